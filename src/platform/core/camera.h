@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/core/component.h"
+#include "platform/core/vector.h"
+
+namespace platform {
+
+class GameObject;
+
+struct Ray {
+  Vector3 origin;
+  Vector3 direction;  // unit length
+};
+
+struct RaycastHit {
+  GameObject* object = nullptr;
+  Vector3 point{};
+  float distance = 0;
+};
+
+// A perspective camera looking along +z (smaller z is nearer), without
+// rotation; vertical field of view in degrees, aspect from the screen.
+class Camera : public Component {
+ public:
+  float fieldOfView = 60.0f;
+  float nearClipPlane = 0.3f;
+  float farClipPlane = 1000.0f;
+
+  static Camera* main() { return mainCamera; }
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  float aspect() const;
+  // x, y in 0..1 across the view, z the depth in front of the camera.
+  Vector3 WorldToViewportPoint(const Vector3& world) const;
+  // x, y in pixels from the bottom left, z the depth.
+  Vector3 WorldToScreenPoint(const Vector3& world) const;
+  // The world point at depth `screen.z` in front of the camera.
+  Vector3 ScreenToWorldPoint(const Vector3& screen) const;
+  Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
+  Ray ScreenPointToRay(const Vector2& screen) const;
+
+ private:
+  static inline Camera* mainCamera = nullptr;
+};
+
+// Ray casts against the box colliders of the active scene's objects that are
+// active in the hierarchy: the nearest hit wins.
+struct Physics {
+  static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = 1e30f);
+};
+
+}  // namespace platform

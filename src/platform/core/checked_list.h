@@ -1,0 +1,75 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// An ordered list whose every access is checked: an index out of range
+// throws, and the throw reaches the game's error reporter through Guard,
+// which is how the game learns that its lists went wrong.
+template <class T>
+class List {
+ public:
+  List() = default;
+  List(std::initializer_list<T> items) : items_(items) {}
+
+  int Count() const { return static_cast<int>(items_.size()); }
+  bool Empty() const { return items_.empty(); }
+
+  T& operator[](int index) { return items_[Checked(index)]; }
+  const T& operator[](int index) const { return items_[Checked(index)]; }
+
+  void Add(const T& item) { items_.push_back(item); }
+  void AddRange(const List& other) { items_.insert(items_.end(), other.items_.begin(), other.items_.end()); }
+  void Insert(int index, const T& item) {
+    if (index < 0 || index > Count()) OutOfRange(index);
+    items_.insert(items_.begin() + index, item);
+  }
+  // Removes the first element equal to `item`; false when there is none.
+  bool Remove(const T& item) {
+    auto it = std::find(items_.begin(), items_.end(), item);
+    if (it == items_.end()) return false;
+    items_.erase(it);
+    return true;
+  }
+  void RemoveAt(int index) { items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(Checked(index))); }
+  void Clear() { items_.clear(); }
+
+  bool Contains(const T& item) const { return IndexOf(item) >= 0; }
+  int IndexOf(const T& item) const {
+    auto it = std::find(items_.begin(), items_.end(), item);
+    return it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
+  }
+
+  // Stable, so equal elements keep the order they were added in.
+  template <class Less>
+  void StableSort(Less less) {
+    std::stable_sort(items_.begin(), items_.end(), less);
+  }
+
+  auto begin() { return items_.begin(); }
+  auto end() { return items_.end(); }
+  auto begin() const { return items_.begin(); }
+  auto end() const { return items_.end(); }
+  const std::vector<T>& items() const { return items_; }
+
+  friend bool operator==(const List&, const List&) = default;
+
+ private:
+  std::size_t Checked(int index) const {
+    if (index < 0 || index >= Count()) OutOfRange(index);
+    return static_cast<std::size_t>(index);
+  }
+  [[noreturn]] void OutOfRange(int index) const {
+    throw std::out_of_range("Index was out of range: " + std::to_string(index) + " of " +
+                            std::to_string(Count()));
+  }
+
+  std::vector<T> items_;
+};
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// The engine's one clock. Game time is scaled by timeScale (0 freezes tweens
+// and routine waits); it is kept in double so long runs stay exact enough.
+class Clock {
+ public:
+  void Advance(double unscaledSeconds);
+
+  double time() const { return time_; }
+  double unscaledTime() const { return unscaledTime_; }
+  float deltaTime() const { return static_cast<float>(deltaTime_); }
+  float unscaledDeltaTime() const { return static_cast<float>(unscaledDeltaTime_); }
+  float timeScale() const { return timeScale_; }
+  void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+  float fixedDeltaTime() const { return fixedDeltaTime_; }
+  void SetFixedDeltaTime(float step) { fixedDeltaTime_ = step; }
+  std::int64_t frameCount() const { return frameCount_; }
+
+  // Fixed steps due since the last call, consumed.
+  int TakeFixedSteps();
+
+ private:
+  double time_ = 0;
+  double unscaledTime_ = 0;
+  double deltaTime_ = 0;
+  double unscaledDeltaTime_ = 0;
+  double fixedAccumulator_ = 0;
+  float timeScale_ = 1.0f;
+  float fixedDeltaTime_ = 0.02f;
+  std::int64_t frameCount_ = 0;
+};
+
+// The game's read access to the running engine's clock.
+struct Time {
+  static float time();
+  static float deltaTime();
+  static float timeScale();
+  static void SetTimeScale(float scale);
+  static float fixedDeltaTime();
+  static std::int64_t frameCount();
+};
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/core/routine.h"
+
+namespace platform {
+
+class GameObject;
+class Transform;
+
+// Behaviour attached to an object. The scene calls Awake on every component
+// before any Start, so a component that registers its static instance in
+// Awake is reachable from every other component's Start.
+class Component {
+ public:
+  Component() = default;
+  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+
+  virtual void Awake() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void LateUpdate() {}
+  // Called when the scene unloads; clear static instances here.
+  virtual void OnDestroy() {}
+
+  // Runs the routine at once up to its first wait; it then resumes each
+  // frame after Update, until it ends, is stopped or its owner goes away.
+  RoutineHandle StartCoroutine(Routine routine);
+  void StopCoroutine(const RoutineHandle& handle);
+  void StopAllCoroutines();
+
+  bool enabled = true;
+  // True only when the component runs its Update: enabled on an object
+  // active in the hierarchy.
+  bool isActiveAndEnabled() const;
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  GameObject* owner_ = nullptr;
+  bool awoken_ = false;
+  bool started_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#include "platform/core/ease.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace platform {
+
+float Evaluate(Ease ease, float t) {
+  if (t <= 0.0f) return 0.0f;
+  if (t >= 1.0f) return 1.0f;
+  constexpr float pi = std::numbers::pi_v<float>;
+  switch (ease) {
+    case Ease::Linear:
+      return t;
+    case Ease::InQuad:
+      return t * t;
+    case Ease::OutQuad:
+      return t * (2.0f - t);
+    case Ease::InOutQuad:
+      return t < 0.5f ? 2.0f * t * t : -1.0f + (4.0f - 2.0f * t) * t;
+    case Ease::InSine:
+      return 1.0f - std::cos(t * pi / 2.0f);
+    case Ease::OutSine:
+      return std::sin(t * pi / 2.0f);
+    case Ease::InOutSine:
+      return -0.5f * (std::cos(pi * t) - 1.0f);
+    case Ease::InCubic:
+      return t * t * t;
+    case Ease::OutCubic: {
+      const float u = t - 1.0f;
+      return u * u * u + 1.0f;
+    }
+    case Ease::InOutCubic:
+      return t < 0.5f ? 4.0f * t * t * t : (t - 1.0f) * (2.0f * t - 2.0f) * (2.0f * t - 2.0f) + 1.0f;
+  }
+  return t;
+}
+
+}  // namespace platform

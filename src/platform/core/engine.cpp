@@ -1,0 +1,90 @@
+#include "platform/core/engine.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace platform {
+namespace {
+Engine* current = nullptr;
+}
+
+Engine::Engine(std::uint64_t seed) : previous_(current), seed_(seed), random_(seed) { current = this; }
+
+Engine::~Engine() {
+  if (scene_) {
+    tweens_.KillAll();
+    routines_.StopAll();
+    scene_->Unload();
+    scene_.reset();
+  }
+  routines_.StopAll();
+  current = previous_;
+}
+
+Engine& Engine::Current() {
+  if (!current) throw std::logic_error("no engine is running");
+  return *current;
+}
+
+bool Engine::HasCurrent() { return current != nullptr; }
+
+std::uint64_t Engine::NextFreshSeed() { return seed_ * 0x100000001B3ULL + (++freshCount_) * 0x9E3779B97F4A7C15ULL; }
+
+void Engine::SetScreenSize(int width, int height) {
+  screenWidth_ = width > 0 ? width : 1;
+  screenHeight_ = height > 0 ? height : 1;
+}
+
+void Engine::RegisterScene(int index, SceneBuilder builder) { builders_[index] = std::move(builder); }
+
+void Engine::LoadScene(int index) {
+  if (!builders_.count(index)) throw std::out_of_range("no scene with index " + std::to_string(index));
+  if (inFrame_) {
+    pendingScene_ = index;
+  } else {
+    SwitchScene(index);
+  }
+}
+
+void Engine::SwitchScene(int index) {
+  if (scene_) {
+    tweens_.KillAll();
+    routines_.StopAll();
+    scene_->Unload();
+    scene_.reset();
+  }
+  scene_ = std::make_unique<Scene>(index);
+  builders_.at(index)(*scene_);
+}
+
+void Engine::Frame(double unscaledSeconds) {
+  inFrame_ = true;
+  clock_.Advance(unscaledSeconds);
+  input_.BeginFrame(input_.driver().NextFrame());
+  if (scene_) {
+    scene_->StartPending();
+    for (int steps = clock_.TakeFixedSteps(); steps > 0; --steps) scene_->RunFixedUpdate();
+    scene_->RunUpdate();
+  }
+  routines_.Tick(clock_.time(), clock_.frameCount());
+  tweens_.Update(clock_.time());
+  if (scene_) scene_->RunLateUpdate();
+  inFrame_ = false;
+  if (pendingScene_) SwitchScene(*std::exchange(pendingScene_, std::nullopt));
+}
+
+std::optional<double> Engine::NextTimedEvent() const {
+  std::optional<double> wake = routines_.NextWakeTime();
+  std::optional<double> tween = tweens_.NextEndTime();
+  if (wake && tween) return std::min(*wake, *tween);
+  return wake ? wake : tween;
+}
+
+void SceneManager::LoadScene(int index) { Engine::Current().LoadScene(index); }
+
+int SceneManager::activeSceneIndex() {
+  Scene* scene = Engine::Current().activeScene();
+  return scene ? scene->index() : -1;
+}
+
+}  // namespace platform

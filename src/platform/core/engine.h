@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "platform/core/clock.h"
+#include "platform/core/input.h"
+#include "platform/core/random.h"
+#include "platform/core/routine.h"
+#include "platform/core/scene.h"
+#include "platform/core/tween.h"
+
+namespace platform {
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+// The running engine: clock, scenes, routines, tweens, random and input.
+// The newest engine is the current one; the game reaches it through the
+// static facades (Time, Random, Input, Screen, SceneManager).
+class Engine {
+ public:
+  explicit Engine(std::uint64_t seed = 1);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool HasCurrent();
+
+  Clock& clock() { return clock_; }
+  const Clock& clock() const { return clock_; }
+  TweenManager& tweens() { return tweens_; }
+  RoutineScheduler& routines() { return routines_; }
+  Generator& random() { return random_; }
+  Input& input() { return input_; }
+  std::uint64_t seed() const { return seed_; }
+  std::uint64_t NextFreshSeed();
+
+  int screenWidth() const { return screenWidth_; }
+  int screenHeight() const { return screenHeight_; }
+  void SetScreenSize(int width, int height);
+
+  void RegisterScene(int index, SceneBuilder builder);
+  // Inside a frame the load happens when the frame ends; outside at once.
+  void LoadScene(int index);
+  Scene* activeScene() { return scene_.get(); }
+
+  // One frame of `unscaledSeconds`: input snapshot, pending starts, fixed
+  // steps, Update, routines, tweens, LateUpdate, then a pending scene load.
+  void Frame(double unscaledSeconds);
+  // Game time of the next routine wake-up or tween event, if any.
+  std::optional<double> NextTimedEvent() const;
+
+ private:
+  void SwitchScene(int index);
+
+  Engine* previous_;
+  std::uint64_t seed_;
+  std::uint64_t freshCount_ = 0;
+  Clock clock_;
+  TweenManager tweens_;
+  RoutineScheduler routines_;
+  Generator random_;
+  Input input_;
+  int screenWidth_ = 1920;
+  int screenHeight_ = 1080;
+  std::map<int, SceneBuilder> builders_;
+  std::unique_ptr<Scene> scene_;
+  std::optional<int> pendingScene_;
+  bool inFrame_ = false;
+};
+
+struct SceneManager {
+  static void LoadScene(int index);
+  static int activeSceneIndex();
+};
+
+}  // namespace platform

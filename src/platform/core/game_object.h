@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/transform.h"
+#include "platform/core/vector.h"
+
+namespace platform {
+
+class Component;
+class Scene;
+
+// An axis-aligned box around the object's position, scaled by its world
+// scale; what the camera's rays hit.
+struct BoxCollider {
+  Vector3 center{};
+  Vector3 size = Vector3::One();
+  bool enabled = true;
+};
+
+// What a renderer is asked to draw with: the backends read it, headless
+// tests assert on it.
+struct Renderer {
+  std::string material;
+  bool enabled = true;
+};
+
+class GameObject {
+ public:
+  GameObject(Scene& scene, int id, std::string name);
+  ~GameObject();
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  // Names and tags are data the game reads (numbers, colours, occupancy).
+  std::string name;
+  std::string tag = "Untagged";
+  std::optional<BoxCollider> collider;
+  std::optional<Renderer> renderer;
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  Scene& scene() const { return *scene_; }
+  // Creation index within the scene: stable for the scene's lifetime.
+  int id() const { return id_; }
+
+  bool activeSelf() const { return active_; }
+  bool activeInHierarchy() const;
+  void SetActive(bool active) { active_ = active; }
+
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    Attach(std::move(component));
+    return ref;
+  }
+
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& component : components_) {
+      if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+    }
+    return nullptr;
+  }
+
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+  void Attach(std::unique_ptr<Component> component);
+
+  Scene* scene_;
+  int id_;
+  bool active_ = true;
+  Transform transform_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+#include "platform/core/random.h"
+
+#include "platform/core/engine.h"
+
+namespace platform {
+namespace {
+
+std::uint64_t SplitMix(std::uint64_t& state) {
+  std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  return z ^ (z >> 31);
+}
+
+std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+
+}  // namespace
+
+void Generator::Seed(std::uint64_t seed) {
+  std::uint64_t state = seed;
+  const std::uint64_t a = SplitMix(state);
+  const std::uint64_t b = SplitMix(state);
+  s_[0] = static_cast<std::uint32_t>(a);
+  s_[1] = static_cast<std::uint32_t>(a >> 32);
+  s_[2] = static_cast<std::uint32_t>(b);
+  s_[3] = static_cast<std::uint32_t>(b >> 32) | 1u;
+}
+
+std::uint32_t Generator::Next() {
+  const std::uint32_t result = Rotl(s_[1] * 5, 7) * 9;
+  const std::uint32_t t = s_[1] << 9;
+  s_[2] ^= s_[0];
+  s_[3] ^= s_[1];
+  s_[1] ^= s_[2];
+  s_[0] ^= s_[3];
+  s_[2] ^= t;
+  s_[3] = Rotl(s_[3], 11);
+  return result;
+}
+
+int Generator::Range(int min, int max) {
+  if (max <= min) return min;
+  const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
+  // Rejection keeps every value equally likely.
+  const std::uint64_t limit = (0x100000000ULL / span) * span;
+  std::uint64_t draw = Next();
+  while (draw >= limit) draw = Next();
+  return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(draw % span));
+}
+
+float Generator::Range(float min, float max) {
+  // 24 random bits over 2^24 - 1 steps, so both ends can come up.
+  const float unit = static_cast<float>(Next() >> 8) / 16777215.0f;
+  const float value = min + (max - min) * unit;
+  return unit >= 1.0f ? max : value;
+}
+
+int Random::Range(int min, int max) { return Engine::Current().random().Range(min, max); }
+float Random::Range(float min, float max) { return Engine::Current().random().Range(min, max); }
+void Random::InitState(std::uint64_t seed) { Engine::Current().random().Seed(seed); }
+
+SystemRandom::SystemRandom() : generator_(Engine::Current().NextFreshSeed()) {}
+
+int SystemRandom::Next(int max) { return generator_.Range(0, max); }
+int SystemRandom::Next(int min, int max) { return generator_.Range(min, max); }
+
+}  // namespace platform

@@ -1,0 +1,145 @@
+#include "platform/core/routine.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/core/engine.h"
+#include "platform/core/guard.h"
+
+namespace platform {
+namespace {
+
+void Suspend(RoutineState& state, WaitKind kind) {
+  const Clock& clock = Engine::Current().clock();
+  state.wait = kind;
+  state.suspendedFrame = clock.frameCount();
+}
+
+}  // namespace
+
+void Wait::await_suspend(Routine::Handle handle) const {
+  RoutineState& state = *handle.promise().state;
+  Suspend(state, WaitKind::Seconds);
+  state.wakeTime = Engine::Current().clock().time() + static_cast<double>(seconds);
+}
+
+void WaitUntil::await_suspend(Routine::Handle handle) const {
+  RoutineState& state = *handle.promise().state;
+  Suspend(state, WaitKind::Until);
+  state.until = condition;
+}
+
+void NextFrame::await_suspend(Routine::Handle handle) const {
+  Suspend(*handle.promise().state, WaitKind::NextFrame);
+}
+
+bool RoutineHandle::IsRunning() const {
+  auto state = state_.lock();
+  return state && !state->done && !state->stopped;
+}
+
+RoutineScheduler::~RoutineScheduler() { StopAll(); }
+
+RoutineHandle RoutineScheduler::Start(Routine routine, const Component* owner) {
+  Routine::Handle handle = routine.Release();
+  std::shared_ptr<RoutineState> state = handle.promise().state;
+  state->frame = handle;
+  state->owner = owner;
+  routines_.push_back(state);
+  Resume(*state);
+  Reap();
+  return RoutineHandle(state);
+}
+
+void RoutineScheduler::Resume(RoutineState& state) {
+  state.wait = WaitKind::None;
+  state.until = nullptr;
+  state.running = true;
+  state.frame.resume();
+  state.running = false;
+  if (state.frame.done()) state.done = true;
+  if (state.failure) {
+    state.done = true;
+    auto failure = std::exchange(state.failure, nullptr);
+    try {
+      std::rethrow_exception(failure);
+    } catch (...) {
+      ReportFailure(DescribeCurrentException());
+    }
+  }
+}
+
+void RoutineScheduler::Stop(const RoutineHandle& handle) {
+  if (auto state = handle.state()) state->stopped = true;
+  Reap();
+}
+
+void RoutineScheduler::StopOwnedBy(const Component* owner) {
+  for (auto& state : routines_) {
+    if (state->owner == owner) state->stopped = true;
+  }
+  Reap();
+}
+
+void RoutineScheduler::StopAll() {
+  for (auto& state : routines_) state->stopped = true;
+  Reap();
+}
+
+void RoutineScheduler::Tick(double time, std::int64_t frame) {
+  // A snapshot, so routines started by resumed ones wait a frame.
+  const auto snapshot = routines_;
+  for (const auto& state : snapshot) {
+    if (state->done || state->stopped || state->running) continue;
+    if (state->suspendedFrame >= frame) continue;
+    bool ready = false;
+    switch (state->wait) {
+      case WaitKind::None:
+      case WaitKind::NextFrame:
+        ready = true;
+        break;
+      case WaitKind::Seconds:
+        ready = time >= state->wakeTime;
+        break;
+      case WaitKind::Until:
+        ready = state->until && state->until();
+        break;
+    }
+    if (ready && !state->stopped) Resume(*state);
+  }
+  Reap();
+}
+
+std::optional<double> RoutineScheduler::NextWakeTime() const {
+  std::optional<double> earliest;
+  for (const auto& state : routines_) {
+    if (state->done || state->stopped || state->wait != WaitKind::Seconds) continue;
+    if (!earliest || state->wakeTime < *earliest) earliest = state->wakeTime;
+  }
+  return earliest;
+}
+
+int RoutineScheduler::RunningCount() const {
+  return static_cast<int>(std::count_if(routines_.begin(), routines_.end(),
+                                        [](const auto& s) { return !s->done && !s->stopped; }));
+}
+
+void RoutineScheduler::Reap() {
+  // A routine that stops itself (or its owner) keeps its frame until it has
+  // suspended; only then is it destroyed.
+  auto finished = [](const std::shared_ptr<RoutineState>& s) { return (s->done || s->stopped) && !s->running; };
+  std::vector<std::shared_ptr<RoutineState>> dead;
+  for (auto& state : routines_) {
+    if (finished(state)) dead.push_back(state);
+  }
+  routines_.erase(std::remove_if(routines_.begin(), routines_.end(), finished), routines_.end());
+  for (auto& state : dead) {
+    if (state->frame) {
+      auto frame = std::exchange(state->frame, nullptr);
+      state->done = true;
+      frame.destroy();
+    }
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+class Component;
+
+enum class WaitKind { None, Seconds, Until, NextFrame };
+
+// Book-keeping of one running routine, shared by the scheduler, the
+// coroutine frame and the handles given out.
+struct RoutineState {
+  std::coroutine_handle<> frame;
+  const Component* owner = nullptr;
+  WaitKind wait = WaitKind::None;
+  double wakeTime = 0;
+  std::function<bool()> until;
+  std::int64_t suspendedFrame = 0;
+  bool done = false;
+  bool stopped = false;
+  bool running = false;
+  std::exception_ptr failure;
+};
+
+// A timed routine written as a C++20 coroutine:
+//   Routine Blink() { co_await Wait(0.5f); ...; co_await NextFrame(); }
+// It does nothing until a component starts it.
+class Routine {
+ public:
+  struct promise_type {
+    std::shared_ptr<RoutineState> state = std::make_shared<RoutineState>();
+    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { state->failure = std::current_exception(); }
+  };
+  using Handle = std::coroutine_handle<promise_type>;
+
+  explicit Routine(Handle handle) : handle_(handle) {}
+  Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+  Routine& operator=(Routine&&) = delete;
+  ~Routine() {
+    if (handle_) handle_.destroy();
+  }
+  Handle Release() { return std::exchange(handle_, {}); }
+
+ private:
+  Handle handle_;
+};
+
+// Game-time wait; 0 s resumes on the next frame. Frozen while the time
+// scale is 0.
+struct Wait {
+  float seconds;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle handle) const;
+  void await_resume() const noexcept {}
+};
+
+// Checked once per frame from the next frame on.
+struct WaitUntil {
+  std::function<bool()> condition;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle handle) const;
+  void await_resume() const noexcept {}
+};
+
+struct NextFrame {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle handle) const;
+  void await_resume() const noexcept {}
+};
+
+class RoutineHandle {
+ public:
+  RoutineHandle() = default;
+  explicit RoutineHandle(std::weak_ptr<RoutineState> state) : state_(std::move(state)) {}
+  // True until the routine ends or is stopped.
+  bool IsRunning() const;
+  std::shared_ptr<RoutineState> state() const { return state_.lock(); }
+
+ private:
+  std::weak_ptr<RoutineState> state_;
+};
+
+class RoutineScheduler {
+ public:
+  ~RoutineScheduler();
+
+  RoutineHandle Start(Routine routine, const Component* owner);
+  void Stop(const RoutineHandle& handle);
+  void StopOwnedBy(const Component* owner);
+  void StopAll();
+
+  // Resumes every routine whose wait is over; routines started meanwhile
+  // wait for the next frame.
+  void Tick(double time, std::int64_t frame);
+
+  // Earliest game time at which a timed wait ends, if any.
+  std::optional<double> NextWakeTime() const;
+  int RunningCount() const;
+
+ private:
+  void Resume(RoutineState& state);
+  void Reap();
+
+  std::vector<std::shared_ptr<RoutineState>> routines_;
+};
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/game_object.h"
+
+namespace platform {
+
+class Component;
+
+// One loaded scene: it owns its objects (and through them their components)
+// for its whole life; the game never creates or destroys objects itself.
+class Scene {
+ public:
+  explicit Scene(int index) : index_(index) {}
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  int index() const { return index_; }
+
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  // The first object of that name, or none.
+  GameObject* Find(std::string_view name) const;
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+  // Awake for every component not yet awoken, then Start for each of them,
+  // both in the order the components were added.
+  void StartPending();
+  void RunFixedUpdate();
+  void RunUpdate();
+  void RunLateUpdate();
+  // Ends the scene's components: OnDestroy in the order they were added.
+  void Unload();
+
+ private:
+  friend class GameObject;
+  void Register(Component& component) { components_.push_back(&component); }
+  template <class Call>
+  void ForEachActive(Call call);
+
+  int index_;
+  bool unloaded_ = false;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;
+};
+
+}  // namespace platform

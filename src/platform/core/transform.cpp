@@ -1,0 +1,71 @@
+#include "platform/core/transform.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+Vector3 Transform::position() const {
+  if (!parent_) return localPosition_;
+  return parent_->position() + localPosition_.Scaled(parent_->lossyScale());
+}
+
+void Transform::SetPosition(const Vector3& world) {
+  if (!parent_) {
+    localPosition_ = world;
+    return;
+  }
+  const Vector3 scale = parent_->lossyScale();
+  const Vector3 offset = world - parent_->position();
+  localPosition_ = {scale.x != 0 ? offset.x / scale.x : 0.0f, scale.y != 0 ? offset.y / scale.y : 0.0f,
+                    scale.z != 0 ? offset.z / scale.z : 0.0f};
+}
+
+Vector3 Transform::eulerAngles() const {
+  if (!parent_) return localEuler_;
+  return parent_->eulerAngles() + localEuler_;
+}
+
+void Transform::SetEulerAngles(const Vector3& world) {
+  localEuler_ = parent_ ? world - parent_->eulerAngles() : world;
+}
+
+Vector3 Transform::lossyScale() const {
+  if (!parent_) return localScale_;
+  return parent_->lossyScale().Scaled(localScale_);
+}
+
+void Transform::SetParent(Transform* parent, bool keepWorld) {
+  if (parent == parent_) return;
+  for (Transform* p = parent; p; p = p->parent_) {
+    if (p == this) throw std::invalid_argument("a transform cannot be parented under itself");
+  }
+  const Vector3 world = position();
+  const Vector3 worldEuler = eulerAngles();
+  if (parent_) {
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  if (keepWorld) {
+    SetPosition(world);
+    SetEulerAngles(worldEuler);
+  }
+}
+
+Transform& Transform::GetChild(int index) const {
+  if (index < 0 || index >= childCount()) {
+    throw std::out_of_range("Transform child out of bounds: " + std::to_string(index));
+  }
+  return *children_[static_cast<std::size_t>(index)];
+}
+
+int Transform::GetSiblingIndex() const {
+  if (!parent_) return 0;
+  const auto& siblings = parent_->children_;
+  return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/vector.h"
+
+namespace platform {
+
+class GameObject;
+
+// Position, Euler rotation and scale of an object. Local values are stored;
+// a root object's world values are its local ones, so roots (stones, slots)
+// keep exact whole coordinates. A parent's rotation does not turn its
+// children's positions: the scenes of this game never rotate a parent whose
+// children are placed off its centre.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& gameObject() const { return *owner_; }
+
+  Vector3 position() const;
+  void SetPosition(const Vector3& world);
+  Vector3 localPosition() const { return localPosition_; }
+  void SetLocalPosition(const Vector3& local) { localPosition_ = local; }
+
+  Vector3 eulerAngles() const;
+  void SetEulerAngles(const Vector3& world);
+  Vector3 localEulerAngles() const { return localEuler_; }
+  void SetLocalEulerAngles(const Vector3& local) { localEuler_ = local; }
+
+  Vector3 localScale() const { return localScale_; }
+  void SetLocalScale(const Vector3& scale) { localScale_ = scale; }
+  Vector3 lossyScale() const;
+
+  Transform* parent() const { return parent_; }
+  // Keeps the world position when `keepWorld` is true, as a re-parenting
+  // in the editor would.
+  void SetParent(Transform* parent, bool keepWorld = true);
+  int childCount() const { return static_cast<int>(children_.size()); }
+  // Checked: a missing child fails like any out-of-range access.
+  Transform& GetChild(int index) const;
+  int GetSiblingIndex() const;
+
+ private:
+  GameObject* owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  Vector3 localPosition_{};
+  Vector3 localEuler_{};
+  Vector3 localScale_ = Vector3::One();
+};
+
+}  // namespace platform

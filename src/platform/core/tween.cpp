@@ -1,0 +1,308 @@
+#include "platform/core/tween.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/core/engine.h"
+#include "platform/core/transform.h"
+
+namespace platform {
+namespace {
+
+constexpr double kForever = std::numeric_limits<double>::infinity();
+
+// A tween between two values of type V, read and written through functions.
+template <class V>
+class ValueTween : public Tween {
+ public:
+  ValueTween(std::function<V()> getter, std::function<void(V)> setter, V end, float duration)
+      : Tween(duration), getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {}
+
+ protected:
+  void Begin() override { start_ = getter_(); }
+  void Apply(float progress) override { setter_(progress >= 1.0f ? end_ : Lerp(start_, end_, progress)); }
+
+ private:
+  std::function<V()> getter_;
+  std::function<void(V)> setter_;
+  V start_{};
+  V end_;
+};
+
+class CallbackTween : public Tween {
+ public:
+  CallbackTween() : Tween(0) {}
+
+ protected:
+  void Apply(float) override {}
+};
+
+float ShortestDelta(float from, float to) {
+  float delta = std::fmod(to - from, 360.0f);
+  if (delta > 180.0f) delta -= 360.0f;
+  if (delta <= -180.0f) delta += 360.0f;
+  return delta;
+}
+
+class RotateTween : public Tween {
+ public:
+  RotateTween(Transform& target, Vector3 end, float duration) : Tween(duration), target_(&target), end_(end) {}
+
+ protected:
+  void Begin() override {
+    start_ = target_->eulerAngles();
+    delta_ = {ShortestDelta(start_.x, end_.x), ShortestDelta(start_.y, end_.y), ShortestDelta(start_.z, end_.z)};
+  }
+  void Apply(float progress) override {
+    target_->SetEulerAngles(progress >= 1.0f ? end_ : start_ + delta_ * progress);
+  }
+
+ private:
+  Transform* target_;
+  Vector3 end_;
+  Vector3 start_{};
+  Vector3 delta_{};
+};
+
+TweenPtr Started(TweenPtr tween) {
+  Engine& engine = Engine::Current();
+  engine.tweens().Add(tween, engine.clock().time());
+  return tween;
+}
+
+}  // namespace
+
+Tween& Tween::SetEase(Ease ease) {
+  ease_ = ease;
+  return *this;
+}
+
+Tween& Tween::SetLoops(int loops, LoopType type) {
+  loops_ = loops < 0 ? -1 : std::max(loops, 1);
+  loopType_ = type;
+  return *this;
+}
+
+Tween& Tween::SetDelay(float seconds) {
+  delay_ = std::max(0.0f, seconds);
+  return *this;
+}
+
+Tween& Tween::OnComplete(std::function<void()> callback) {
+  onComplete_ = std::move(callback);
+  return *this;
+}
+
+Tween& Tween::OnUpdate(std::function<void()> callback) {
+  onUpdate_ = std::move(callback);
+  return *this;
+}
+
+double Tween::TotalDuration() const { return loops_ < 0 ? kForever : delay_ + duration_ * loops_; }
+
+void Tween::Kill(bool complete) {
+  if (!IsActive()) return;
+  if (complete) {
+    if (!begun_) {
+      begun_ = true;
+      Begin();
+    }
+    Apply(1.0f);
+    Complete();
+  }
+  killed_ = true;
+  KillParts();
+}
+
+void Tween::Complete() {
+  completed_ = true;
+  // Moved out first: the completion may start tweens or kill this one.
+  if (auto callback = std::move(onComplete_)) callback();
+}
+
+void Tween::Goto(double elapsed) {
+  if (!IsActive() || elapsed < delay_) return;
+  if (!begun_) {
+    begun_ = true;
+    Begin();
+  }
+  const double t = elapsed - delay_;
+  auto eased = [this](float progress) { return EasesItself() ? Evaluate(ease_, progress) : progress; };
+  if (duration_ <= 0 || (loops_ >= 0 && t >= duration_ * loops_)) {
+    const bool backAtStart = loopType_ == LoopType::Yoyo && loops_ > 0 && loops_ % 2 == 0;
+    Apply(backAtStart ? 0.0f : 1.0f);
+    if (onUpdate_) onUpdate_();
+    if (IsActive()) Complete();
+    return;
+  }
+  const double pass = std::floor(t / duration_);
+  float progress = static_cast<float>((t - pass * duration_) / duration_);
+  if (loopType_ == LoopType::Yoyo && static_cast<long long>(pass) % 2 == 1) progress = 1.0f - progress;
+  Apply(eased(progress));
+  if (onUpdate_) onUpdate_();
+}
+
+std::optional<double> Tween::NextEventAfter(double elapsed) const {
+  if (!IsActive()) return std::nullopt;
+  if (elapsed < delay_) return delay_;
+  if (loops_ < 0) return std::nullopt;
+  const double end = TotalDuration();
+  return end > elapsed ? std::optional<double>(end) : std::nullopt;
+}
+
+Sequence& Sequence::Append(const TweenPtr& tween) {
+  Place(tween, TotalDuration() - delay());
+  return *this;
+}
+
+Sequence& Sequence::Join(const TweenPtr& tween) {
+  Place(tween, lastOffset_);
+  return *this;
+}
+
+Sequence& Sequence::AppendInterval(float seconds) {
+  SetDuration(TotalDuration() - delay() + std::max(0.0f, seconds));
+  return *this;
+}
+
+Sequence& Sequence::AppendCallback(std::function<void()> callback) {
+  auto tween = std::make_shared<CallbackTween>();
+  tween->OnComplete(std::move(callback));
+  Place(tween, TotalDuration() - delay());
+  return *this;
+}
+
+void Sequence::Place(const TweenPtr& tween, double offset) {
+  Engine::Current().tweens().Detach(tween.get());
+  entries_.push_back({tween, offset});
+  lastOffset_ = offset;
+  SetDuration(std::max(TotalDuration() - delay(), offset + tween->TotalDuration()));
+}
+
+void Sequence::Apply(float progress) {
+  // At the end every part is driven past its own end, so each lands exactly
+  // on its end value whatever the rounding of the offsets.
+  const double local = progress >= 1.0f ? kForever : progress * (TotalDuration() - delay());
+  for (const Entry& entry : entries_) {
+    if (!IsActive()) return;
+    if (local >= entry.offset) entry.tween->Goto(local - entry.offset);
+  }
+}
+
+std::optional<double> Sequence::NextEventAfter(double elapsed) const {
+  std::optional<double> next = Tween::NextEventAfter(elapsed);
+  const double local = elapsed - delay();
+  for (const Entry& entry : entries_) {
+    const double at = entry.offset + delay();
+    std::optional<double> part = local < entry.offset ? std::optional<double>(at)
+                                                      : entry.tween->NextEventAfter(local - entry.offset);
+    if (part && local >= entry.offset) *part += at;
+    if (part && *part > elapsed && (!next || *part < *next)) next = part;
+  }
+  return next;
+}
+
+void Sequence::KillParts() {
+  for (const Entry& entry : entries_) entry.tween->Kill(false);
+}
+
+void TweenManager::Add(const TweenPtr& tween, double now) { running_.push_back({tween, now}); }
+
+void TweenManager::Detach(const Tween* tween) {
+  std::erase_if(running_, [tween](const Running& r) { return r.tween.get() == tween; });
+}
+
+void TweenManager::Update(double now) {
+  const auto snapshot = running_;
+  for (const Running& r : snapshot) {
+    if (r.tween->IsActive()) r.tween->Goto(now - r.start);
+  }
+  std::erase_if(running_, [](const Running& r) { return !r.tween->IsActive(); });
+}
+
+void TweenManager::KillAll() {
+  const auto snapshot = running_;
+  for (const Running& r : snapshot) r.tween->Kill(false);
+  std::erase_if(running_, [](const Running& r) { return !r.tween->IsActive(); });
+}
+
+std::optional<double> TweenManager::NextEndTime() const {
+  std::optional<double> earliest;
+  const double now = Engine::Current().clock().time();
+  for (const Running& r : running_) {
+    if (auto next = r.tween->NextEventAfter(now - r.start)) {
+      const double at = r.start + *next;
+      if (!earliest || at < *earliest) earliest = at;
+    }
+  }
+  return earliest;
+}
+
+int TweenManager::ActiveCount() const {
+  return static_cast<int>(
+      std::count_if(running_.begin(), running_.end(), [](const Running& r) { return r.tween->IsActive(); }));
+}
+
+TweenPtr MoveTo(Transform& target, const Vector3& end, float duration) {
+  return Vector3To([&target] { return target.position(); }, [&target](Vector3 v) { target.SetPosition(v); }, end,
+                   duration);
+}
+
+TweenPtr LocalMoveTo(Transform& target, const Vector3& end, float duration) {
+  return Vector3To([&target] { return target.localPosition(); },
+                   [&target](Vector3 v) { target.SetLocalPosition(v); }, end, duration);
+}
+
+TweenPtr MoveXTo(Transform& target, float x, float duration) {
+  return ValueTo([&target] { return target.position().x; },
+                 [&target](float v) {
+                   Vector3 p = target.position();
+                   p.x = v;
+                   target.SetPosition(p);
+                 },
+                 x, duration);
+}
+
+TweenPtr MoveYTo(Transform& target, float y, float duration) {
+  return ValueTo([&target] { return target.position().y; },
+                 [&target](float v) {
+                   Vector3 p = target.position();
+                   p.y = v;
+                   target.SetPosition(p);
+                 },
+                 y, duration);
+}
+
+TweenPtr RotateTo(Transform& target, const Vector3& euler, float duration) {
+  return Started(std::make_shared<RotateTween>(target, euler, duration));
+}
+
+TweenPtr ScaleTo(Transform& target, const Vector3& scale, float duration) {
+  return Vector3To([&target] { return target.localScale(); }, [&target](Vector3 v) { target.SetLocalScale(v); },
+                   scale, duration);
+}
+
+TweenPtr ValueTo(std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {
+  return Started(std::make_shared<ValueTween<float>>(std::move(getter), std::move(setter), end, duration));
+}
+
+TweenPtr Vector2To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
+                   float duration) {
+  return Started(std::make_shared<ValueTween<Vector2>>(std::move(getter), std::move(setter), end, duration));
+}
+
+TweenPtr Vector3To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
+                   float duration) {
+  return Started(std::make_shared<ValueTween<Vector3>>(std::move(getter), std::move(setter), end, duration));
+}
+
+std::shared_ptr<Sequence> MakeSequence() {
+  auto sequence = std::make_shared<Sequence>();
+  Started(sequence);
+  return sequence;
+}
+
+void KillAllTweens() { Engine::Current().tweens().KillAll(); }
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#include "platform/store/preferences.h"
+
+namespace platform {
+
+template <typename T>
+T Preferences::ReadAs(const std::string& key, const T& missing) {
+  const std::optional<PreferenceValue> stored = Read(key);
+  if (!stored) {
+    return missing;
+  }
+  if (const T* value = std::get_if<T>(&*stored)) {
+    return *value;
+  }
+  return missing;
+}
+
+int Preferences::GetInt(const std::string& key, int missing) { return ReadAs<int>(key, missing); }
+
+float Preferences::GetFloat(const std::string& key, float missing) {
+  return ReadAs<float>(key, missing);
+}
+
+std::string Preferences::GetString(const std::string& key, const std::string& missing) {
+  return ReadAs<std::string>(key, missing);
+}
+
+void Preferences::SetInt(const std::string& key, int value) { Write(key, value); }
+
+void Preferences::SetFloat(const std::string& key, float value) { Write(key, value); }
+
+void Preferences::SetString(const std::string& key, const std::string& value) {
+  Write(key, value);
+}
+
+bool Preferences::HasKey(const std::string& key) { return Read(key).has_value(); }
+
+void Preferences::DeleteKey(const std::string& key) { Erase(key); }
+
+void Preferences::DeleteAll() { EraseAll(); }
+
+void Preferences::Batch(const std::function<void()>& sets) {
+  BeginBatch();
+  try {
+    sets();
+    CommitBatch();
+  } catch (...) {
+    RollbackBatch();
+    throw;
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace platform {
+
+// A key holds the type it was last set with.
+using PreferenceValue = std::variant<int, float, std::string>;
+
+// The persisted key-value store the game keeps its settings and progress in.
+// Reading a key as another type than it holds gives the missing default, as
+// the engine the game was written for does.
+class Preferences {
+ public:
+  virtual ~Preferences() = default;
+  Preferences(const Preferences&) = delete;
+  Preferences& operator=(const Preferences&) = delete;
+
+  int GetInt(const std::string& key, int missing = 0);
+  float GetFloat(const std::string& key, float missing = 0.0f);
+  std::string GetString(const std::string& key, const std::string& missing = "");
+  void SetInt(const std::string& key, int value);
+  void SetFloat(const std::string& key, float value);
+  void SetString(const std::string& key, const std::string& value);
+  bool HasKey(const std::string& key);
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+
+  // Every change made inside `sets` lands in one atomic commit, or none of
+  // it does when `sets` throws (the exception goes on to the caller). A
+  // batch inside a batch joins the outer one.
+  void Batch(const std::function<void()>& sets);
+
+ protected:
+  Preferences() = default;
+
+  virtual std::optional<PreferenceValue> Read(const std::string& key) = 0;
+  virtual void Write(const std::string& key, const PreferenceValue& value) = 0;
+  virtual void Erase(const std::string& key) = 0;
+  virtual void EraseAll() = 0;
+  virtual void BeginBatch() = 0;
+  virtual void CommitBatch() = 0;
+  virtual void RollbackBatch() noexcept = 0;
+
+ private:
+  template <typename T>
+  T ReadAs(const std::string& key, const T& missing);
+};
+
+}  // namespace platform

@@ -1,0 +1,15 @@
+#include "table/stone.h"
+
+#include "platform/core/parse.h"
+
+namespace okey {
+
+int StoneNumber(const Stone& stone) { return platform::ParseInt(stone.name); }
+
+bool IsOkey(const Stone& stone) { return stone.tag == kOk; }
+
+Stone& ValueChild(Stone& stone) { return stone.transform().GetChild(0).gameObject(); }
+
+Stone& HighlightChild(Stone& stone) { return stone.transform().GetChild(1).gameObject(); }
+
+}  // namespace okey

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/checked_list.h"
+#include "platform/core/game_object.h"
+
+namespace okey {
+
+// A stone is a scene object: its name is its number, its tag its colour or
+// "Ok"; its first child carries the value an okey stands for, its second
+// child is the highlight.
+using Stone = platform::GameObject;
+using StoneList = platform::List<Stone*>;
+
+inline constexpr const char* kRed = "Red";
+inline constexpr const char* kYellow = "Yellow";
+inline constexpr const char* kBlue = "Blue";
+inline constexpr const char* kBlack = "Black";
+inline constexpr const char* kOk = "Ok";
+inline constexpr const char* kFakeOk = "FakeOk";
+inline constexpr const char* kUntagged = "Untagged";
+inline constexpr const char* kEmpty = "Empty";
+inline constexpr const char* kFull = "Full";
+// The colour order of pools, searches and an okey's choice of a missing colour.
+inline constexpr const char* kColours[4] = {kRed, kYellow, kBlue, kBlack};
+
+// The number a stone shows, read by parsing its name (fails on a non-number).
+int StoneNumber(const Stone& stone);
+bool IsOkey(const Stone& stone);
+Stone& ValueChild(Stone& stone);
+Stone& HighlightChild(Stone& stone);
+
+}  // namespace okey

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "table/numbered.h"
+#include "table/stone.h"
+
+namespace okey {
+
+// The table singleton: every stone list of the table. The list that holds a
+// stone says where the stone is; every subsystem reads and writes these
+// fields directly through `stoneManager`.
+class StoneManager : public platform::Component {
+ public:
+  static inline StoneManager* stoneManager = nullptr;
+
+  void Awake() override { stoneManager = this; }
+  void OnDestroy() override {
+    if (stoneManager == this) stoneManager = nullptr;
+  }
+
+  // Scene references, filled by the scene builder.
+  platform::GameObject* wpStones = nullptr;
+  platform::GameObject* WpindicatorStone = nullptr;
+  std::vector<platform::GameObject*> goEmpty;
+  StoneList defaultFakeok;
+  StoneList defaultRed1, defaultRed2, defaultYellow1, defaultYellow2, defaultBlue1, defaultBlue2, defaultBlack1,
+      defaultBlack2;
+  platform::GameObject* stonesOn = nullptr;
+  platform::GameObject* discardedP4On = nullptr;
+
+  // The indicator, the pile and the deal's pools.
+  Stone* indicatorStone = nullptr;
+  StoneList stones;
+  StoneList fakeok;
+  StoneList red1, red2, yellow1, yellow2, blue1, blue2, black1, black2;
+  Numbered<StoneList, 1, 4> barrenPer;
+  Numbered<StoneList, 1, 12> rp;
+  platform::List<int> rpLst;
+  StoneList lst1;
+
+  // Working lists of the arranging code.
+  StoneList istaka;
+  StoneList redStones, yellowStones, blueStones, blackStones;
+  StoneList okStones;
+  StoneList mixed1;
+  StoneList player1Mixed;
+  StoneList player2Mixed, player2Mixed1, player3Mixed, player3Mixed1, player4Mixed, player4Mixed1;
+
+  // The human (seat 1).
+  StoneList player1istaka;
+  StoneList player1istakaTop;
+  StoneList player1istakaBottom;
+  StoneList player1Discarded;
+
+  // The computer seats 2, 3 and 4.
+  StoneList player2istaka, player3istaka, player4istaka;
+  StoneList player2Discarded, player3Discarded, player4Discarded;
+  Numbered<StoneList, 1, 7> p2rp, p3rp, p4rp;
+
+  // The open melds on the table: meld number N lies on table row N; open
+  // pair N (meld number 24 + N) on a pair column.
+  Numbered<StoneList, 1, 24> openPerLst;
+  Numbered<StoneList, 1, 24> openTwinPerLst;
+
+  // Scalars of the arranging code and the deal.
+  Stone* go = nullptr;
+  platform::GameObject* wpGo = nullptr;
+  int name1 = 0;
+  int cnt = 0;
+  std::string tag1;
+  int goEmptyCnt = 0;
+  float topRowLeft = 0;
+  float bottomRowLeft = 0;
+
+  // Seat-indexed views of the computer seats' lists (seat 2, 3 or 4), so
+  // that the one computer-seat class reaches its own lists.
+  StoneList& playerIstaka(int seat);
+  StoneList& playerDiscarded(int seat);
+  Numbered<StoneList, 1, 7>& playerRp(int seat);
+  StoneList& playerMixed(int seat);
+  StoneList& playerMixed1(int seat);
+};
+
+}  // namespace okey

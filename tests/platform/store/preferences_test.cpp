@@ -1,0 +1,185 @@
+#include "platform/store/preferences.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+#include <type_traits>
+
+#include "platform/store/memory_preferences.h"
+#include "platform/store/sqlite_preferences.h"
+#include "platform/store/temp_directory.h"
+
+namespace platform {
+namespace {
+
+using testing::TempDirectory;
+
+template <typename Backend>
+std::unique_ptr<Preferences> MakeStore(const TempDirectory& directory) {
+  if constexpr (std::is_same_v<Backend, SqlitePreferences>) {
+    return std::make_unique<SqlitePreferences>(directory.path() / "preferences.sqlite3");
+  } else {
+    return std::make_unique<MemoryPreferences>();
+  }
+}
+
+template <typename Backend>
+class PreferencesTest : public ::testing::Test {
+ protected:
+  Preferences& store() { return *store_; }
+
+ private:
+  TempDirectory directory_;
+  std::unique_ptr<Preferences> store_ = MakeStore<Backend>(directory_);
+};
+
+using Backends = ::testing::Types<MemoryPreferences, SqlitePreferences>;
+TYPED_TEST_SUITE(PreferencesTest, Backends);
+
+struct Rejected : std::runtime_error {
+  Rejected() : std::runtime_error("rejected") {}
+};
+
+TYPED_TEST(PreferencesTest, MissingKeysReadAsTheGivenDefault) {
+  Preferences& store = this->store();
+  EXPECT_FALSE(store.HasKey("goldCount"));
+  EXPECT_EQ(store.GetInt("goldCount"), 0);
+  EXPECT_EQ(store.GetInt("goldCount", 1000), 1000);
+  EXPECT_EQ(store.GetFloat("GameFast"), 0.0f);
+  EXPECT_EQ(store.GetFloat("GameFast", 1.5f), 1.5f);
+  EXPECT_EQ(store.GetString("Name"), "");
+  EXPECT_EQ(store.GetString("Name", "Player 1"), "Player 1");
+}
+
+TYPED_TEST(PreferencesTest, ValuesReadBackExactly) {
+  Preferences& store = this->store();
+  const std::string withNul("a\0b", 3);
+  store.SetInt("min", std::numeric_limits<int>::min());
+  store.SetInt("max", std::numeric_limits<int>::max());
+  store.SetFloat("tenth", 0.1f);
+  store.SetFloat("tiny", std::numeric_limits<float>::denorm_min());
+  store.SetFloat("infinite", -std::numeric_limits<float>::infinity());
+  store.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+  store.SetString("empty", "");
+  store.SetString("Name", "Oyuncu 1 ğüşiöç ĞÜŞİÖÇ");
+  store.SetString("nul", withNul);
+  store.SetString("'; DROP TABLE preferences; --", "\"); DELETE FROM preferences; --");
+
+  EXPECT_EQ(store.GetInt("min"), std::numeric_limits<int>::min());
+  EXPECT_EQ(store.GetInt("max"), std::numeric_limits<int>::max());
+  EXPECT_EQ(store.GetFloat("tenth"), 0.1f);
+  EXPECT_EQ(store.GetFloat("tiny"), std::numeric_limits<float>::denorm_min());
+  EXPECT_EQ(store.GetFloat("infinite"), -std::numeric_limits<float>::infinity());
+  EXPECT_TRUE(std::isnan(store.GetFloat("nan", 1.0f)));
+  EXPECT_TRUE(store.HasKey("empty"));
+  EXPECT_EQ(store.GetString("empty", "missing"), "");
+  EXPECT_EQ(store.GetString("Name"), "Oyuncu 1 ğüşiöç ĞÜŞİÖÇ");
+  EXPECT_EQ(store.GetString("nul"), withNul);
+  EXPECT_EQ(store.GetString("'; DROP TABLE preferences; --"),
+            "\"); DELETE FROM preferences; --");
+  EXPECT_EQ(store.GetInt("max"), std::numeric_limits<int>::max());
+}
+
+TYPED_TEST(PreferencesTest, ReadingAsAnotherTypeGivesTheMissingDefault) {
+  Preferences& store = this->store();
+  store.SetString("SetOpenTime", "1767225600");
+  EXPECT_TRUE(store.HasKey("SetOpenTime"));
+  EXPECT_EQ(store.GetInt("SetOpenTime", -1), -1);
+  EXPECT_EQ(store.GetFloat("SetOpenTime", 2.5f), 2.5f);
+
+  store.SetFloat("GameFast", 1.0f);
+  EXPECT_EQ(store.GetInt("GameFast"), 0);
+  EXPECT_EQ(store.GetString("GameFast"), "");
+
+  // A set of another type replaces the value and its type.
+  store.SetInt("SetOpenTime", 7);
+  EXPECT_EQ(store.GetInt("SetOpenTime"), 7);
+  EXPECT_EQ(store.GetString("SetOpenTime", "none"), "none");
+}
+
+TYPED_TEST(PreferencesTest, DeleteKeyRemovesOnlyThatKeyAndDeleteAllEverything) {
+  Preferences& store = this->store();
+  store.SetInt("goldCount", 1000);
+  store.SetString("Name", "Player 1");
+  store.DeleteKey("goldCount");
+  store.DeleteKey("never-set");
+  EXPECT_FALSE(store.HasKey("goldCount"));
+  EXPECT_EQ(store.GetInt("goldCount", 5), 5);
+  EXPECT_EQ(store.GetString("Name"), "Player 1");
+
+  store.DeleteAll();
+  EXPECT_FALSE(store.HasKey("Name"));
+}
+
+TYPED_TEST(PreferencesTest, BatchThatThrowsLeavesTheStoreAsBefore) {
+  Preferences& store = this->store();
+  store.SetInt("goldCount", 1000);
+  store.SetString("Name", "Player 1");
+
+  EXPECT_THROW(store.Batch([&] {
+    store.SetInt("goldCount", 50);
+    store.SetInt("betAmount", 50);
+    store.DeleteKey("Name");
+    throw Rejected();
+  }),
+               Rejected);
+  EXPECT_EQ(store.GetInt("goldCount"), 1000);
+  EXPECT_FALSE(store.HasKey("betAmount"));
+  EXPECT_EQ(store.GetString("Name"), "Player 1");
+
+  EXPECT_THROW(store.Batch([&] {
+    store.DeleteAll();
+    throw Rejected();
+  }),
+               Rejected);
+  EXPECT_EQ(store.GetInt("goldCount"), 1000);
+  EXPECT_EQ(store.GetString("Name"), "Player 1");
+}
+
+TYPED_TEST(PreferencesTest, BatchSetsAreVisibleInsideAndLandTogether) {
+  Preferences& store = this->store();
+  store.Batch([&] {
+    store.SetInt("goldCount", 950);
+    EXPECT_EQ(store.GetInt("goldCount"), 950);
+    store.SetInt("returnTheGold", 50);
+  });
+  EXPECT_EQ(store.GetInt("goldCount"), 950);
+  EXPECT_EQ(store.GetInt("returnTheGold"), 50);
+}
+
+TYPED_TEST(PreferencesTest, NestedBatchJoinsTheOuterOne) {
+  Preferences& store = this->store();
+  EXPECT_THROW(store.Batch([&] {
+    store.Batch([&] { store.SetInt("inner", 1); });
+    store.SetInt("outer", 1);
+    throw Rejected();
+  }),
+               Rejected);
+  EXPECT_FALSE(store.HasKey("inner"));
+  EXPECT_FALSE(store.HasKey("outer"));
+}
+
+TYPED_TEST(PreferencesTest, FailedInnerBatchUndoesOnlyItsOwnSets) {
+  Preferences& store = this->store();
+  store.Batch([&] {
+    store.SetInt("before", 1);
+    try {
+      store.Batch([&] {
+        store.SetInt("inner", 1);
+        store.SetInt("before", 2);
+        throw Rejected();
+      });
+    } catch (const Rejected&) {
+    }
+    store.SetInt("after", 1);
+  });
+  EXPECT_EQ(store.GetInt("before"), 1);
+  EXPECT_FALSE(store.HasKey("inner"));
+  EXPECT_EQ(store.GetInt("after"), 1);
+}
+
+}  // namespace
+}  // namespace platform
