@@ -2,7 +2,7 @@
 
 #include <sqlite3.h>
 
-#include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <limits>
@@ -30,14 +30,25 @@ bool MeansDamage(int code) {
 }
 
 std::string Describe(sqlite3* connection, const char* doing) {
-  return std::string("preferences: ") + doing + ": " + sqlite3_errmsg(connection);
+  return std::string(doing) + ": " + sqlite3_errmsg(connection);
 }
 
 void Fail(sqlite3* connection, int code, const char* doing) {
   if (MeansDamage(code)) {
     throw DamagedStore(Describe(connection, doing));
   }
-  throw std::runtime_error(Describe(connection, doing));
+  throw std::runtime_error("preferences: " + Describe(connection, doing));
+}
+
+// SQLite's integrity report runs over many lines; the log gets one short one.
+std::string OneLine(std::string text) {
+  constexpr std::size_t kLongest = 200;
+  if (text.size() > kLongest) {
+    text.resize(kLongest);
+    text += "...";
+  }
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
 }
 
 // Leaves a shared statement ready for its next use however the use ends.
@@ -102,7 +113,7 @@ void SqlitePreferences::Open() {
   } catch (const DamagedStore& damage) {
     Disconnect();
     const std::filesystem::path aside = MoveDamagedStoreAside(file_);
-    std::cerr << "preferences: " << file_.string() << " is damaged (" << damage.what()
+    std::cerr << "preferences: " << file_.string() << " is damaged (" << OneLine(damage.what())
               << "); kept as " << aside.string() << ", starting a new store\n";
     Connect();
   }
@@ -114,7 +125,7 @@ void SqlitePreferences::Connect() {
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   connection_.reset(opened);
   if (code != SQLITE_OK) {
-    throw std::runtime_error(Describe(connection_.get(), "opening the store"));
+    throw std::runtime_error("preferences: " + Describe(connection_.get(), "opening the store"));
   }
   sqlite3_extended_result_codes(connection_.get(), 1);
   Execute("PRAGMA journal_mode=WAL");
@@ -139,9 +150,9 @@ void SqlitePreferences::Connect() {
         "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value");
     erase_ = Prepare("DELETE FROM preferences WHERE key = ?1");
     eraseAll_ = Prepare("DELETE FROM preferences");
-  } catch (const std::runtime_error& unusable) {
+  } catch (const std::runtime_error&) {
     // A database, but its preferences table is not ours.
-    throw DamagedStore(unusable.what());
+    throw DamagedStore(Describe(connection_.get(), "not a preferences table"));
   }
 }
 

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/engine.h"
+
+namespace platform::desktop {
+
+struct WindowOptions {
+  int width = 1600;
+  int height = 900;
+  std::string title = "101 Okey";
+  bool softwareRenderer = false;
+  bool hidden = false;
+  // Write the window to this PNG after `screenshotAfter` seconds of game
+  // time, then quit.
+  std::optional<std::string> screenshotFile;
+  double screenshotAfter = 0;
+};
+
+// The playing backend: an SDL2 window that draws the active scene through
+// its camera, the 2D panels on top, and feeds the mouse to the engine as
+// touch 0.
+class DesktopWindow {
+ public:
+  DesktopWindow(Engine& engine, WindowOptions options);
+  ~DesktopWindow();
+  DesktopWindow(const DesktopWindow&) = delete;
+  DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+  bool ok() const;
+  const std::string& error() const { return error_; }
+  // Runs until the window closes or the game quits; the process exit code.
+  int Run();
+  // Draws the current state of the scene once (benchmarks, screenshots).
+  void Draw();
+  // Seconds spent in game frames and in drawing by the last Run or Draw.
+  double gameSeconds() const { return gameSeconds_; }
+  double drawSeconds() const { return drawSeconds_; }
+  bool SaveScreenshot(const std::string& file);
+
+ private:
+  struct Sdl;
+  bool HandleEvents();
+  void FeedMouse(int x, int y, bool press, bool release);
+
+  Engine& engine_;
+  WindowOptions options_;
+  std::unique_ptr<Sdl> sdl_;
+  std::string error_;
+  double gameSeconds_ = 0;
+  double drawSeconds_ = 0;
+};
+
+}  // namespace platform::desktop
