@@ -4,6 +4,11 @@
 
 namespace platform {
 
+// Game times closer than this count as equal, so that a wait of 0.5 s at 60
+// frames a second ends on frame 30 however the frame lengths were summed,
+// and fast-forward lands on the same frames as plain play.
+constexpr double kTimeTolerance = 1e-6;
+
 // The engine's one clock. Game time is scaled by timeScale (0 freezes tweens
 // and routine waits); it is kept in double so long runs stay exact enough.
 class Clock {

@@ -34,6 +34,7 @@ class Engine {
   const Clock& clock() const { return clock_; }
   TweenManager& tweens() { return tweens_; }
   RoutineScheduler& routines() { return routines_; }
+  const RoutineScheduler& routines() const { return routines_; }
   Generator& random() { return random_; }
   Input& input() { return input_; }
   std::uint64_t seed() const { return seed_; }

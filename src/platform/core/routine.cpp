@@ -99,7 +99,7 @@ void RoutineScheduler::Tick(double time, std::int64_t frame) {
         ready = true;
         break;
       case WaitKind::Seconds:
-        ready = time >= state->wakeTime;
+        ready = time + kTimeTolerance >= state->wakeTime;
         break;
       case WaitKind::Until:
         ready = state->until && state->until();
@@ -117,6 +117,19 @@ std::optional<double> RoutineScheduler::NextWakeTime() const {
     if (!earliest || state->wakeTime < *earliest) earliest = state->wakeTime;
   }
   return earliest;
+}
+
+bool RoutineScheduler::WaitsForNextFrame(double time) const {
+  return std::any_of(routines_.begin(), routines_.end(), [time](const auto& s) {
+    if (s->done || s->stopped) return false;
+    return s->wait == WaitKind::NextFrame || s->wait == WaitKind::None ||
+           (s->wait == WaitKind::Seconds && time + kTimeTolerance >= s->wakeTime);
+  });
+}
+
+bool RoutineScheduler::WaitsForCondition() const {
+  return std::any_of(routines_.begin(), routines_.end(),
+                     [](const auto& s) { return !s->done && !s->stopped && s->wait == WaitKind::Until; });
 }
 
 int RoutineScheduler::RunningCount() const {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <concepts>
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -67,7 +69,20 @@ struct Wait {
 };
 
 // Checked once per frame from the next frame on.
+//
+// Built by a constructor, not as an aggregate: GCC 12 destroys an aggregate
+// awaiter's std::function twice when it is made inside a co_await. The same
+// compiler destroys a condition lambda made there twice too, which is
+// harmless only while its captures are trivially destructible, so a
+// temporary condition must capture by reference or pointer.
 struct WaitUntil {
+  template <class Condition>
+    requires(!std::same_as<std::remove_cvref_t<Condition>, WaitUntil> &&
+             std::is_invocable_r_v<bool, Condition&>)
+  explicit WaitUntil(Condition&& check) : condition(std::forward<Condition>(check)) {
+    static_assert(std::is_lvalue_reference_v<Condition> || std::is_trivially_destructible_v<Condition>,
+                  "capture by reference or pointer in a WaitUntil condition");
+  }
   std::function<bool()> condition;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle handle) const;
@@ -107,6 +122,11 @@ class RoutineScheduler {
 
   // Earliest game time at which a timed wait ends, if any.
   std::optional<double> NextWakeTime() const;
+  // True when some routine resumes on the next frame whatever its length: a
+  // next-frame wait or a timed wait already due at `time`.
+  bool WaitsForNextFrame(double time) const;
+  // True when some routine polls a condition.
+  bool WaitsForCondition() const;
   int RunningCount() const;
 
  private:

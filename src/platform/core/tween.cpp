@@ -122,14 +122,14 @@ void Tween::Complete() {
 }
 
 void Tween::Goto(double elapsed) {
-  if (!IsActive() || elapsed < delay_) return;
+  if (!IsActive() || elapsed + kTimeTolerance < delay_) return;
   if (!begun_) {
     begun_ = true;
     Begin();
   }
-  const double t = elapsed - delay_;
+  const double t = std::max(0.0, elapsed - delay_);
   auto eased = [this](float progress) { return EasesItself() ? Evaluate(ease_, progress) : progress; };
-  if (duration_ <= 0 || (loops_ >= 0 && t >= duration_ * loops_)) {
+  if (duration_ <= 0 || (loops_ >= 0 && t + kTimeTolerance >= duration_ * loops_)) {
     const bool backAtStart = loopType_ == LoopType::Yoyo && loops_ > 0 && loops_ % 2 == 0;
     Apply(backAtStart ? 0.0f : 1.0f);
     if (onUpdate_) onUpdate_();
@@ -145,10 +145,10 @@ void Tween::Goto(double elapsed) {
 
 std::optional<double> Tween::NextEventAfter(double elapsed) const {
   if (!IsActive()) return std::nullopt;
-  if (elapsed < delay_) return delay_;
+  if (elapsed + kTimeTolerance < delay_) return delay_;
   if (loops_ < 0) return std::nullopt;
   const double end = TotalDuration();
-  return end > elapsed ? std::optional<double>(end) : std::nullopt;
+  return end > elapsed + kTimeTolerance ? std::optional<double>(end) : std::nullopt;
 }
 
 Sequence& Sequence::Append(const TweenPtr& tween) {
@@ -186,7 +186,7 @@ void Sequence::Apply(float progress) {
   const double local = progress >= 1.0f ? kForever : progress * (TotalDuration() - delay());
   for (const Entry& entry : entries_) {
     if (!IsActive()) return;
-    if (local >= entry.offset) entry.tween->Goto(local - entry.offset);
+    if (local + kTimeTolerance >= entry.offset) entry.tween->Goto(local - entry.offset);
   }
 }
 
@@ -195,9 +195,9 @@ std::optional<double> Sequence::NextEventAfter(double elapsed) const {
   const double local = elapsed - delay();
   for (const Entry& entry : entries_) {
     const double at = entry.offset + delay();
-    std::optional<double> part = local < entry.offset ? std::optional<double>(at)
-                                                      : entry.tween->NextEventAfter(local - entry.offset);
-    if (part && local >= entry.offset) *part += at;
+    const bool reached = local + kTimeTolerance >= entry.offset;
+    std::optional<double> part = reached ? entry.tween->NextEventAfter(local - entry.offset) : std::optional<double>(at);
+    if (part && reached) *part += at;
     if (part && *part > elapsed && (!next || *part < *next)) next = part;
   }
   return next;

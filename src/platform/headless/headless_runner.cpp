@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace platform {
 namespace {
-// Shortest frame: keeps a due-now event from stalling the run.
+// Shortest frame: keeps a remainder of a fast-forward from stalling.
 constexpr double kMinFrame = 1e-4;
 }  // namespace
 
@@ -21,20 +20,29 @@ void HeadlessRunner::Advance(double seconds) {
   }
 }
 
-double HeadlessRunner::NextFrameLength() const {
+double HeadlessRunner::NextFrameLength() {
   const Clock& clock = engine_.clock();
+  const RoutineScheduler& routines = engine_.routines();
+  const double longest = std::max(1.0, std::floor(maxFrame_ / frameSeconds_ + kTimeTolerance)) * frameSeconds_;
+  // A condition made true by an event's callbacks is seen on the frame after
+  // the event, as in plain play.
+  const bool polls = landsOnEvent_ && routines.WaitsForCondition();
+  landsOnEvent_ = false;
+  if (clock.timeScale() <= 0.0f) return longest;
+  if (polls || routines.WaitsForNextFrame(clock.time())) return frameSeconds_;
   const std::optional<double> next = engine_.NextTimedEvent();
-  if (!next || clock.timeScale() <= 0.0f) return maxFrame_;
-  const double scale = clock.timeScale();
-  double step = (*next - clock.time()) / scale;
-  // Land on or just past the event, never a hair before it.
-  while (clock.time() + step * scale < *next) step = std::nextafter(step, std::numeric_limits<double>::infinity());
-  return std::clamp(step, kMinFrame, maxFrame_);
+  if (!next) return longest;
+  const double scaledFrame = frameSeconds_ * clock.timeScale();
+  const double frames = std::max(1.0, std::ceil((*next - clock.time() - kTimeTolerance) / scaledFrame));
+  const double length = frames * frameSeconds_;
+  if (length > longest) return longest;
+  landsOnEvent_ = true;
+  return length;
 }
 
 void HeadlessRunner::FastForward(double seconds) {
   const double end = engine_.clock().unscaledTime() + seconds;
-  while (engine_.clock().unscaledTime() < end) {
+  while (engine_.clock().unscaledTime() + 1e-9 < end) {
     engine_.Frame(std::min(NextFrameLength(), std::max(kMinFrame, end - engine_.clock().unscaledTime())));
   }
 }

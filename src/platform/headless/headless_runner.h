@@ -7,9 +7,13 @@
 namespace platform {
 
 // Drives an engine without a window. Plain steps are frames of a fixed
-// length; fast-forward takes frames that end exactly on the next routine
-// wake-up or tween event (never longer than `maxFrame`), so a whole match
-// runs in milliseconds and plays as it would at 60 frames a second.
+// length. Fast-forward plays the same frames that plain steps would, but
+// skips the frames in which nothing is due: it jumps whole frames to the
+// first frame that reaches the next routine wake-up or tween event (never
+// more than `maxFrame`), and takes single frames while a routine waits for
+// the next frame or, after an event, polls a condition. So a whole match
+// runs in milliseconds and its callbacks come in the order of 60 frames a
+// second.
 class HeadlessRunner {
  public:
   explicit HeadlessRunner(Engine& engine, double frameSeconds = 1.0 / 60.0, double maxFrame = 0.25)
@@ -24,11 +28,14 @@ class HeadlessRunner {
   bool RunUntil(const std::function<bool()>& done, double limitSeconds);
 
  private:
-  double NextFrameLength() const;
+  // The length of the next fast-forward frame; notes whether it lands on an
+  // event.
+  double NextFrameLength();
 
   Engine& engine_;
   double frameSeconds_;
   double maxFrame_;
+  bool landsOnEvent_ = false;
 };
 
 }  // namespace platform

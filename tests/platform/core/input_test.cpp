@@ -1,0 +1,112 @@
+#include "platform/core/input.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "engine_fixture.h"
+
+namespace platform::testing {
+namespace {
+
+using InputTest = EngineTest;
+
+std::vector<TouchPhase> Phases(const std::vector<Touch>& touches) {
+  std::vector<TouchPhase> phases;
+  for (const Touch& t : touches) phases.push_back(t.phase);
+  return phases;
+}
+
+TEST(TouchDriverTest, APressAndAReleaseInOneFrameStillTakeTwoFrames) {
+  TouchDriver driver;
+  driver.Press({10, 20});
+  driver.Release();
+  const auto first = driver.NextFrame();
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0].phase, TouchPhase::Began);
+  EXPECT_EQ(first[0].position, (Vector2{10, 20}));
+  EXPECT_EQ(first[0].fingerId, 0);
+  const auto second = driver.NextFrame();
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_EQ(second[0].phase, TouchPhase::Ended);
+  EXPECT_EQ(second[0].position, (Vector2{10, 20}));
+  EXPECT_TRUE(driver.NextFrame().empty());
+  EXPECT_TRUE(driver.Idle());
+}
+
+TEST(TouchDriverTest, MovesWithinAFrameMergeIntoOneMovedTouch) {
+  TouchDriver driver;
+  driver.Press({0, 0});
+  driver.NextFrame();
+  driver.MoveTo({5, 5});
+  driver.MoveTo({8, 4});
+  const auto moved = driver.NextFrame();
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_EQ(moved[0].phase, TouchPhase::Moved);
+  EXPECT_EQ(moved[0].position, (Vector2{8, 4}));
+  EXPECT_EQ(moved[0].deltaPosition, (Vector2{8, 4}));
+
+  const auto still = driver.NextFrame();
+  ASSERT_EQ(still.size(), 1u);
+  EXPECT_EQ(still[0].phase, TouchPhase::Stationary);
+  EXPECT_EQ(still[0].deltaPosition, (Vector2{0, 0}));
+}
+
+TEST(TouchDriverTest, AMoveThenAReleaseEndsWhereTheFingerWent) {
+  TouchDriver driver;
+  driver.Press({1, 1});
+  driver.MoveTo({4, 1});
+  driver.Release();
+  EXPECT_EQ(Phases(driver.NextFrame()), std::vector<TouchPhase>{TouchPhase::Began});
+  EXPECT_EQ(Phases(driver.NextFrame()), std::vector<TouchPhase>{TouchPhase::Moved});
+  const auto ended = driver.NextFrame();
+  ASSERT_EQ(ended.size(), 1u);
+  EXPECT_EQ(ended[0].phase, TouchPhase::Ended);
+  EXPECT_EQ(ended[0].position, (Vector2{4, 1}));
+}
+
+TEST(TouchDriverTest, CancelEndsTheTouchAsCanceledAndStrayEventsAreIgnored) {
+  TouchDriver driver;
+  driver.Release();
+  driver.MoveTo({3, 3});
+  EXPECT_TRUE(driver.NextFrame().empty());
+  driver.Press({2, 2});
+  driver.Press({9, 9});
+  EXPECT_EQ(Phases(driver.NextFrame()), std::vector<TouchPhase>{TouchPhase::Began});
+  driver.Cancel();
+  const auto canceled = driver.NextFrame();
+  EXPECT_EQ(Phases(canceled), std::vector<TouchPhase>{TouchPhase::Canceled});
+  EXPECT_EQ(canceled[0].position, (Vector2{2, 2}));
+}
+
+TEST_F(InputTest, EveryComponentReadsTheSameSnapshotOfAFrame) {
+  std::vector<TouchPhase> seenByA;
+  std::vector<TouchPhase> seenByB;
+  AddScript("a").onUpdate = [&] {
+    if (Input::touchCount() > 0) seenByA.push_back(Input::GetTouch(0).phase);
+  };
+  AddScript("b").onUpdate = [&] {
+    if (Input::touchCount() > 0) seenByB.push_back(Input::GetTouch(0).phase);
+  };
+  engine.input().driver().Press({100, 200});
+  engine.input().driver().Release();
+  Step(3);
+  const std::vector<TouchPhase> expected{TouchPhase::Began, TouchPhase::Ended};
+  EXPECT_EQ(seenByA, expected);
+  EXPECT_EQ(seenByB, expected);
+}
+
+TEST_F(InputTest, GetTouchOutOfRangeThrows) {
+  Step();
+  EXPECT_EQ(Input::touchCount(), 0);
+  EXPECT_THROW(Input::GetTouch(0), std::out_of_range);
+  engine.input().driver().Press({1, 1});
+  Step();
+  EXPECT_NO_THROW(Input::GetTouch(0));
+  EXPECT_THROW(Input::GetTouch(1), std::out_of_range);
+  EXPECT_THROW(Input::GetTouch(-1), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace platform::testing

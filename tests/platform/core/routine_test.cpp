@@ -1,0 +1,208 @@
+#include "platform/core/routine.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine_fixture.h"
+
+namespace platform::testing {
+namespace {
+
+class RoutineTest : public EngineTest {
+ protected:
+  RoutineTest() : owner(AddScript("owner")) { Step(); }
+
+  // The frame number at which each step of a routine ran.
+  std::vector<std::int64_t> frames;
+  void Mark() { frames.push_back(Time::frameCount()); }
+  // A member, not a lambda: a coroutine lambda's captures die with the
+  // temporary closure while the routine still waits.
+  Routine MarkAroundAZeroWait() {
+    Mark();
+    co_await Wait{0.0f};
+    Mark();
+  }
+
+  Script& owner;
+};
+
+TEST_F(RoutineTest, StartingRunsSynchronouslyUpToTheFirstWait) {
+  std::vector<std::string> log;
+  auto routine = [&]() -> Routine {
+    log.push_back("before");
+    co_await NextFrame{};
+    log.push_back("after");
+  };
+  RoutineHandle handle = owner.StartCoroutine(routine());
+  log.push_back("returned");
+  EXPECT_EQ(log, (std::vector<std::string>{"before", "returned"}));
+  EXPECT_TRUE(handle.IsRunning());
+  Step();
+  EXPECT_EQ(log.back(), "after");
+  EXPECT_FALSE(handle.IsRunning());
+}
+
+TEST_F(RoutineTest, WaitCountsGameSecondsAndZeroResumesNextFrame) {
+  auto routine = [&]() -> Routine {
+    Mark();
+    co_await Wait{0.0f};
+    Mark();
+    co_await Wait{0.5f};
+    Mark();
+    co_await NextFrame{};
+    Mark();
+  };
+  owner.StartCoroutine(routine());
+  Step(60);
+  // Started on frame 1; 0.5 s at 60 frames a second is 30 frames.
+  EXPECT_EQ(frames, (std::vector<std::int64_t>{1, 2, 32, 33}));
+}
+
+TEST_F(RoutineTest, ARoutineStartedInUpdateWithAZeroWaitResumesNextFrame) {
+  owner.onUpdate = [&] {
+    if (Time::frameCount() != 3) return;
+    owner.StartCoroutine(MarkAroundAZeroWait());
+  };
+  Step(5);
+  EXPECT_EQ(frames, (std::vector<std::int64_t>{3, 4}));
+}
+
+TEST_F(RoutineTest, WaitUntilIsFirstCheckedOnTheNextFrame) {
+  int checks = 0;
+  bool ready = true;
+  auto routine = [&]() -> Routine {
+    co_await WaitUntil{[&] {
+      ++checks;
+      return ready;
+    }};
+    Mark();
+  };
+  owner.StartCoroutine(routine());
+  EXPECT_EQ(checks, 0);
+  Step();
+  EXPECT_EQ(checks, 1);
+  EXPECT_EQ(frames, (std::vector<std::int64_t>{2}));
+
+  ready = false;
+  owner.StartCoroutine(routine());
+  Step(3);
+  EXPECT_EQ(checks, 4);
+  ready = true;
+  Step();
+  EXPECT_EQ(frames, (std::vector<std::int64_t>{2, 6}));
+}
+
+TEST_F(RoutineTest, AConditionTooBigForSmallStorageSurvivesTheWait) {
+  // Enough captures that the condition lives on the heap: a double
+  // destruction of the awaiter would free it twice.
+  int a = 0, b = 0, c = 0, d = 0;
+  bool resumed = false;
+  auto routine = [&]() -> Routine {
+    co_await WaitUntil{[&a, &b, &c, &d] { return a + b + c + d == 4; }};
+    resumed = true;
+  };
+  owner.StartCoroutine(routine());
+  Step(2);
+  a = b = c = d = 1;
+  Step();
+  EXPECT_TRUE(resumed);
+}
+
+TEST_F(RoutineTest, StopCoroutineEndsOneRoutineAndStopAllEndsTheOwnersOnly) {
+  int ticksA = 0;
+  int ticksB = 0;
+  int ticksOther = 0;
+  auto ticker = [](int& ticks) -> Routine {
+    for (;;) {
+      co_await NextFrame{};
+      ++ticks;
+    }
+  };
+  Script& other = AddScript("other");
+  RoutineHandle a = owner.StartCoroutine(ticker(ticksA));
+  RoutineHandle b = owner.StartCoroutine(ticker(ticksB));
+  other.StartCoroutine(ticker(ticksOther));
+  Step(2);
+
+  owner.StopCoroutine(a);
+  EXPECT_FALSE(a.IsRunning());
+  Step(2);
+  EXPECT_EQ(ticksA, 2);
+  EXPECT_EQ(ticksB, 4);
+
+  owner.StopAllCoroutines();
+  Step(2);
+  EXPECT_EQ(ticksB, 4);
+  EXPECT_FALSE(b.IsRunning());
+  EXPECT_EQ(ticksOther, 6);
+}
+
+TEST_F(RoutineTest, ARoutineThatStopsItselfEndsAtItsNextWait) {
+  RoutineHandle self;
+  std::vector<std::string> log;
+  auto routine = [&]() -> Routine {
+    co_await NextFrame{};
+    owner.StopCoroutine(self);
+    log.push_back("rest of the step");
+    co_await NextFrame{};
+    log.push_back("never");
+  };
+  self = owner.StartCoroutine(routine());
+  Step(3);
+  EXPECT_EQ(log, (std::vector<std::string>{"rest of the step"}));
+  EXPECT_FALSE(self.IsRunning());
+  EXPECT_EQ(engine.routines().RunningCount(), 0);
+}
+
+TEST_F(RoutineTest, ARoutineThatStopsAllOfItsOwnersRoutinesEndsToo) {
+  int steps = 0;
+  auto routine = [&]() -> Routine {
+    for (;;) {
+      co_await NextFrame{};
+      if (++steps == 2) owner.StopAllCoroutines();
+    }
+  };
+  RoutineHandle handle = owner.StartCoroutine(routine());
+  Step(5);
+  EXPECT_EQ(steps, 2);
+  EXPECT_FALSE(handle.IsRunning());
+}
+
+TEST_F(RoutineTest, AFailureInsideARoutineIsReportedAndEndsIt) {
+  bool after = false;
+  auto routine = [&]() -> Routine {
+    co_await NextFrame{};
+    throw std::invalid_argument("bad stone");
+    after = true;
+  };
+  RoutineHandle handle = owner.StartCoroutine(routine());
+  Step(3);
+  EXPECT_FALSE(after);
+  EXPECT_FALSE(handle.IsRunning());
+  ASSERT_EQ(errors.reports.size(), 1u);
+  EXPECT_NE(errors.reports[0].find("bad stone"), std::string::npos);
+
+  // A failure before the first wait is reported the same way.
+  RoutineHandle early = owner.StartCoroutine([]() -> Routine {
+    throw std::out_of_range("at once");
+    co_return;
+  }());
+  EXPECT_FALSE(early.IsRunning());
+  EXPECT_EQ(errors.reports.size(), 2u);
+}
+
+TEST_F(RoutineTest, RoutinesStartedByARoutineWaitForTheNextFrame) {
+  auto outer = [&]() -> Routine {
+    co_await NextFrame{};
+    owner.StartCoroutine(MarkAroundAZeroWait());
+  };
+  owner.StartCoroutine(outer());
+  Step(3);
+  EXPECT_EQ(frames, (std::vector<std::int64_t>{2, 3}));
+}
+
+}  // namespace
+}  // namespace platform::testing

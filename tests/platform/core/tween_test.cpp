@@ -1,0 +1,299 @@
+#include "platform/core/tween.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "engine_fixture.h"
+#include "platform/core/transform.h"
+
+namespace platform::testing {
+namespace {
+
+class TweenTest : public EngineTest {
+ protected:
+  TweenTest() : stone(Create("stone")) {}
+  Transform& at() { return stone.transform(); }
+  GameObject& stone;
+};
+
+TEST_F(TweenTest, MovesLandExactlyOnTheirEndValues) {
+  const std::vector<Vector3> ends = {{3, -2, 7}, {0.1f, 0.2f, 0.3f}, {12.3f, 4.5f, -0.7f}, {-1, 0, 1}};
+  for (const Vector3& end : ends) {
+    at().SetPosition({1.1f, 2.2f, 3.3f});
+    MoveTo(at(), end, 0.37f);
+    Step(30);
+    EXPECT_EQ(at().position(), end);
+  }
+  MoveXTo(at(), 5.0f, 0.2f);
+  MoveYTo(at(), -0.4f, 0.3f);
+  Step(30);
+  EXPECT_EQ(at().position(), (Vector3{5.0f, -0.4f, 1}));
+}
+
+TEST_F(TweenTest, LocalMoveWorksInTheParentsSpace) {
+  GameObject& parent = Create("parent");
+  parent.transform().SetPosition({100, 0, 0});
+  at().SetParent(&parent.transform(), false);
+  LocalMoveTo(at(), {0.1f, 1.0f, 0}, 0.25f);
+  Step(20);
+  EXPECT_EQ(at().localPosition(), (Vector3{0.1f, 1.0f, 0}));
+}
+
+TEST_F(TweenTest, CompletionRunsOnceAfterTheEndValueAndNeverAtCreation) {
+  int completions = 0;
+  Vector3 seenAtCompletion{};
+  TweenPtr move = MoveTo(at(), {2, 0, 0}, 0.1f);
+  move->OnComplete([&] {
+    ++completions;
+    seenAtCompletion = at().position();
+  });
+  EXPECT_EQ(completions, 0);
+  EXPECT_EQ(at().position(), (Vector3{0, 0, 0}));
+
+  Step(30);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(seenAtCompletion, (Vector3{2, 0, 0}));
+  EXPECT_TRUE(move->IsComplete());
+  move->Kill(true);
+  EXPECT_EQ(completions, 1);
+
+  // Even a tween of no length completes in a frame, not inside its factory.
+  bool instant = false;
+  MoveTo(at(), {4, 0, 0}, 0.0f)->OnComplete([&] { instant = true; });
+  EXPECT_FALSE(instant);
+  Step();
+  EXPECT_TRUE(instant);
+  EXPECT_EQ(at().position(), (Vector3{4, 0, 0}));
+}
+
+TEST_F(TweenTest, StartValueIsTakenWhenTheTweenFirstRuns) {
+  TweenPtr move = MoveXTo(at(), 10.0f, 1.0f);
+  move->SetEase(Ease::Linear);
+  at().SetPosition({5, 0, 0});
+  engine.Frame(0.5);
+  EXPECT_FLOAT_EQ(at().position().x, 7.5f);
+}
+
+struct EaseCase {
+  Ease ease;
+  float at25;
+  float at50;
+};
+
+TEST_F(TweenTest, EasingCurvesAndTheOutQuadDefault) {
+  const float pi = std::numbers::pi_v<float>;
+  const EaseCase cases[] = {
+      {Ease::Linear, 0.25f, 0.5f},
+      {Ease::OutQuad, 0.4375f, 0.75f},
+      {Ease::InOutSine, 0.5f - 0.5f * std::cos(pi * 0.25f), 0.5f},
+      {Ease::InQuad, 0.0625f, 0.25f},
+  };
+  for (const EaseCase& c : cases) {
+    EXPECT_FLOAT_EQ(Evaluate(c.ease, 0.25f), c.at25);
+    EXPECT_FLOAT_EQ(Evaluate(c.ease, 0.5f), c.at50);
+    EXPECT_EQ(Evaluate(c.ease, 0.0f), 0.0f);
+    EXPECT_EQ(Evaluate(c.ease, 1.0f), 1.0f);
+  }
+
+  // Unset easing is out-quad: a quarter of the way in time is 43.75 % of the way.
+  float value = 0;
+  ValueTo([&] { return value; }, [&](float v) { value = v; }, 100.0f, 1.0f);
+  engine.Frame(0.25);
+  EXPECT_FLOAT_EQ(value, 43.75f);
+
+  float sine = 0;
+  ValueTo([&] { return sine; }, [&](float v) { sine = v; }, 1.0f, 1.0f)->SetEase(Ease::InOutSine);
+  engine.Frame(0.25);
+  EXPECT_FLOAT_EQ(sine, 0.5f - 0.5f * std::cos(pi * 0.25f));
+}
+
+struct RotateCase {
+  float from;
+  float to;
+  float quarterWay;
+};
+
+TEST_F(TweenTest, RotateToTurnsTheShortestWayAndLandsOnTheAbsoluteAngle) {
+  const RotateCase cases[] = {
+      {350, 10, 355},   // through 360, +20
+      {10, 350, 5},     // back through 0, -20
+      {0, 180, 45},     // a half turn
+      {90, -90, 135},   // a half turn either way: goes up
+      {0, 720, 0},      // a whole number of turns: no motion
+      {180, 0, 225},
+      {-170, 170, -175},  // through -180, -20
+  };
+  for (const RotateCase& c : cases) {
+    at().SetEulerAngles({0, c.from, 0});
+    RotateTo(at(), {0, c.to, 0}, 1.0f)->SetEase(Ease::Linear);
+    engine.Frame(0.25);
+    EXPECT_FLOAT_EQ(at().eulerAngles().y, c.quarterWay) << c.from << " -> " << c.to;
+    engine.Frame(0.75);
+    EXPECT_EQ(at().eulerAngles(), (Vector3{0, c.to, 0})) << c.from << " -> " << c.to;
+  }
+}
+
+TEST_F(TweenTest, ScaleToAndVector2ToLandExactly) {
+  ScaleTo(at(), {0, 0, 0}, 0.3f);
+  Vector2 anchored{0, -100};
+  Vector2To([&] { return anchored; }, [&](Vector2 v) { anchored = v; }, {0.5f, -70}, 0.5f);
+  Step(40);
+  EXPECT_EQ(at().localScale(), (Vector3{0, 0, 0}));
+  EXPECT_EQ(anchored, (Vector2{0.5f, -70}));
+}
+
+TEST_F(TweenTest, ValueToCallsItsSetterEveryFrame) {
+  std::vector<float> values;
+  float current = 0;
+  ValueTo([&] { return current; },
+          [&](float v) {
+            current = v;
+            values.push_back(v);
+          },
+          1000.0f, 0.5f)
+      ->SetEase(Ease::Linear);
+  Step(40);
+  ASSERT_GE(values.size(), 30u);
+  EXPECT_LE(values.size(), 31u);
+  for (std::size_t i = 1; i < values.size(); ++i) EXPECT_GE(values[i], values[i - 1]);
+  EXPECT_LT(values[values.size() / 2], 1000.0f);
+  EXPECT_EQ(values.back(), 1000.0f);
+}
+
+TEST_F(TweenTest, OnUpdateRunsEveryFrameOfTheTween) {
+  int updates = 0;
+  std::int64_t completedIn = 0;
+  MoveTo(at(), {1, 1, 1}, 0.1f)->OnUpdate([&] { ++updates; }).OnComplete([&] { completedIn = Time::frameCount(); });
+  Step(20);
+  EXPECT_GE(completedIn, 6);
+  EXPECT_EQ(updates, completedIn);
+}
+
+TEST_F(TweenTest, DelayHoldsTheStartInGameTime) {
+  TweenPtr move = MoveXTo(at(), 8.0f, 0.5f);
+  move->SetDelay(1.0f);
+  engine.Frame(0.9);
+  EXPECT_EQ(at().position().x, 0.0f);
+  engine.Frame(0.6);
+  EXPECT_EQ(at().position().x, 8.0f);
+}
+
+TEST_F(TweenTest, AnEndlessYoyoBouncesBetweenStartAndEnd) {
+  Vector2 anchored{0, -100};
+  TweenPtr bob = Vector2To([&] { return anchored; }, [&](Vector2 v) { anchored = v; }, {0, -70}, 0.5f);
+  bob->SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+  engine.Frame(0.25);
+  EXPECT_FLOAT_EQ(anchored.y, -85.0f);
+  engine.Frame(0.25);
+  EXPECT_EQ(anchored.y, -70.0f);
+  engine.Frame(0.25);
+  EXPECT_FLOAT_EQ(anchored.y, -85.0f);
+  engine.Frame(0.25);
+  EXPECT_EQ(anchored.y, -100.0f);
+  engine.Frame(0.5);
+  EXPECT_EQ(anchored.y, -70.0f);
+  for (int i = 0; i < 600; ++i) {
+    Step();
+    ASSERT_GE(anchored.y, -100.0f);
+    ASSERT_LE(anchored.y, -70.0f);
+  }
+  EXPECT_TRUE(bob->IsActive());
+  EXPECT_TRUE(bob->IsEndless());
+}
+
+TEST_F(TweenTest, AFiniteYoyoWithAnEvenCountEndsAtItsStart) {
+  bool done = false;
+  MoveXTo(at(), 3.0f, 0.2f)->SetLoops(2, LoopType::Yoyo).OnComplete([&] { done = true; });
+  Step(20);
+  EXPECT_FALSE(done);
+  EXPECT_GT(at().position().x, 0.0f);
+  Step(10);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(at().position().x, 0.0f);
+
+  at().SetPosition({0, 0, 0});
+  MoveXTo(at(), 3.0f, 0.2f)->SetLoops(3, LoopType::Restart);
+  Step(10);
+  EXPECT_NE(at().position().x, 3.0f);
+  Step(30);
+  EXPECT_EQ(at().position().x, 3.0f);
+}
+
+TEST_F(TweenTest, KillWithoutCompletingLeavesTheValueAndCallsNothing) {
+  bool completed = false;
+  int updates = 0;
+  TweenPtr move = MoveXTo(at(), 10.0f, 1.0f);
+  move->OnComplete([&] { completed = true; }).OnUpdate([&] { ++updates; });
+  Step(10);
+  const float stoppedAt = at().position().x;
+  const int updatesBefore = updates;
+  move->Kill();
+  Step(100);
+  EXPECT_FALSE(completed);
+  EXPECT_EQ(updates, updatesBefore);
+  EXPECT_EQ(at().position().x, stoppedAt);
+  EXPECT_FALSE(move->IsActive());
+}
+
+TEST_F(TweenTest, KillCompletingJumpsToTheEndAndRunsTheCompletionOnce) {
+  int completions = 0;
+  TweenPtr move = MoveXTo(at(), 10.0f, 1.0f);
+  move->OnComplete([&] { ++completions; });
+  move->Kill(true);
+  EXPECT_EQ(at().position().x, 10.0f);
+  EXPECT_EQ(completions, 1);
+  Step(100);
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TweenTest, KillAllKillsEveryTweenWithoutCompleting) {
+  int completions = 0;
+  for (int i = 0; i < 3; ++i) MoveXTo(at(), 10.0f, 0.5f)->OnComplete([&] { ++completions; });
+  Step(5);
+  KillAllTweens();
+  Step(60);
+  EXPECT_EQ(completions, 0);
+  EXPECT_EQ(engine.tweens().ActiveCount(), 0);
+}
+
+TEST_F(TweenTest, KillAllFromInsideACompletionIsSafe) {
+  GameObject& other = Create("other");
+  MoveXTo(at(), 1.0f, 0.1f)->OnComplete([&] {
+    log.push_back("first");
+    KillAllTweens();
+    MoveXTo(other.transform(), 2.0f, 0.1f)->OnComplete([&] { log.push_back("started after the kill"); });
+  });
+  MoveXTo(at(), 1.0f, 0.1f)->OnComplete([&] { log.push_back("killed"); });
+  MoveXTo(other.transform(), 9.0f, 1.0f)->OnComplete([&] { log.push_back("killed"); });
+  Step(60);
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "started after the kill"}));
+  EXPECT_EQ(other.transform().position().x, 2.0f);
+}
+
+TEST_F(TweenTest, ATweenMayKillItselfFromItsOwnUpdate) {
+  bool completed = false;
+  TweenPtr move = MoveXTo(at(), 1.0f, 0.5f);
+  int updates = 0;
+  move->OnUpdate([&] {
+        if (++updates == 3) move->Kill();
+      })
+      .OnComplete([&] { completed = true; });
+  Step(60);
+  EXPECT_EQ(updates, 3);
+  EXPECT_FALSE(completed);
+}
+
+TEST_F(TweenTest, SeveralTweensDriveOneObjectAtOnce) {
+  MoveXTo(at(), 4.0f, 0.2f);
+  MoveYTo(at(), 6.0f, 0.4f);
+  ScaleTo(at(), {2, 2, 2}, 0.3f);
+  Step(30);
+  EXPECT_EQ(at().position(), (Vector3{4, 6, 0}));
+  EXPECT_EQ(at().localScale(), (Vector3{2, 2, 2}));
+}
+
+}  // namespace
+}  // namespace platform::testing

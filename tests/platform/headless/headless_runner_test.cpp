@@ -1,0 +1,170 @@
+#include "platform/headless/headless_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/guard.h"
+#include "platform/core/random.h"
+#include "platform/core/tween.h"
+
+namespace platform {
+namespace {
+
+std::string Describe(const char* what, const Vector3& p) {
+  std::ostringstream out;
+  out << what << ' ' << p.x << ',' << p.y << ',' << p.z;
+  return out.str();
+}
+
+// A small stand-in for a hand: waits, chained moves, a condition wait, zero
+// waits and random animation times, all logged with the values they leave.
+class Director : public Component {
+ public:
+  explicit Director(std::vector<std::string>& log) : log_(log) {}
+
+  void Start() override {
+    stone_ = &gameObject().scene().CreateObject("stone").transform();
+    other_ = &gameObject().scene().CreateObject("other").transform();
+    StartCoroutine(Deal());
+    StartCoroutine(Blink());
+  }
+
+ private:
+  Routine Deal() {
+    co_await Wait{0.5f};
+    auto sequence = MakeSequence();
+    sequence->Append(MoveTo(*stone_, {3, 0, 0}, 0.4f));
+    sequence->AppendCallback([this] { log_.push_back(Describe("placed", stone_->position())); });
+    sequence->Append(RotateTo(*stone_, {0, 180, 0}, 0.3f));
+    sequence->Join(ScaleTo(*other_, {0, 0, 0}, 0.2f));
+    sequence->AppendInterval(0.25f);
+    sequence->OnComplete([this] { log_.push_back(Describe("turned", stone_->eulerAngles())); });
+    co_await WaitUntil{[done = sequence.get()] { return done->IsComplete(); }};
+    log_.push_back("sequence seen done");
+    co_await Wait{0.0f};
+    for (int i = 0; i < 4; ++i) {
+      const float duration = Random::Range(0.2f, 0.7f);
+      const int column = Random::Range(0, 13);
+      log_.push_back("draw " + std::to_string(column));
+      MoveTo(*other_, {static_cast<float>(column), 1.0f, 0.1f * static_cast<float>(i)}, duration)
+          ->OnComplete([this] { log_.push_back(Describe("other", other_->position())); });
+      co_await Wait{duration + 0.05f};
+    }
+    co_await NextFrame{};
+    log_.push_back("dealt");
+  }
+
+  Routine Blink() {
+    for (int i = 0; i < 3; ++i) {
+      co_await Wait{1.0f};
+      log_.push_back("blink " + std::to_string(i));
+    }
+  }
+
+  std::vector<std::string>& log_;
+  Transform* stone_ = nullptr;
+  Transform* other_ = nullptr;
+};
+
+struct Outcome {
+  std::vector<std::string> log;
+  std::int64_t frames = 0;
+  std::size_t failures = 0;
+};
+
+enum class Drive { Steps, FastForward, RunUntil };
+
+Outcome Play(Drive drive, std::uint64_t seed) {
+  Outcome outcome;
+  RecordingErrorSink errors;
+  ErrorSink* previous = SetErrorSink(&errors);
+  {
+    Engine engine(seed);
+    engine.RegisterScene(2, [&](Scene& scene) { scene.CreateObject("director").AddComponent<Director>(outcome.log); });
+    engine.LoadScene(2);
+    HeadlessRunner runner(engine);
+    switch (drive) {
+      case Drive::Steps:
+        runner.Advance(8.0);
+        break;
+      case Drive::FastForward:
+        runner.FastForward(8.0);
+        break;
+      case Drive::RunUntil:
+        EXPECT_TRUE(runner.RunUntil([&] { return !outcome.log.empty() && outcome.log.back() == "dealt"; }, 60.0));
+        runner.FastForward(2.0);
+        break;
+    }
+    outcome.frames = engine.clock().frameCount();
+    EXPECT_EQ(engine.routines().RunningCount(), 0);
+    EXPECT_EQ(engine.tweens().ActiveCount(), 0);
+  }
+  SetErrorSink(previous);
+  outcome.failures = errors.reports.size();
+  return outcome;
+}
+
+TEST(HeadlessRunnerTest, FastForwardEndsInTheSameStateAsPlainFramesInFarFewerFrames) {
+  const Outcome stepped = Play(Drive::Steps, 3);
+  const Outcome fast = Play(Drive::FastForward, 3);
+  const Outcome until = Play(Drive::RunUntil, 3);
+
+  ASSERT_EQ(stepped.failures, 0u);
+  ASSERT_FALSE(stepped.log.empty());
+  EXPECT_EQ(std::count(stepped.log.begin(), stepped.log.end(), std::string("dealt")), 1);
+  EXPECT_EQ(std::count(stepped.log.begin(), stepped.log.end(), std::string("blink 2")), 1);
+  EXPECT_EQ(fast.log, stepped.log);
+  EXPECT_EQ(until.log, stepped.log);
+  EXPECT_EQ(fast.failures, 0u);
+  EXPECT_EQ(stepped.frames, 480);
+  EXPECT_LT(fast.frames * 4, stepped.frames);
+  EXPECT_LT(until.frames * 4, stepped.frames);
+}
+
+TEST(HeadlessRunnerTest, TheSameSeedPlaysTheSameRun) {
+  EXPECT_EQ(Play(Drive::FastForward, 9).log, Play(Drive::FastForward, 9).log);
+  EXPECT_NE(Play(Drive::FastForward, 9).log, Play(Drive::FastForward, 10).log);
+}
+
+TEST(HeadlessRunnerTest, StepAndAdvanceUseTheFrameLength) {
+  Engine engine;
+  HeadlessRunner runner(engine, 0.05);
+  runner.Step(4);
+  EXPECT_EQ(engine.clock().frameCount(), 4);
+  EXPECT_NEAR(engine.clock().time(), 0.2, 1e-12);
+  runner.Advance(0.12);
+  EXPECT_EQ(engine.clock().frameCount(), 7);
+  EXPECT_NEAR(engine.clock().unscaledTime(), 0.32, 1e-12);
+}
+
+TEST(HeadlessRunnerTest, RunUntilGivesUpAtTheLimit) {
+  Engine engine;
+  HeadlessRunner runner(engine);
+  EXPECT_FALSE(runner.RunUntil([] { return false; }, 3.0));
+  EXPECT_GE(engine.clock().unscaledTime(), 3.0);
+  EXPECT_LT(engine.clock().unscaledTime(), 3.3);
+}
+
+TEST(HeadlessRunnerTest, FastForwardWithTimeFrozenStillEndsAndMovesNothing) {
+  Engine engine;
+  engine.RegisterScene(0, [](Scene& scene) { scene.CreateObject("stone"); });
+  engine.LoadScene(0);
+  Transform& stone = engine.activeScene()->Find("stone")->transform();
+  MoveTo(stone, {1, 1, 1}, 0.5f);
+  engine.clock().SetTimeScale(0.0f);
+  HeadlessRunner runner(engine);
+  runner.FastForward(5.0);
+  EXPECT_EQ(stone.position(), Vector3::Zero());
+  engine.clock().SetTimeScale(1.0f);
+  runner.FastForward(1.0);
+  EXPECT_EQ(stone.position(), (Vector3{1, 1, 1}));
+}
+
+}  // namespace
+}  // namespace platform
