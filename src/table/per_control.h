@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/checked_list.h"
+#include "platform/core/component.h"
+#include "table/stone.h"
+
+namespace okey {
+
+// The one judge of melds. A run: three or more stones of one colour with
+// consecutive numbers (no wrap after 13). A set: three or four stones of one
+// number in different colours. An okey is a joker: in a run it counts as the
+// number its value child names, in a set it fills any colour.
+class PerControl : public platform::Component {
+ public:
+  static inline PerControl* perControl = nullptr;
+
+  void Awake() override { perControl = this; }
+  void OnDestroy() override {
+    if (perControl == this) perControl = nullptr;
+  }
+
+  // A valid meld, run or set.
+  bool ControlIt(const StoneList& list);
+  // A set; also used to tell an open or forming meld's kind.
+  bool CheckBarrenPer(const StoneList& list);
+  // The meld's points (each stone by its own name), 0 when it is no meld.
+  int PerCount(const StoneList& list);
+  // Every element equals the first plus its index.
+  bool IsConsecutive(const platform::List<int>& numbers);
+
+  // Working values of the last call.
+  platform::List<int> nameLst;
+  Stone* go = nullptr;
+  Stone* go1 = nullptr;
+  bool perOk = false;
+  int cnt = 0;
+  int cnt2 = 0;
+  int cnt1 = 0;
+  int okcnt = 0;
+  std::string tag1;
+  int name1 = 0;
+  int perCount1 = 0;
+
+ private:
+  bool Judge(const StoneList& list);
+  bool IsSet(const StoneList& list);
+  bool Consecutive(const platform::List<int>& numbers) const;
+  void ClearWorkingValues();
+};
+
+}  // namespace okey

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+
+#include "platform/core/checked_list.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/vector.h"
+#include "table/numbered.h"
+
+namespace okey {
+
+// A slot is a scene object whose position is a place for a stone and whose
+// tag ("Empty" or "Full") says whether a stone lies there.
+using SlotList = platform::List<platform::GameObject*>;
+
+// The table rows of each side in the order the side fills and is searched;
+// element j is also the row of the side's plate j.
+inline constexpr std::array<int, 12> kLeftSideRows = {1, 2, 3, 4, 5, 6, 13, 15, 17, 19, 21, 23};
+inline constexpr std::array<int, 12> kRightSideRows = {7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24};
+
+// Every slot of the table: the human's two rack rows, the 24 table rows of
+// the open runs and sets, the 24 pair columns and the plates behind them.
+class WayPoints : public platform::Component {
+ public:
+  static inline WayPoints* wayPoints = nullptr;
+
+  // Registers the instance and records where the rows and columns start.
+  // Done on waking, not at start, so that a reset run from any component's
+  // start finds the start positions already recorded.
+  void Awake() override;
+  void OnDestroy() override;
+
+  // Scene data, filled by the scene builder.
+  SlotList wpTopList;
+  SlotList wpBottomList;
+  Numbered<SlotList, 1, 24> wpRow;
+  Numbered<SlotList, 1, 12> wpCollumLeft;
+  Numbered<SlotList, 1, 12> wpCollumRight;
+  SlotList wpRow1BgLeftLst;
+  SlotList wpRow1BgRightLst;
+  SlotList wpCollumLeftBgLst;
+  SlotList wpCollumRightBgLst;
+
+  // Start positions (slot 0) of every table row and pair column.
+  Numbered<platform::Vector3, 1, 24> row;
+  Numbered<platform::Vector3, 1, 12> collumLeft;
+  Numbered<platform::Vector3, 1, 12> collumRight;
+  int cnt = 0;
+
+  // True when the row has a slot tagged "Empty" strictly right of x.
+  bool isEmptyTop(float x);
+  bool isEmptyBottom(float x);
+  // Frees every rack slot; no stone moves.
+  void ResetWayPoints();
+  // Table rows, pair columns and their plates back to their start state.
+  void ResetWayRowPoints();
+
+ private:
+  bool CountEmptyRightOf(const SlotList& slots, float x);
+  void RecordStarts();
+  void PlaceRowPlates(const SlotList& plates, const std::array<int, 12>& rows);
+};
+
+}  // namespace okey

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
+
+#include "scenes/table_layout.h"
+#include "support/table_fixture.h"
+
+namespace okey {
+namespace {
+
+using platform::GameObject;
+using platform::Vector3;
+
+class WayPointsTest : public testing::TableTest {
+ protected:
+  void Move(GameObject& object, const Vector3& by) {
+    object.transform().SetPosition(object.transform().position() + by);
+  }
+
+  // What six extension melds and six extension pairs a side do to the
+  // slots and plates, plus a few slots left "Full" and plates shown.
+  void ShiftBothSidesSixTimes() {
+    WayPoints& w = slots();
+    for (int shift = 0; shift < layout::kMaxShifts; ++shift) {
+      for (int n = 1; n <= 24; ++n) {
+        const bool left = n <= 6 || (n > 12 && n % 2 == 1);
+        for (GameObject* slot : w.wpRow[n]) Move(*slot, left ? layout::kLeftRowShift : layout::kRightRowShift);
+      }
+      for (GameObject* plate : w.wpRow1BgLeftLst) Move(*plate, layout::kLeftRowShift);
+      for (GameObject* plate : w.wpRow1BgRightLst) Move(*plate, layout::kRightRowShift);
+      for (int k = 1; k <= 12; ++k) {
+        for (GameObject* slot : w.wpCollumLeft[k]) Move(*slot, layout::kLeftPairShift);
+        for (GameObject* slot : w.wpCollumRight[k]) Move(*slot, layout::kRightPairShift);
+      }
+      for (auto [plates, step] : {std::pair{&w.wpCollumLeftBgLst, layout::kLeftPairShift},
+                                  std::pair{&w.wpCollumRightBgLst, layout::kRightPairShift}}) {
+        for (GameObject* plate : *plates) {
+          Move(*plate, step);
+          plate->transform().SetLocalScale({plate->transform().localScale().x + 0.015f, 1, 0.15f});
+          plate->SetActive(true);
+        }
+      }
+    }
+    w.wpRow[3][5]->tag = "Full";
+    w.wpRow[24][12]->tag = "Full";
+    w.wpCollumLeft[7][1]->tag = "Full";
+    w.wpCollumRight[12][0]->tag = "Full";
+  }
+
+  void ExpectTableSlotsAtStart() {
+    WayPoints& w = slots();
+    for (int j = 0; j < 12; ++j) {
+      for (auto [rows, x, plates] : {std::tuple{&kLeftSideRows, layout::kLeftRowX, &w.wpRow1BgLeftLst},
+                                     std::tuple{&kRightSideRows, layout::kRightRowX, &w.wpRow1BgRightLst}}) {
+        const int n = (*rows)[static_cast<std::size_t>(j)];
+        const float y = layout::kFirstRowY - layout::kRowStepY * static_cast<float>(j);
+        for (int i = 0; i < 13; ++i) {
+          EXPECT_EQ(w.wpRow[n][i]->transform().position(), (Vector3{x + static_cast<float>(i), y, layout::kRowZ}))
+              << "row " << n << " slot " << i;
+          EXPECT_EQ(w.wpRow[n][i]->tag, "Empty");
+        }
+        EXPECT_EQ((*plates)[j]->transform().position(), (Vector3{x + 6, y, layout::kRowZ}));
+      }
+    }
+    for (int k = 1; k <= 12; ++k) {
+      const float y = layout::kFirstPairY - layout::kPairStepY * static_cast<float>(k - 1);
+      for (auto [columns, x, plates] : {std::tuple{&w.wpCollumLeft, layout::kLeftPairX, &w.wpCollumLeftBgLst},
+                                        std::tuple{&w.wpCollumRight, layout::kRightPairX, &w.wpCollumRightBgLst}}) {
+        const SlotList& column = (*columns)[k];
+        EXPECT_EQ(column[0]->transform().position(), (Vector3{x, y, layout::kPairZ}));
+        EXPECT_EQ(column[1]->transform().position(), (Vector3{x + 1, y, layout::kPairZ}));
+        EXPECT_EQ(column[0]->tag, "Empty");
+        EXPECT_EQ(column[1]->tag, "Empty");
+        GameObject& plate = *(*plates)[k - 1];
+        EXPECT_EQ(plate.transform().position(), (Vector3{x + 0.5f, y, layout::kPairZ}));
+        EXPECT_EQ(plate.transform().localScale(), layout::kColumnPlateScale);
+        EXPECT_FALSE(plate.activeSelf());
+      }
+    }
+  }
+};
+
+TEST_F(WayPointsTest, FreeSlotMustLieStrictlyRightOfX) {
+  WayPoints& w = slots();
+  for (GameObject* slot : w.wpTopList) slot->tag = "Full";
+  for (GameObject* slot : w.wpBottomList) slot->tag = "Full";
+  w.wpTopList[14]->tag = "Empty";     // x 5
+  w.wpBottomList[18]->tag = "Empty";  // x 9, the last slot
+  struct Case {
+    float x;
+    bool top;
+    bool bottom;
+  };
+  const Case cases[] = {{5.0f, false, true}, {4.99f, true, true},  {-9.0f, true, true}, {-100.0f, true, true},
+                        {8.0f, false, true}, {9.0f, false, false}, {9.5f, false, false}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(w.isEmptyTop(c.x), c.top) << c.x;
+    EXPECT_EQ(w.isEmptyBottom(c.x), c.bottom) << c.x;
+  }
+  w.wpTopList[14]->tag = "Full";
+  EXPECT_FALSE(w.isEmptyTop(-100.0f));
+  EXPECT_EQ(w.cnt, 0);
+  w.ResetWayPoints();
+  EXPECT_TRUE(w.isEmptyTop(0.0f));
+  EXPECT_EQ(w.cnt, 9);
+}
+
+TEST_F(WayPointsTest, ResetWayPointsFreesTheRackWithoutMovingStones) {
+  ResetTable();
+  Stone* stone = table().red1[0];
+  stone->transform().SetPosition({-9, -0.5f, -0.3f});
+  slots().wpTopList[0]->tag = "Full";
+  slots().wpBottomList[7]->tag = "Full";
+  slots().ResetWayPoints();
+  for (GameObject* slot : slots().wpTopList) EXPECT_EQ(slot->tag, "Empty");
+  for (GameObject* slot : slots().wpBottomList) EXPECT_EQ(slot->tag, "Empty");
+  EXPECT_EQ(stone->transform().position(), (Vector3{-9, -0.5f, -0.3f}));
+  EXPECT_EQ(slots().wpTopList[0]->transform().position(), (Vector3{-9, -0.5f, -0.3f}));
+}
+
+TEST_F(WayPointsTest, ResetWayRowPointsUndoesSixShiftsOfBothSides) {
+  ExpectTableSlotsAtStart();
+  ShiftBothSidesSixTimes();
+  slots().ResetWayRowPoints();
+  ExpectTableSlotsAtStart();
+  EXPECT_TRUE(NothingFailed());
+}
+
+TEST_F(WayPointsTest, ResetWayRowPointsLeavesRowPlatesVisibilityAndScale) {
+  GameObject& plate = *slots().wpRow1BgRightLst[3];
+  plate.SetActive(false);
+  plate.transform().SetLocalScale({2, 2, 2});
+  slots().ResetWayRowPoints();
+  EXPECT_FALSE(plate.activeSelf());
+  EXPECT_EQ(plate.transform().localScale(), (Vector3{2, 2, 2}));
+}
+
+TEST_F(WayPointsTest, AMissingPlateStopsTheResetWithTheRowsAlreadyBack) {
+  ShiftBothSidesSixTimes();
+  slots().wpCollumRightBgLst.RemoveAt(11);
+  slots().ResetWayRowPoints();
+  ASSERT_EQ(errors.reports.size(), 1u);
+  EXPECT_EQ(slots().wpRow[24][12]->tag, "Empty");
+  EXPECT_EQ(slots().wpCollumLeft[12][0]->transform().position(),
+            (Vector3{layout::kLeftPairX, layout::kFirstPairY - 11 * layout::kPairStepY, layout::kPairZ}));
+  EXPECT_TRUE(slots().wpCollumLeftBgLst[0]->activeSelf());
+}
+
+class SetDiscarded1Test : public testing::TableTest {
+ protected:
+  StoneList Pile(int count) {
+    StoneList pile;
+    for (int i = 0; i < count; ++i) {
+      Stone* stone = table().defaultBlue1[i];
+      stone->transform().SetPosition({static_cast<float>(i), 2.5f, 7.0f});
+      pile.Add(stone);
+    }
+    return pile;
+  }
+  static std::vector<float> Depths(const StoneList& pile) {
+    std::vector<float> z;
+    for (const Stone* stone : pile) z.push_back(stone->transform().position().z);
+    return z;
+  }
+};
+
+TEST_F(SetDiscarded1Test, TopStoneInFrontThenTheOneUnderIt) {
+  struct Case {
+    int count;
+    std::vector<float> depths;
+  };
+  const Case cases[] = {{0, {}}, {1, {0.0f}}, {2, {0.2f, 0.0f}}, {5, {0.3f, 0.3f, 0.3f, 0.2f, 0.0f}}};
+  for (const Case& c : cases) {
+    StoneList pile = Pile(c.count);
+    SetDiscarded1::setDiscarded1->SetIt(pile);
+    EXPECT_EQ(Depths(pile), c.depths) << c.count << " stones";
+    for (int i = 0; i < pile.Count(); ++i) {
+      EXPECT_EQ(pile[i]->transform().position().x, static_cast<float>(i));
+      EXPECT_EQ(pile[i]->transform().position().y, 2.5f);
+    }
+  }
+}
+
+TEST_F(SetDiscarded1Test, SetStoneBringsEveryStoneToTheTablePlane) {
+  StoneList pile = Pile(4);
+  pile[2]->transform().SetPosition({2, 2.5f, -0.2f});
+  SetDiscarded1::setDiscarded1->SetStone(pile);
+  EXPECT_EQ(Depths(pile), (std::vector<float>{0, 0, 0, 0}));
+  EXPECT_EQ(pile[2]->transform().position().x, 2.0f);
+}
+
+}  // namespace
+}  // namespace okey
