@@ -1,18 +1,92 @@
+#include <functional>
 #include <iostream>
-#include <string>
+#include <span>
+#include <string_view>
+#include <vector>
 
+#include "hand/headless_deal.h"
 #include "platform/core/engine.h"
-#include "platform/headless/headless_runner.h"
+#include "platform/core/guard.h"
+#include "platform/services/application.h"
+#include "scenes/table_scene.h"
+#include "scenes/table_state_json.h"
+#include "services/game_error_sink.h"
+#include "table/stone_manager_reset.h"
+#include "table/way_points.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: okey-headless <command>\n"
+    "Runs the game without a window.\n"
+    "\n"
+    "Commands:\n"
+    "  state     build the table, reset it and print its state as JSON\n"
+    "  deal --seed S --dealer D --mode M\n"
+    "            deal one hand (seat D deals, game mode M) and print the table once laid out\n"
+    "  --help    print this text and exit\n";
+
+using Arguments = std::span<const std::string_view>;
+
+// A subcommand prints its document on stdout; its result is the exit code.
+struct Subcommand {
+  std::string_view name;
+  std::function<int(platform::Engine&, Arguments)> run;
+};
+
+void StartTable(platform::Engine& engine) {
+  okey::RegisterTableScene(engine);
+  engine.LoadScene(okey::kTableSceneIndex);
+  engine.activeScene()->StartPending();
+}
+
+// What the hand flow does before every deal.
+void ResetTable() {
+  okey::WayPoints::wayPoints->ResetWayPoints();
+  okey::WayPoints::wayPoints->ResetWayRowPoints();
+  okey::StoneManagerReset::stoneManagerReset->ResetIt();
+}
+
+int State(platform::Engine& engine, Arguments args) {
+  if (!args.empty()) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  StartTable(engine);
+  ResetTable();
+  std::cout << okey::TableStateJson().dump(2) << '\n';
+  // A guarded failure asked the game to quit: the document is not to be trusted.
+  return platform::Application::quitRequested() ? 1 : 0;
+}
+
+const Subcommand kSubcommands[] = {
+    {"state", State},
+    // The deal runs on an engine of its own, seeded from its arguments.
+    {"deal", [](platform::Engine&, Arguments args) { return okey::RunDealCommand(args, std::cout, std::cerr); }},
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::string(argv[i]) == "--help") {
-      std::cout << "okey-headless: runs the game without a window\n";
-      return 0;
-    }
+  if (argc < 2) {
+    std::cerr << kUsage;
+    return 2;
   }
-  platform::Engine engine(1);
-  platform::HeadlessRunner runner(engine);
-  runner.Step(60);
-  return 0;
+  const std::string_view command = argv[1];
+  const std::vector<std::string_view> args(argv + 2, argv + argc);
+  if (command == "--help" && args.empty()) {
+    std::cout << kUsage;
+    return 0;
+  }
+  for (const Subcommand& subcommand : kSubcommands) {
+    if (subcommand.name != command) continue;
+    okey::GameErrorSink sink;
+    platform::SetErrorSink(&sink);
+    platform::Engine engine(1);
+    const int result = subcommand.run(engine, args);
+    platform::SetErrorSink(nullptr);
+    return result;
+  }
+  std::cerr << "okey-headless: unknown command " << command << "\n" << kUsage;
+  return 2;
 }

@@ -3,26 +3,60 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <vector>
 
+#include "platform/core/audio.h"
+#include "platform/core/game_object.h"
 #include "platform/desktop/font_cache.h"
 #include "platform/desktop/png_writer.h"
 #include "platform/desktop/scene_painter.h"
+#include "platform/desktop/sound_synth.h"
+#include "platform/desktop/ui_painter.h"
 #include "platform/services/application.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/ui_raycast.h"
 
 namespace platform::desktop {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// Seen where the table surface does not reach.
+constexpr Rgb kClearColour{12, 52, 36, 255};
+
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+InputField* FocusedField(const Scene& scene) {
+  for (const auto& object : scene.objects()) {
+    auto* field = object->GetComponent<InputField>();
+    if (field && field->isFocused()) return field;
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 struct DesktopWindow::Sdl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<FontCache> fonts;
   std::unique_ptr<ScenePainter> scene;
+  std::unique_ptr<UiPainter> ui;
+  std::unique_ptr<SoundPlayer> sound;
   bool ttf = false;
   bool mouseDown = false;
+  // The press landed on the 2D interface: its release clicks there and the
+  // table hears nothing of it.
+  bool pressOnUi = false;
 
   ~Sdl() {
+    if (sound && AudioBackend::installed() == sound.get()) AudioBackend::Install(nullptr);
+    sound.reset();
+    ui.reset();
     scene.reset();
     fonts.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -58,8 +92,13 @@ DesktopWindow::DesktopWindow(Engine& engine, WindowOptions options)
   SDL_SetRenderDrawBlendMode(sdl_->renderer, SDL_BLENDMODE_BLEND);
   const std::string font = sdl_->ttf ? FontCache::FindFont() : std::string();
   if (font.empty()) std::cerr << "okey: no DejaVu font found, texts are not drawn\n";
-  sdl_->fonts = std::make_unique<FontCache>(sdl_->renderer, font);
+  sdl_->fonts = std::make_unique<FontCache>(sdl_->renderer, font, sdl_->ttf ? FontCache::FindBoldFont() : "");
   sdl_->scene = std::make_unique<ScenePainter>(sdl_->renderer, *sdl_->fonts);
+  sdl_->ui = std::make_unique<UiPainter>(sdl_->renderer, *sdl_->fonts);
+  if (options_.sound) {
+    sdl_->sound = std::make_unique<SoundPlayer>();
+    AudioBackend::Install(sdl_->sound.get());
+  }
   int w = 0;
   int h = 0;
   SDL_GetRendererOutputSize(sdl_->renderer, &w, &h);
@@ -70,22 +109,54 @@ DesktopWindow::~DesktopWindow() = default;
 
 bool DesktopWindow::ok() const { return error_.empty(); }
 
-void DesktopWindow::FeedMouse(int x, int y, bool press, bool release) {
+Vector2 DesktopWindow::ToScreen(int x, int y) const {
   // Window points to renderer pixels (high-DPI), and y from the bottom.
   int windowW = 1;
   int windowH = 1;
   SDL_GetWindowSize(sdl_->window, &windowW, &windowH);
-  const float px = static_cast<float>(x) * static_cast<float>(engine_.screenWidth()) / static_cast<float>(windowW);
-  const float py = static_cast<float>(engine_.screenHeight()) -
-                   static_cast<float>(y) * static_cast<float>(engine_.screenHeight()) / static_cast<float>(windowH);
-  TouchDriver& driver = engine_.input().driver();
+  const float screenW = static_cast<float>(engine_.screenWidth());
+  const float screenH = static_cast<float>(engine_.screenHeight());
+  return {static_cast<float>(x) * screenW / static_cast<float>(windowW),
+          screenH - static_cast<float>(y) * screenH / static_cast<float>(windowH)};
+}
+
+void DesktopWindow::HandleMouse(int x, int y, bool press, bool release) {
+  const Vector2 point = ToScreen(x, y);
+  Scene* scene = engine_.activeScene();
   if (press) {
-    driver.Press({px, py});
-  } else if (release) {
-    driver.MoveTo({px, py});
-    driver.Release();
-  } else {
-    driver.MoveTo({px, py});
+    // A press anywhere ends typing in a field; pressing a field starts it again.
+    if (scene) {
+      if (InputField* field = FocusedField(*scene)) field->EndEdit();
+    }
+    sdl_->pressOnUi = scene && UiTakesTouch(*scene, point);
+    if (!sdl_->pressOnUi) engine_.input().driver().Press(point);
+    return;
+  }
+  if (sdl_->pressOnUi) {
+    if (release && scene) {
+      ClickAt(*scene, point);
+      if (FocusedField(*scene)) SDL_StartTextInput();
+    }
+    return;
+  }
+  TouchDriver& driver = engine_.input().driver();
+  driver.MoveTo(point);
+  if (release) driver.Release();
+}
+
+void DesktopWindow::HandleKey(int key) {
+  if (key == SDLK_F11) {
+    const bool full = SDL_GetWindowFlags(sdl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(sdl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  Scene* scene = engine_.activeScene();
+  InputField* field = scene ? FocusedField(*scene) : nullptr;
+  if (!field) return;
+  if (key == SDLK_BACKSPACE) field->Backspace();
+  if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) {
+    field->EndEdit();
+    SDL_StopTextInput();
   }
 }
 
@@ -97,9 +168,11 @@ bool DesktopWindow::HandleEvents() {
         Application::Quit();
         return false;
       case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_F11) {
-          const bool full = SDL_GetWindowFlags(sdl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-          SDL_SetWindowFullscreen(sdl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        HandleKey(event.key.keysym.sym);
+        break;
+      case SDL_TEXTINPUT:
+        if (Scene* scene = engine_.activeScene()) {
+          if (InputField* field = FocusedField(*scene)) field->Type(event.text.text);
         }
         break;
       case SDL_WINDOWEVENT:
@@ -113,17 +186,17 @@ bool DesktopWindow::HandleEvents() {
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT) {
           sdl_->mouseDown = true;
-          FeedMouse(event.button.x, event.button.y, true, false);
+          HandleMouse(event.button.x, event.button.y, true, false);
         }
         break;
       case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT && sdl_->mouseDown) {
           sdl_->mouseDown = false;
-          FeedMouse(event.button.x, event.button.y, false, true);
+          HandleMouse(event.button.x, event.button.y, false, true);
         }
         break;
       case SDL_MOUSEMOTION:
-        if (sdl_->mouseDown) FeedMouse(event.motion.x, event.motion.y, false, false);
+        if (sdl_->mouseDown) HandleMouse(event.motion.x, event.motion.y, false, false);
         break;
       default:
         break;
@@ -133,10 +206,23 @@ bool DesktopWindow::HandleEvents() {
 }
 
 void DesktopWindow::Draw() {
-  SDL_SetRenderDrawColor(sdl_->renderer, 18, 70, 48, 255);
+  SDL_SetRenderDrawColor(sdl_->renderer, kClearColour.r, kClearColour.g, kClearColour.b, kClearColour.a);
   SDL_RenderClear(sdl_->renderer);
-  if (Scene* scene = engine_.activeScene()) sdl_->scene->Paint(*scene);
+  if (Scene* scene = engine_.activeScene()) {
+    sdl_->scene->Paint(*scene);
+    sdl_->ui->Paint(*scene);
+  }
   sdl_->fonts->EndFrame();
+}
+
+void DesktopWindow::Step(double seconds) {
+  const auto frameStart = Clock::now();
+  engine_.Frame(seconds);
+  gameSeconds_ += SecondsSince(frameStart);
+  const auto drawStart = Clock::now();
+  Draw();
+  SDL_RenderPresent(sdl_->renderer);
+  drawSeconds_ += SecondsSince(drawStart);
 }
 
 bool DesktopWindow::SaveScreenshot(const std::string& file) {
@@ -152,27 +238,28 @@ bool DesktopWindow::SaveScreenshot(const std::string& file) {
 
 int DesktopWindow::Run() {
   if (!ok()) return 1;
-  using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   while (HandleEvents()) {
-    const auto frameStart = Clock::now();
-    const double dt = std::min(0.1, std::chrono::duration<double>(frameStart - last).count());
-    last = frameStart;
-    engine_.Frame(options_.screenshotFile ? 1.0 / 60.0 : dt);
-    const auto drawStart = Clock::now();
-    gameSeconds_ += std::chrono::duration<double>(drawStart - frameStart).count();
-    Draw();
     if (options_.screenshotFile && engine_.clock().unscaledTime() >= options_.screenshotAfter) {
+      // Drawn again without showing: the shown buffer may be gone already.
+      Draw();
       const bool saved = SaveScreenshot(*options_.screenshotFile);
       if (!saved) std::cerr << "okey: cannot write " << *options_.screenshotFile << '\n';
       return saved ? 0 : 1;
     }
-    SDL_RenderPresent(sdl_->renderer);
-    drawSeconds_ += std::chrono::duration<double>(Clock::now() - drawStart).count();
-    const double spent = std::chrono::duration<double>(Clock::now() - frameStart).count();
-    if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
+    const auto frameStart = Clock::now();
+    // A screenshot is taken after exactly so much game time, however slow
+    // the drawing; play follows the wall clock, a stall counting as 0.1 s.
+    const double dt = std::min(0.1, std::chrono::duration<double>(frameStart - last).count());
+    last = frameStart;
+    Step(options_.screenshotFile ? kFrameSeconds : dt);
+    const double spent = SecondsSince(frameStart);
+    if (!options_.screenshotFile && spent < kFrameSeconds) {
+      SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+    }
   }
-  return 0;
+  if (options_.screenshotFile) std::cerr << "okey: the game quit before the screenshot was taken\n";
+  return options_.screenshotFile ? 1 : 0;
 }
 
 }  // namespace platform::desktop

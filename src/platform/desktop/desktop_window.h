@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/core/engine.h"
+#include "platform/core/vector.h"
 
 namespace platform::desktop {
 
@@ -15,6 +15,8 @@ struct WindowOptions {
   std::string title = "101 Okey";
   bool softwareRenderer = false;
   bool hidden = false;
+  // Opens the sound device; screenshots and benchmarks stay silent.
+  bool sound = true;
   // Write the window to this PNG after `screenshotAfter` seconds of game
   // time, then quit.
   std::optional<std::string> screenshotFile;
@@ -22,8 +24,9 @@ struct WindowOptions {
 };
 
 // The playing backend: an SDL2 window that draws the active scene through
-// its camera, the 2D panels on top, and feeds the mouse to the engine as
-// touch 0.
+// its camera, the 2D panels on top, feeds the mouse to the 2D interface or,
+// where the interface takes no touch, to the engine as touch 0, and plays
+// the game's sounds.
 class DesktopWindow {
  public:
   DesktopWindow(Engine& engine, WindowOptions options);
@@ -35,9 +38,11 @@ class DesktopWindow {
   const std::string& error() const { return error_; }
   // Runs until the window closes or the game quits; the process exit code.
   int Run();
-  // Draws the current state of the scene once (benchmarks, screenshots).
+  // One frame of `seconds` game time, drawn and shown.
+  void Step(double seconds);
+  // Draws the current state of the scene once, without showing it.
   void Draw();
-  // Seconds spent in game frames and in drawing by the last Run or Draw.
+  // Seconds spent in game frames and in drawing, over every Step so far.
   double gameSeconds() const { return gameSeconds_; }
   double drawSeconds() const { return drawSeconds_; }
   bool SaveScreenshot(const std::string& file);
@@ -45,7 +50,9 @@ class DesktopWindow {
  private:
   struct Sdl;
   bool HandleEvents();
-  void FeedMouse(int x, int y, bool press, bool release);
+  void HandleMouse(int x, int y, bool press, bool release);
+  void HandleKey(int key);
+  Vector2 ToScreen(int x, int y) const;
 
   Engine& engine_;
   WindowOptions options_;

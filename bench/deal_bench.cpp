@@ -1,0 +1,61 @@
+#include <benchmark/benchmark.h>
+
+#include "hand/distribute_stones.h"
+#include "hand/hand_scene.h"
+#include "hand/start_the_game.h"
+#include "human/human_components.h"
+#include "platform/core/engine.h"
+#include "platform/core/guard.h"
+#include "platform/core/scene.h"
+#include "platform/core/tween.h"
+#include "platform/store/memory_preferences.h"
+#include "platform/store/player_prefs.h"
+#include "scenes/table_scene.h"
+#include "table/arranging_components.h"
+#include "table/stone_manager.h"
+#include "table/stone_manager_reset.h"
+#include "table/way_points.h"
+
+namespace {
+
+// Deals per second on one core: the slot and table resets, the deal with
+// the computer seats' arranging, and the presentation's immediate part.
+void BM_Deal(benchmark::State& state) {
+  platform::RecordingErrorSink errors;
+  platform::ErrorSink* previous = platform::SetErrorSink(&errors);
+  platform::MemoryPreferences store;
+  platform::PlayerPrefs::Install(&store);
+  {
+    platform::Engine engine(static_cast<std::uint64_t>(state.range(0)));
+    engine.RegisterScene(okey::kTableSceneIndex, [](platform::Scene& scene) {
+      okey::BuildTableScene(scene);
+      okey::AddArrangingComponents(scene);
+      okey::AddHumanComponents(scene);
+      okey::AddHandCycle(scene);
+    });
+    engine.LoadScene(okey::kTableSceneIndex);
+    engine.activeScene()->StartPending();
+    okey::StartTheGame& controller = *okey::StartTheGame::startTheGame;
+    controller.distributor = 4;
+    for (auto _ : state) {
+      okey::WayPoints::wayPoints->ResetWayPoints();
+      okey::WayPoints::wayPoints->ResetWayRowPoints();
+      okey::StoneManagerReset::stoneManagerReset->ResetIt();
+      controller.stoneManagerstart.StartIt();
+      // The presentation's waiting routines and the indicator's flight
+      // belong to a hand that is never played here.
+      okey::DistributeStones::distributeStones->StopAllCoroutines();
+      platform::KillAllTweens();
+      benchmark::DoNotOptimize(okey::StoneManager::stoneManager->stones.Count());
+    }
+  }
+  platform::PlayerPrefs::Install(nullptr);
+  platform::SetErrorSink(previous);
+  if (!errors.reports.empty()) state.SkipWithError(errors.reports.front().c_str());
+  state.counters["deals/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Deal)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

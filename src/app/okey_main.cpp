@@ -1,0 +1,164 @@
+#include <charconv>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "app/game_table_scene.h"
+#include "platform/core/camera.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/parse.h"
+#include "platform/desktop/desktop_window.h"
+#include "platform/store/player_prefs.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_raycast.h"
+#include "platform/store/sqlite_preferences.h"
+#include "scenes/table_scene.h"
+#include "scenes/table_state_json.h"
+#include "services/game_error_sink.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: okey [options]\n"
+    "Plays 101 Okey against three computer players in a window.\n"
+    "\n"
+    "  --size WxH           window size in pixels (default 1600x900)\n"
+    "  --software           draw with the software renderer\n"
+    "  --new-match          start a match at once, as the bet panel's play button does\n"
+    "  --screenshot FILE    write the window to FILE (PNG) after --after seconds of\n"
+    "                       game time, then quit\n"
+    "  --after SECONDS      game time before the screenshot (default 3)\n"
+    "  --state FILE         with --screenshot: also write the table's state, the\n"
+    "                       camera and the shown 2D images as JSON to FILE\n"
+    "  --help               print this text and exit\n"
+    "\n"
+    "F11 switches full screen on and off.\n";
+
+struct Options {
+  platform::desktop::WindowOptions window;
+  bool newMatch = false;
+  std::optional<std::string> stateFile;
+};
+
+std::optional<double> ParseSeconds(std::string_view text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size() || !(value >= 0)) return std::nullopt;
+  return value;
+}
+
+bool ParseSize(std::string_view text, int& width, int& height) {
+  const std::size_t x = text.find('x');
+  if (x == std::string_view::npos) return false;
+  const std::optional<int> w = platform::TryParseInt(text.substr(0, x));
+  const std::optional<int> h = platform::TryParseInt(text.substr(x + 1));
+  if (!w || !h || *w < 320 || *h < 200 || *w > 16384 || *h > 16384) return false;
+  width = *w;
+  height = *h;
+  return true;
+}
+
+// The options, or the exit code when there is nothing to run.
+std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (argument == "--help") {
+      std::cout << kUsage;
+      return 0;
+    }
+    if (argument == "--software") {
+      options.window.softwareRenderer = true;
+    } else if (argument == "--new-match") {
+      options.newMatch = true;
+    } else if (argument == "--screenshot" && hasValue) {
+      options.window.screenshotFile = argv[++i];
+    } else if (argument == "--state" && hasValue) {
+      options.stateFile = argv[++i];
+    } else if (argument == "--after" && hasValue) {
+      const std::optional<double> seconds = ParseSeconds(argv[++i]);
+      if (!seconds) {
+        std::cerr << "okey: --after needs a number of seconds, not " << argv[i] << '\n';
+        return 2;
+      }
+      options.window.screenshotAfter = *seconds;
+    } else if (argument == "--size" && hasValue) {
+      if (!ParseSize(argv[++i], options.window.width, options.window.height)) {
+        std::cerr << "okey: --size needs WIDTHxHEIGHT (at least 320x200), not " << argv[i] << '\n';
+        return 2;
+      }
+    } else {
+      std::cerr << "okey: unknown option or missing value: " << argument << "\n" << kUsage;
+      return 2;
+    }
+  }
+  if (options.stateFile && !options.window.screenshotFile) {
+    std::cerr << "okey: --state goes with --screenshot\n";
+    return 2;
+  }
+  if (options.window.screenshotFile) options.window.sound = false;
+  return std::nullopt;
+}
+
+nlohmann::json Vector(const platform::Vector3& v) { return nlohmann::json::array({v.x, v.y, v.z}); }
+
+bool WriteState(const std::string& file, platform::Engine& engine) {
+  nlohmann::json state;
+  state["screen"] = {engine.screenWidth(), engine.screenHeight()};
+  if (const platform::Camera* camera = platform::Camera::main()) {
+    state["camera"] = {{"position", Vector(camera->transform().position())},
+                       {"fieldOfView", camera->fieldOfView}};
+  }
+  // Where the 2D interface covers the table, in screen pixels from the
+  // bottom left: what lies below it is not seen.
+  nlohmann::json covers = nlohmann::json::array();
+  for (const platform::UiElement& element : platform::UiDrawOrder(*engine.activeScene())) {
+    const auto* image = element.rect->gameObject().GetComponent<platform::Image>();
+    if (image == nullptr || !image->enabled || image->color.a == 0.0f) continue;
+    covers.push_back({element.screen.min.x, element.screen.min.y, element.screen.size.x, element.screen.size.y});
+  }
+  state["uiImages"] = covers;
+  state["table"] = okey::TableStateJson();
+  std::ofstream out(file);
+  out << state.dump(1) << '\n';
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (const std::optional<int> exitCode = ParseOptions(argc, argv, options)) return *exitCode;
+
+  platform::SqlitePreferences preferences(platform::SqlitePreferences::DefaultFile());
+  platform::PlayerPrefs::Install(&preferences);
+  okey::GameErrorSink errors;
+  platform::SetErrorSink(&errors);
+
+  const auto seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  platform::Engine engine(seed);
+  platform::desktop::DesktopWindow window(engine, options.window);
+  int result = 1;
+  if (!window.ok()) {
+    std::cerr << "okey: " << window.error() << '\n';
+  } else {
+    okey::RegisterGameTableScene(engine);
+    engine.LoadScene(okey::kTableSceneIndex);
+    engine.activeScene()->StartPending();
+    if (options.newMatch) okey::StartMatchNow();
+    result = window.Run();
+    if (result == 0 && options.stateFile && !WriteState(*options.stateFile, engine)) {
+      std::cerr << "okey: cannot write " << *options.stateFile << '\n';
+      result = 1;
+    }
+  }
+  platform::SetErrorSink(nullptr);
+  platform::PlayerPrefs::Install(nullptr);
+  return result;
+}

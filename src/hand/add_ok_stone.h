@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace okey {
+
+// Marks the two stones one above the indicator as okeys and gives the two
+// fake okeys the okey's value.
+class AddOkStone {
+ public:
+  void AddIt();
+
+  int name1 = 0;
+  int name3 = 0;
+  int name2 = 0;
+  std::string tag1;
+  int cnt = 0;
+
+ private:
+  void MarkOneOkey();
+};
+
+}  // namespace okey

@@ -1,0 +1,20 @@
+#include "hand/add_stons.h"
+
+#include "hand/colour_pools.h"
+#include "platform/core/guard.h"
+
+namespace okey {
+
+void AddStons::AddIt() {
+  platform::Guard([] {
+    StoneManager& table = *StoneManager::stoneManager;
+    auto gather = [&](StoneList& from) {
+      for (Stone* stone : from) table.stones.Add(stone);
+      from.Clear();
+    };
+    for (StoneList& meld : table.rp) gather(meld);
+    for (StoneList* pool : ColourPools(table)) gather(*pool);
+  });
+}
+
+}  // namespace okey

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace okey {
+
+// Gathers the pile: the ready-made melds nobody was given, then whatever the
+// colour pools still hold.
+class AddStons {
+ public:
+  void AddIt();
+};
+
+}  // namespace okey

@@ -1,0 +1,67 @@
+#include "hand/distribute_stones.h"
+
+#include "hand/start_the_game.h"
+#include "platform/core/guard.h"
+#include "table/player1.h"
+#include "table/stone_manager.h"
+
+namespace okey {
+
+void DistributeStones::SetPlate(int seat, const platform::Sprite& sprite) {
+  pNameBg[seat]->GetComponent<platform::Image>()->sprite = sprite;
+}
+
+void DistributeStones::SetSpot(int seat, const std::string& material) {
+  wpDiscardedP[seat]->renderer.value().material = material;
+}
+
+void DistributeStones::SetDistributeStones() {
+  platform::Guard([&] {
+    for (int seat = 1; seat <= 4; ++seat) {
+      SetPlate(seat, avatarBg);
+      SetSpot(seat, discardedRedMt);
+    }
+    StartCoroutine(coroutine(1, 0.5f));
+    StartCoroutine(coroutine(2, 0.0f));
+    StartCoroutine(coroutine(3, 0.0f));
+    StartCoroutine(coroutine(4, 0.0f));
+    const int dealer = StartTheGame::startTheGame->distributor;
+    if (dealer < 1 || dealer > 4) return;
+    const int starter = dealer % 4 + 1;
+    SetPlate(starter, avatarBg1);
+    SetSpot(starter, discardedGreenMt);
+    StoneList& pile = StoneManager::stoneManager->stones;
+    if (dealer != 4 || pile.Empty()) return;
+    // The human starts: its first stone to draw stands out of the pile.
+    go = pile[0];
+    platform::Vector3 lifted = go->transform().position();
+    lifted.z = -0.2f;
+    go->transform().SetPosition(lifted);
+  });
+}
+
+platform::Routine DistributeStones::coroutine(int p, float t) {
+  co_await platform::Wait{t};
+  platform::Guard([&] { ShowSeat(p); });
+}
+
+void DistributeStones::ShowSeat(int p) {
+  if (p == 1) {
+    Player1::player1->StartPlayer1();
+    return;
+  }
+  if (p < 2 || p > 4) return;
+  StoneManager& table = *StoneManager::stoneManager;
+  const platform::Vector3 seat = playerPos[p]->transform().position();
+  auto hide = [&](StoneList& list) {
+    for (Stone* stone : list) {
+      stone->transform().SetPosition({seat.x, seat.y, 0.0f});
+      stone->transform().SetEulerAngles(platform::Vector3::Zero());
+      stone->transform().SetLocalScale(platform::Vector3::Zero());
+    }
+  };
+  hide(table.playerIstaka(p));
+  for (StoneList& meld : table.playerRp(p)) hide(meld);
+}
+
+}  // namespace okey

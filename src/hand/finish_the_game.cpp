@@ -1,0 +1,156 @@
+#include "hand/finish_the_game.h"
+
+#include <string>
+
+#include "hand/gold_manager.h"
+#include "hand/match_keys.h"
+#include "hand/play_manager.h"
+#include "hand/save_statistics.h"
+#include "hand/start_the_game.h"
+#include "hand/texts.h"
+#include "human/drag_and_drop.h"
+#include "platform/core/guard.h"
+#include "platform/store/player_prefs.h"
+#include "ui/button_control.h"
+#include "ui/panel_control.h"
+#include "hand/scene_instance.h"
+
+namespace okey {
+
+using platform::PlayerPrefs;
+
+void FinishTheGame::FinishPlayer(const Stone* go1, int plyr) {
+  platform::Guard([&] {
+    const bool ok = plyr != 0 && go1 != nullptr && go1->tag == kOk;
+    EndHand(plyr, ok, false, false);
+  });
+}
+
+void FinishTheGame::EndHand(int finishPlayer, bool ok, bool twinOrSeri, bool firstPlay) {
+  platform::Guard([&] {
+    PlayManager& scores = The(PlayManager::playManager);
+    scores.RemainingNumber(finishPlayer, ok, twinOrSeri, firstPlay);
+    The(StartTheGame::startTheGame).gameState = false;
+    scores.winningPlayer();
+    The(PanelControl::panelControl).OpenFinisPnl(finishPlayer);
+    if (scores.isFinish()) EndMatch();
+  });
+}
+
+void FinishTheGame::EndMatch() {
+  platform::Guard([&] {
+    // A kill lands either before the whole match end (the stakes come back
+    // at the next start) or after it, never in between.
+    PlayerPrefs::Batch([&] {
+      The(SaveStatistics::saveStatistics).SaveIt();
+      FinishIt();
+    });
+    The(GoldManager::goldManager).SetCnt(static_cast<float>(PlayerPrefs::GetInt("goldCount")));
+  });
+}
+
+void FinishTheGame::FinishIt() {
+  platform::Guard([&] {
+    PlayManager& scores = The(PlayManager::playManager);
+    StartTheGame& match = The(StartTheGame::startTheGame);
+    // Read before anything is written, so that a match end without
+    // standings leaves the stakes for the refund.
+    const bool humanTops = scores.winning[0].seat == 1;
+    const int award = humanTops ? 4 * PlayerPrefs::GetInt("betAmount") : 0;
+    const int stakesBack = match.putAmount > 0 ? match.transferred : 0;
+    PlayerPrefs::Batch([&] {
+      PlayerPrefs::SetInt("returnTheGold", 0);
+      PlayerPrefs::SetInt("goldCount", PlayerPrefs::GetInt("goldCount") + award + stakesBack);
+      PlayerPrefs::SetInt("gameCount", PlayerPrefs::GetInt("gameCount") + 1);
+    });
+    match.transferred -= stakesBack;
+    if (humanTops) {
+      awardWon = award;
+      ShowWinHeadings();
+      The(PanelControl::panelControl).OpenWinPnl(awardWon);
+      confettiPs->Play();
+      StartCoroutine(ConfettiTimeout());
+      if (PlayerPrefs::GetInt("sound") == 1) applauseAs->PlayOneShot(applauseAs->clip, 0.8f);
+    }
+    match.gameState = false;
+    continueBtn->SetActive(false);
+    newAGameBtn->SetActive(true);
+    scores.winning.Clear();
+  });
+}
+
+void FinishTheGame::ShowWinHeadings() {
+  DragAndDrop& human = The(DragAndDrop::dragAndDrop);
+  human.putBrokenBg->SetActive(false);
+  human.putBrokenBg1->SetActive(false);
+  const bool turkish = IsTurkish();
+  human.winTheGameBg->SetActive(turkish);
+  human.winTheGameBg1->SetActive(!turkish);
+}
+
+platform::Routine FinishTheGame::ConfettiTimeout() {
+  co_await platform::Wait{15.0f};
+  platform::Guard([&] {
+    if (confettiPs->isPlaying()) confettiPs->Stop(true);
+  });
+}
+
+void FinishTheGame::WriteResult(int p) {
+  platform::Guard([&] {
+    player0Bg->SetActive(p != 0);
+    PlayerPrefs::SetInt("rateTheGameShowPnl", PlayerPrefs::GetInt("rateTheGameShowPnl") - 1);
+    const char* word = IsTurkish() ? ". OYUN" : ". GAME";
+    for (int hand = 1; hand <= kMaxHands; ++hand) titleTxt1[hand]->text = std::to_string(hand) + word;
+    const platform::List<Winning>& winning = The(PlayManager::playManager).winning;
+    if (winning.Count() > 2) {
+      const int handsPlayed = PlayerPrefs::GetInt("whichPartGame");
+      for (int row = 1; row <= kSeats; ++row) {
+        WriteRow(row, handsPlayed);
+        if (row == 1) {
+          const int hands = PlayerPrefs::GetInt("numberOfStarts");
+          for (int k = 2; k <= kMaxHands; ++k) title[k]->SetActive(hands >= k);
+        }
+      }
+    }
+    if (p >= 1 && p <= kSeats) {
+      const SeatKeys& keys = KeysOfSeat(p);
+      playerNameTxt[0]->text = PlayerPrefs::GetString(keys.name);
+      avatar[0]->sprite = The(ButtonControl::buttonControl).spLst[PlayerPrefs::GetInt(keys.avatar)];
+    }
+  });
+}
+
+// Hand 1 is always coloured by its score; a later hand is grey until it
+// has been played.
+void FinishTheGame::WriteRow(int row, int handsPlayed) {
+  const Winning& place = The(PlayManager::playManager).winning[row - 1];
+  playerNameTxt[row]->text = place.name;
+  playerScoreTxt[row]->text = std::to_string(place.puan);
+  avatar[row]->sprite = The(ButtonControl::buttonControl).spLst[place.avartarName];
+  for (int k = 1; k <= kMaxHands; ++k) {
+    const int score = place.handScore(k);
+    playerHandScoreTxt[row][k]->text = std::to_string(score);
+    const bool played = k == 1 || handsPlayed >= k;
+    playerHandScoreBg[row][k]->color = !played ? kCellGrey : score < 1 ? kCellGreen : kCellRed;
+  }
+}
+
+void FinishTheGame::StartIt() {
+  platform::Guard([&] {
+    continueBtn->SetActive(true);
+    newAGameBtn->SetActive(false);
+  });
+}
+
+void FinishTheGame::ResetScores() {
+  platform::Guard([&] {
+    for (int row = 1; row <= kSeats; ++row) {
+      for (int k = 1; k <= kMaxHands; ++k) {
+        playerHandScoreTxt[row][k]->text = "0";
+        playerHandScoreBg[row][k]->color = kCellGreen;
+      }
+    }
+  });
+}
+
+}  // namespace okey

@@ -1,0 +1,101 @@
+#include "hand/notification_manager.h"
+
+#include <algorithm>
+
+#include "hand/texts.h"
+#include "platform/core/clock.h"
+#include "platform/core/guard.h"
+#include "platform/store/player_prefs.h"
+
+namespace okey {
+
+using platform::PlayerPrefs;
+
+void NotificationManager::Awake() { notificationManager = this; }
+
+void NotificationManager::OnDestroy() {
+  if (notificationManager == this) notificationManager = nullptr;
+}
+
+void NotificationManager::Start() {
+  platform::Guard([&] {
+    p = false;
+    notificationRectTransform = notificationPnl->GetComponent<platform::RectTransform>();
+    const platform::Vector2 resting = notificationRectTransform->anchoredPosition;
+    startPos = {resting.x, resting.y, 0.0f};
+    endPos = {0.0f, 200.0f, 0.0f};
+  });
+}
+
+void NotificationManager::ErrorMessage(int p, const std::string& txt) {
+  platform::Guard([&] {
+    if (const NumberedMessage* message = FindMessage(CurrentTexts(), p)) {
+      std::string embedded;
+      if (message->embed == Embed::CallerText) embedded = txt;
+      if (message->embed == Embed::RefundedGold) embedded = std::to_string(PlayerPrefs::GetInt("returnTheGold"));
+      tx = std::string(message->before) + embedded + std::string(message->after);
+    }
+    ShowIt(tx);
+  });
+}
+
+void NotificationManager::OpenHand(int player, int percnt) {
+  platform::Guard([&] {
+    TakeSeatName(player);
+    const LanguageTexts& texts = CurrentTexts();
+    tx = nm + std::string(texts.openHandBefore) + std::to_string(percnt) + std::string(texts.openHandAfter);
+    ShowIt(tx);
+  });
+}
+
+void NotificationManager::IndicatorShow(int player) {
+  platform::Guard([&] {
+    TakeSeatName(player);
+    tx = nm + std::string(CurrentTexts().indicatorShowed);
+    ShowIt(tx);
+  });
+}
+
+// A seat outside 1 to 4 keeps the name of the previous seat toast.
+void NotificationManager::TakeSeatName(int player) {
+  static constexpr const char* kNameKeys[] = {"Name", "P2Name", "P3Name", "P4Name"};
+  if (player >= 1 && player <= 4) nm = PlayerPrefs::GetString(kNameKeys[player - 1]);
+}
+
+void NotificationManager::ShowIt(const std::string& txt) {
+  platform::Guard([&] {
+    if (p) return;
+    p = true;
+    notificationTxt->text = txt;
+    StartCoroutine(CoroutineShow());
+  });
+}
+
+void NotificationManager::SlideStep(const platform::Vector3& from, const platform::Vector3& to) {
+  currentTime += platform::Time::deltaTime();
+  normalizedValue = currentTime / timeOfTravel;
+  const float along = std::clamp(normalizedValue, 0.0f, 1.0f);
+  notificationRectTransform->anchoredPosition =
+      platform::Lerp(platform::Vector2{from.x, from.y}, platform::Vector2{to.x, to.y}, along);
+}
+
+platform::Routine NotificationManager::CoroutineShow() {
+  currentTime = 0;
+  while (timeOfTravel >= currentTime) {
+    platform::Guard([&] { SlideStep(startPos, endPos); });
+    co_await platform::NextFrame{};
+  }
+  StartCoroutine(CoroutineCloseIt());
+}
+
+platform::Routine NotificationManager::CoroutineCloseIt() {
+  co_await platform::Wait{3.0f};
+  currentTime = 0;
+  while (timeOfTravel >= currentTime) {
+    platform::Guard([&] { SlideStep(endPos, startPos); });
+    co_await platform::NextFrame{};
+  }
+  p = false;
+}
+
+}  // namespace okey

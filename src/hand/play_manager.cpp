@@ -1,0 +1,87 @@
+#include "hand/play_manager.h"
+
+#include "hand/hand_score.h"
+#include "hand/match_keys.h"
+#include "hand/start_player.h"
+#include "hand/start_the_game.h"
+#include "platform/core/guard.h"
+#include "platform/store/player_prefs.h"
+#include "table/stone_manager.h"
+#include "hand/scene_instance.h"
+
+namespace okey {
+
+using platform::PlayerPrefs;
+
+void PlayManager::RemainderCount(const StoneList& lst) {
+  platform::Guard([&] {
+    for (const Stone* stone : lst) remainder += StoneNumber(*stone);
+  });
+}
+
+// The human counts both rack rows; a computer seat only its loose stones.
+int PlayManager::RemainderOfSeat(int seat) {
+  remainder = 0;
+  StoneManager& table = The(StoneManager::stoneManager);
+  if (seat == 1) {
+    RemainderCount(table.player1istakaTop);
+    RemainderCount(table.player1istakaBottom);
+  } else {
+    RemainderCount(table.playerIstaka(seat));
+  }
+  return remainder;
+}
+
+void PlayManager::RemainingNumber(int finishPlayer, bool ok, bool twinOrSeri, bool firstPlay) {
+  platform::Guard([&] {
+    for (int& score : pScore) score = 0;
+    remainder = 0;
+    const HandEnding ending{finishPlayer, ok, twinOrSeri, firstPlay};
+    const StartPlayer& seats = The(StartPlayer::startPlayer);
+    for (int seat = 1; seat <= kSeats; ++seat) {
+      const bool opened = seats.openHandP[seat];
+      const int held = UsesRemainder(ending, seat, opened) ? RemainderOfSeat(seat) : 0;
+      pScore[seat] = SeatScore(ending, seat, opened, held);
+    }
+    // The hand counts whole or not at all.
+    PlayerPrefs::Batch([&] {
+      for (int seat = 1; seat <= kSeats; ++seat) {
+        const SeatKeys& keys = KeysOfSeat(seat);
+        PlayerPrefs::SetInt(keys.total, PlayerPrefs::GetInt(keys.total) + pScore[seat]);
+      }
+      const int hand = PlayerPrefs::GetInt("whichPartGame");
+      if (hand >= 0 && hand < kMaxHands) {
+        for (int seat = 1; seat <= kSeats; ++seat) {
+          PlayerPrefs::SetInt(KeysOfSeat(seat).hands[static_cast<std::size_t>(hand)], pScore[seat]);
+        }
+      }
+      PlayerPrefs::SetInt("whichPartGame", hand + 1);
+    });
+    The(StartTheGame::startTheGame).WritePlayerPrefsPuan(true);
+  });
+}
+
+void PlayManager::winningPlayer() {
+  platform::Guard([&] {
+    winning.Clear();
+    platform::List<Winning> seats;
+    for (int seat = 1; seat <= kSeats; ++seat) {
+      const SeatKeys& keys = KeysOfSeat(seat);
+      std::array<int, kMaxHands> cells{};
+      for (std::size_t hand = 0; hand < cells.size(); ++hand) cells[hand] = PlayerPrefs::GetInt(keys.hands[hand]);
+      seats.Add(Winning(PlayerPrefs::GetString(keys.name), PlayerPrefs::GetInt(keys.total),
+                        PlayerPrefs::GetInt(keys.avatar), cells[0], cells[1], cells[2], cells[3], cells[4],
+                        cells[5], seat));
+    }
+    seats.StableSort([](const Winning& a, const Winning& b) { return a.puan < b.puan; });
+    winning = seats;
+  });
+}
+
+bool PlayManager::isFinish() {
+  return platform::Guarded(false, [] {
+    return PlayerPrefs::GetInt("whichPartGame") >= PlayerPrefs::GetInt("numberOfStarts");
+  });
+}
+
+}  // namespace okey

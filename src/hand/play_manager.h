@@ -1,0 +1,37 @@
+#pragma once
+
+#include "hand/winning.h"
+#include "platform/core/checked_list.h"
+#include "platform/core/component.h"
+#include "table/numbered.h"
+#include "table/stone.h"
+
+namespace okey {
+
+// Scores each hand into the match totals and the hand cells of the store,
+// and ranks the seats by total.
+class PlayManager : public platform::Component {
+ public:
+  static inline PlayManager* playManager = nullptr;
+
+  void Awake() override { playManager = this; }
+  void OnDestroy() override {
+    if (playManager == this) playManager = nullptr;
+  }
+
+  // The standings, lowest total first; ties keep seat order.
+  platform::List<Winning> winning;
+  // Seat N's score in the hand scored last.
+  Numbered<int, 1, 4> pScore{};
+  int remainder = 0;
+
+  void RemainingNumber(int finishPlayer, bool ok, bool twinOrSeri, bool firstPlay);
+  void RemainderCount(const StoneList& lst);
+  void winningPlayer();
+  bool isFinish();
+
+ private:
+  int RemainderOfSeat(int seat);
+};
+
+}  // namespace okey

@@ -1,0 +1,84 @@
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include "hand/match_keys.h"
+#include "hand/play_manager.h"
+#include "hand/start_the_game.h"
+#include "hand/texts.h"
+#include "platform/core/animator.h"
+#include "platform/core/guard.h"
+#include "platform/store/player_prefs.h"
+#include "platform/ui/image.h"
+#include "ui/button_control.h"
+#include "hand/scene_instance.h"
+
+namespace okey {
+
+using platform::PlayerPrefs;
+
+namespace {
+
+// Plate colours of places 1 to 4: green, yellow, brown, red.
+constexpr std::array<platform::Rgb, 4> kPlaceColours = {
+    {{0, 200, 0, 255}, {245, 235, 0, 255}, {164, 76, 23, 255}, {215, 10, 10, 255}}};
+
+template <class Part>
+Part& PartOf(platform::GameObject* object) {
+  Part* part = object->GetComponent<Part>();
+  if (part == nullptr) throw std::runtime_error(object->name + " lacks a part the scoreboard draws on");
+  return *part;
+}
+
+}  // namespace
+
+void StartTheGame::WritePlayerPrefsPuan(bool p) {
+  platform::Guard([&] {
+    if (p) {
+      The(PlayManager::playManager).winningPlayer();
+      const platform::List<Winning>& winning = The(PlayManager::playManager).winning;
+      for (int seat = 1; seat <= kSeats; ++seat) {
+        for (int place = 1; place <= kSeats; ++place) {
+          if (winning[place - 1].seat == seat) pPuanBg[seat]->fill = kPlaceColours[static_cast<std::size_t>(place - 1)];
+        }
+        pPuanTxt[seat]->color = winning[1].seat == seat ? platform::Color::black() : platform::Color::white();
+        pPuanTxt[seat]->text = std::to_string(PlayerPrefs::GetInt(KeysOfSeat(seat).total));
+      }
+    } else {
+      for (int seat = 1; seat <= kSeats; ++seat) {
+        pPuanBg[seat]->fill = kPlaceColours[0];
+        pPuanTxt[seat]->color = platform::Color::white();
+        pPuanTxt[seat]->text = "0";
+      }
+    }
+    whichGameCountTxt->text = std::to_string(PlayerPrefs::GetInt("whichPartGame")) + "/" +
+                              std::to_string(PlayerPrefs::GetInt("numberOfStarts"));
+  });
+}
+
+void StartTheGame::WritePlayerPrefsNames() {
+  platform::Guard([&] {
+    // A seat without a stored name shows its Turkish default, whatever the
+    // language.
+    for (int seat = kSeats; seat >= 1; --seat) {
+      const std::string& key = KeysOfSeat(seat).name;
+      pNameTxt[seat]->text = PlayerPrefs::HasKey(key)
+                                 ? PlayerPrefs::GetString(key)
+                                 : std::string(kTurkishTexts.defaultNames[static_cast<std::size_t>(seat - 1)]);
+    }
+  });
+}
+
+void StartTheGame::SetAvatar() {
+  platform::Guard([&] {
+    const ButtonControl& pictures = The(ButtonControl::buttonControl);
+    for (int seat = 1; seat <= kSeats; ++seat) {
+      const int k = PlayerPrefs::GetInt(KeysOfSeat(seat).avatar);
+      PartOf<platform::Image>(pAvatarAnim[seat]).sprite = pictures.spLst[k];
+      PartOf<platform::Animator>(pAvatarAnim[seat]).SetRuntimeAnimatorController(pictures.animLst[k]);
+    }
+    for (int seat = 1; seat <= kSeats; ++seat) pNameTxt[seat]->text = PlayerPrefs::GetString(KeysOfSeat(seat).name);
+  });
+}
+
+}  // namespace okey

@@ -1,0 +1,117 @@
+#include "hand/stone_manager_start.h"
+
+#include "hand/colour_pools.h"
+#include "hand/distribute_stones.h"
+#include "hand/start_the_game.h"
+#include "platform/core/guard.h"
+#include "platform/store/player_prefs.h"
+#include "table/per_control.h"
+#include "table/put_in_order.h"
+#include "table/stone_manager.h"
+
+namespace okey {
+
+int HumanReadyMelds(int gameMode) {
+  if (gameMode == 1) return 4;
+  if (gameMode == 2) return 2;
+  if (gameMode == 3) return 0;
+  return 4;
+}
+
+bool StoneManagerStart::GetCount(const StoneList& lst, const Stone* og) { return HoldsStone(lst, og, cnt); }
+
+void StoneManagerStart::StartIt() {
+  platform::Guard([&] {
+    StoneManager& table = *StoneManager::stoneManager;
+    makeSerialPer.MakeIt();
+    makeBarrenPer.MakeIt();
+    HandOutReadyMelds();
+    DissolveInvalidReadyMelds();
+    addStons.AddIt();
+    stoneMix.MixIt(table.stones);
+    addIndicatorStone.AddIt();
+    TakeCensus();
+    addOkStone.AddIt();
+    table.lst1.Clear();
+    stoneMix.MixIt(table.stones);
+    DealAndTrim();
+    for (int seat = 2; seat <= 4; ++seat) ArrangeComputerHand(seat);
+    DistributeStones::distributeStones->SetDistributeStones();
+  });
+}
+
+void StoneManagerStart::HandOutReadyMelds() {
+  StoneManager& table = *StoneManager::stoneManager;
+  cnt = HumanReadyMelds(platform::PlayerPrefs::GetInt("gameMode"));
+  for (int i = 0; i < cnt; ++i) takeRandomPer.TakeIt(table.player1istaka);
+  for (int seat = 2; seat <= 4; ++seat) {
+    takeRandomPer.TakeIt(table.playerRp(seat)[1]);
+    takeRandomPer.TakeIt(table.playerRp(seat)[2]);
+  }
+}
+
+// A ready-made run of two stones is no meld: its stones become loose.
+void StoneManagerStart::DissolveInvalidReadyMelds() {
+  StoneManager& table = *StoneManager::stoneManager;
+  for (int seat = 2; seat <= 4; ++seat) {
+    StoneList& loose = table.playerIstaka(seat);
+    for (int k = 1; k <= 2; ++k) {
+      StoneList& meld = table.playerRp(seat)[k];
+      if (PerControl::perControl->ControlIt(meld)) continue;
+      for (Stone* stone : meld) {
+        if (!GetCount(loose, stone)) loose.Add(stone);
+      }
+      meld.Clear();
+    }
+  }
+}
+
+// Every stone in play but the indicator and the fake okeys, where the okey
+// copies are looked for.
+void StoneManagerStart::TakeCensus() {
+  StoneManager& table = *StoneManager::stoneManager;
+  table.lst1.Clear();
+  table.lst1.AddRange(table.stones);
+  table.lst1.AddRange(table.player1istaka);
+  for (int seat = 2; seat <= 4; ++seat) {
+    table.lst1.AddRange(table.playerRp(seat)[1]);
+    table.lst1.AddRange(table.playerRp(seat)[2]);
+  }
+  for (int seat = 2; seat <= 4; ++seat) table.lst1.AddRange(table.playerIstaka(seat));
+}
+
+// The seat after the dealer gets 22, the others 21, a computer seat's meld
+// lists counted in.
+void StoneManagerStart::DealAndTrim() {
+  StoneManager& table = *StoneManager::stoneManager;
+  const int dealer = StartTheGame::startTheGame->distributor;
+  for (const int seat : {2, 3, 4, 1}) {
+    const int target = dealer == (seat == 1 ? 4 : seat - 1) ? 22 : 21;
+    int inMelds = 0;
+    if (seat != 1) {
+      for (const StoneList& meld : table.playerRp(seat)) inMelds += meld.Count();
+    }
+    cnt = target - inMelds;
+    StoneList& hand = seat == 1 ? table.player1istaka : table.playerIstaka(seat);
+    shareOutModeHard.ShareOutIt(hand, cnt);
+    removeStone.RemoveIt(seat, cnt);
+  }
+}
+
+void StoneManagerStart::ArrangeComputerHand(int seat) {
+  StoneManager& table = *StoneManager::stoneManager;
+  PutInOrder& putInOrder = *PutInOrder::putInOrder;
+  StoneList& loose = table.playerIstaka(seat);
+  auto& melds = table.playerRp(seat);
+  dividIntoColors.DividIntoColorsIt(loose);
+  putInOrder.SetPutInOrder1(seat);
+  while (!table.okStones.Empty()) {
+    Stone* okey = table.okStones[0];
+    bool placed = false;
+    for (int k = 1; k <= 7 && !placed; ++k) placed = putInOrder.AddOkey(melds[k], okey, 8 * (seat - 2) + k);
+    if (!placed && !GetCount(loose, okey)) loose.Add(okey);
+    table.okStones.Remove(okey);
+  }
+}
+
+}  // namespace okey

@@ -1,0 +1,29 @@
+#include "hand/take_random_per.h"
+
+#include "hand/colour_pools.h"
+#include "platform/core/guard.h"
+#include "platform/core/random.h"
+
+namespace okey {
+
+bool TakeRandomPer::GetCount(const StoneList& lst, const Stone* og) { return HoldsStone(lst, og, cnt); }
+
+void TakeRandomPer::TakeIt(StoneList& lst) {
+  platform::Guard([&] {
+    StoneManager& table = *StoneManager::stoneManager;
+    if (table.rpLst.Empty()) return;
+    // A fresh generator for every draw, apart from the global one.
+    platform::SystemRandom generator;
+    randIndex = generator.Next(table.rpLst.Count());
+    perNum = table.rpLst[randIndex];
+    removeIndex = table.rpLst.IndexOf(perNum);
+    table.rpLst.RemoveAt(removeIndex);
+    StoneList& meld = table.rp[perNum];
+    for (Stone* stone : meld) {
+      if (!GetCount(lst, stone)) lst.Add(stone);
+    }
+    meld.Clear();
+  });
+}
+
+}  // namespace okey

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "table/stone.h"
+
+namespace okey {
+
+// Hands one ready-made meld, chosen at random among those left, to a list.
+class TakeRandomPer {
+ public:
+  void TakeIt(StoneList& lst);
+  bool GetCount(const StoneList& lst, const Stone* og);
+
+  int randIndex = 0;
+  int perNum = 0;
+  int removeIndex = 0;
+  int cnt = 0;
+};
+
+}  // namespace okey

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/component.h"
+#include "platform/core/look.h"
+
+namespace platform {
+class Scene;
+}
+
+namespace okey {
+
+// The faces of the four colours: red, dark gold (a light yellow would not
+// read on the ivory face), blue, black.
+platform::Rgb StoneColour(const std::string& colourTag);
+
+inline constexpr platform::Rgb kStoneFace{250, 246, 232, 255};
+inline constexpr platform::Rgb kStoneHighlightFace{255, 236, 150, 255};
+inline constexpr platform::Rgb kStoneBack{196, 186, 160, 255};
+inline constexpr platform::Rgb kTableSurface{22, 96, 64, 255};
+inline constexpr platform::Rgb kRackBoard{120, 78, 44, 255};
+// The okey's mark, and the fake okey's face in place of a number.
+inline constexpr const char* kOkeyMark = "★";
+inline constexpr const char* kFakeOkeyFace = "✿";
+
+// Keeps a stone's Look in step with what the game writes into the stone:
+// its number (name) and colour (tag), an okey's value child and mark, the
+// highlight child. A fake okey is known by the tag it had when the looks
+// were added, since the deal retags it as the okey it stands for.
+class StoneLook : public platform::Component {
+ public:
+  bool fakeOkey = false;
+
+  void LateUpdate() override { Refresh(); }
+  void Refresh();
+};
+
+// A discard spot shows its Renderer's material: the seat to move is green.
+class SpotLook : public platform::Component {
+ public:
+  void LateUpdate() override { Refresh(); }
+  void Refresh();
+};
+
+// Gives every drawable object of a built table scene its look, and adds
+// the table surface and the rack board behind the stones. Call after the
+// scene is built and before it starts.
+void AddTableLooks(platform::Scene& scene);
+
+}  // namespace okey

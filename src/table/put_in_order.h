@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/component.h"
+#include "table/stone.h"
+
+namespace okey {
+
+// Groups a hand. The human's side orders the hand list into spacer-closed
+// groups for the rack layout; the computer seats' side files a seat's
+// stones into its seven meld lists and its loose list and grows those
+// lists one stone at a time. Both sides work on the table's lists.
+class PutInOrder : public platform::Component {
+ public:
+  static inline PutInOrder* putInOrder = nullptr;
+
+  void Awake() override { putInOrder = this; }
+  void OnDestroy() override {
+    if (putInOrder == this) putInOrder = nullptr;
+  }
+
+  // Human side: rebuilds `player1istaka` from the colour lists and the okey
+  // list as okeys, chains, same-number groups and the rest, each group
+  // closed by a spacer.
+  void SetPutInOrder();
+
+  // Computer side; `plyr` is the seat, 2 to 4.
+  void SetPutInOrder1(int plyr);
+  void SetPutInOrder2(int plyr);
+  void AddIt(StoneList& lst, int plyr, int p);
+  bool AddStone(StoneList& lst, Stone* og, int lstName);
+  bool AddOkey(StoneList& lst, Stone* og, int lstName);
+  void Add1(int lstName, Stone* og, int index);
+  bool GetCount(const StoneList& lst, const Stone* og);
+  bool GetOkCount(const StoneList& lst);
+  bool IsThereTag(const std::string& t, const StoneList& lst);
+
+  // Scratch of the computer side, valid during one call.
+  Stone* go = nullptr;
+  Stone* go1 = nullptr;
+  Stone* go2 = nullptr;
+  int name1 = 0;
+  std::string tag1;
+  int cnt = 0;
+  int index = 0;
+
+ private:
+  // The list a computer list number (1 to 24) names, or none.
+  StoneList* ListNumbered(int lstName);
+};
+
+// Ascending by number; used with a stable sort, so equal numbers keep their
+// order.
+bool ByNumber(const Stone* a, const Stone* b);
+
+}  // namespace okey

@@ -1,0 +1,252 @@
+// The computer seats' side of PutInOrder: seven meld lists and a loose list
+// per seat, addressed by list numbers 1 to 24.
+#include "platform/core/guard.h"
+#include "table/per_control.h"
+#include "table/put_in_order.h"
+#include "table/stone_manager.h"
+
+namespace okey {
+namespace {
+
+constexpr int kPasses = 22;
+constexpr int kMeldLists = 7;
+// Longer lists take nothing more: a run never holds more than 13 stones.
+constexpr int kMostStonesToExtend = 12;
+
+int MeldListNumber(int seat, int k) { return 8 * (seat - 2) + k; }
+
+void AddOnce(StoneList& target, Stone* stone) {
+  if (!target.Contains(stone)) target.Add(stone);
+}
+
+StoneList SortedCopy(const StoneList& lst) {
+  StoneList copy = lst;
+  copy.StableSort(ByNumber);
+  return copy;
+}
+
+// Moves the first stone of `from` with that number into `to`; false when
+// there is none.
+bool MoveFirstNumbered(StoneList& from, StoneList& to, int number, StoneManager& sm) {
+  for (Stone* stone : from) {
+    if (StoneNumber(*stone) == number) {
+      sm.go = stone;
+      to.Add(stone);
+      from.Remove(stone);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+StoneList* PutInOrder::ListNumbered(int lstName) {
+  StoneManager& sm = *StoneManager::stoneManager;
+  for (int seat = 2; seat <= 4; ++seat) {
+    if (lstName == 8 * (seat - 1)) return &sm.playerIstaka(seat);
+    const int k = lstName - MeldListNumber(seat, 0);
+    if (k >= 1 && k <= kMeldLists) return &sm.playerRp(seat)[k];
+  }
+  return nullptr;
+}
+
+void PutInOrder::SetPutInOrder1(int plyr) {
+  platform::Guard([&] {
+    StoneManager& sm = *StoneManager::stoneManager;
+    sm.istaka.Clear();
+    for (StoneList* colour : {&sm.redStones, &sm.yellowStones, &sm.blueStones, &sm.blackStones}) {
+      for (int pass = 0; pass < kPasses && !colour->Empty(); ++pass) {
+        colour->StableSort(ByNumber);
+        sm.istaka.Clear();
+        sm.istaka.Add((*colour)[0]);
+        colour->RemoveAt(0);
+        sm.name1 = StoneNumber(*sm.istaka[0]);
+        // Strictly consecutive; a second copy of a number waits for a later pass.
+        while (MoveFirstNumbered(*colour, sm.istaka, sm.name1 + 1, sm)) sm.name1 = StoneNumber(*sm.go);
+        AddIt(sm.istaka, plyr, 1);
+        sm.istaka.Clear();
+      }
+    }
+    sm.istaka.Clear();
+    if (!sm.playerMixed(plyr).Empty()) SetPutInOrder2(plyr);
+
+    StoneList& setLeftovers = sm.playerMixed1(plyr);
+    for (int pass = 0; pass < kPasses && !setLeftovers.Empty(); ++pass) {
+      go = setLeftovers[0];
+      setLeftovers.RemoveAt(0);
+      bool taken = false;
+      for (int k = 1; k <= kMeldLists && !taken; ++k) {
+        taken = AddStone(sm.playerRp(plyr)[k], go, MeldListNumber(plyr, k));
+      }
+      if (!taken) AddOnce(sm.playerIstaka(plyr), go);
+    }
+  });
+}
+
+void PutInOrder::SetPutInOrder2(int plyr) {
+  platform::Guard([&] {
+    StoneManager& sm = *StoneManager::stoneManager;
+    StoneList& runLeftovers = sm.playerMixed(plyr);
+    for (int pass = 0; pass < kPasses && !runLeftovers.Empty(); ++pass) {
+      sm.istaka.Clear();
+      runLeftovers.StableSort(ByNumber);
+      go = runLeftovers[0];
+      name1 = StoneNumber(*go);
+      tag1 = go->tag;
+      cnt = 0;
+      for (const Stone* stone : runLeftovers) {
+        if (stone != go && StoneNumber(*stone) == name1 && stone->tag != tag1) ++cnt;
+      }
+      if (cnt == 0) {
+        sm.istaka.Add(go);
+        runLeftovers.Remove(go);
+      } else {
+        for (const char* colour : kColours) {
+          for (Stone* stone : runLeftovers) {
+            if (stone->tag == colour && StoneNumber(*stone) == name1) {
+              sm.istaka.Add(stone);
+              runLeftovers.Remove(stone);
+              break;
+            }
+          }
+        }
+      }
+      AddIt(sm.istaka, plyr, 2);
+      sm.istaka.Clear();
+    }
+  });
+}
+
+void PutInOrder::AddIt(StoneList& lst, int plyr, int p) {
+  platform::Guard([&] {
+    StoneManager& sm = *StoneManager::stoneManager;
+    if (lst.Count() >= 3) {
+      for (int k = 1; k <= kMeldLists; ++k) {
+        StoneList& meld = sm.playerRp(plyr)[k];
+        if (!meld.Empty()) continue;
+        for (Stone* stone : lst) AddOnce(meld, stone);
+        return;
+      }
+      // Seven groups of three already hold 21 of a seat's at most 22
+      // stones, so this does not arise; should it, the group stays loose
+      // rather than vanish from every list.
+      for (Stone* stone : lst) AddOnce(sm.playerIstaka(plyr), stone);
+      return;
+    }
+    if (lst.Empty()) return;
+    if (p == 1) {
+      for (Stone* stone : lst) AddOnce(sm.playerMixed(plyr), stone);
+    } else if (p == 2) {
+      for (Stone* stone : lst) AddOnce(sm.playerMixed1(plyr), stone);
+    }
+  });
+}
+
+bool PutInOrder::AddStone(StoneList& lst, Stone* og, int lstName) {
+  return platform::Guarded(false, [&] {
+    index = 0;
+    if (lst.Empty() || lst.Count() > kMostStonesToExtend) return false;
+    if (PerControl::perControl->CheckBarrenPer(lst)) {
+      if (GetOkCount(lst)) return false;
+      if (StoneNumber(*og) == StoneNumber(*lst[0]) && !IsThereTag(og->tag, lst)) {
+        Add1(lstName, og, 0);
+        return true;
+      }
+      return false;
+    }
+    const StoneList sorted = SortedCopy(lst);
+    go1 = sorted[0];
+    go2 = sorted[sorted.Count() - 1];
+    // Both ends are tested against the colour of the highest stone.
+    if (og->tag != go2->tag) return false;
+    if (StoneNumber(*og) == StoneNumber(*go2) + 1) {
+      index = lst.Count();
+      Add1(lstName, og, index);
+      return true;
+    }
+    if (StoneNumber(*og) == StoneNumber(*go1) - 1) {
+      Add1(lstName, og, 0);
+      return true;
+    }
+    return false;
+  });
+}
+
+bool PutInOrder::AddOkey(StoneList& lst, Stone* og, int lstName) {
+  return platform::Guarded(false, [&] {
+    index = 0;
+    if (lst.Empty() || lst.Count() > kMostStonesToExtend) return false;
+    if (GetOkCount(lst)) return false;
+    const StoneList sorted = SortedCopy(lst);
+    go1 = sorted[0];
+    go2 = sorted[sorted.Count() - 1];
+    if (PerControl::perControl->CheckBarrenPer(sorted)) {
+      if (sorted.Count() != 3) return false;
+      name1 = StoneNumber(*go1);
+      tag1.clear();
+      for (const char* colour : kColours) {
+        if (!IsThereTag(colour, lst)) {
+          tag1 = colour;
+          break;
+        }
+      }
+      index = 0;
+    } else if (StoneNumber(*go2) < 13) {
+      name1 = StoneNumber(*go2) + 1;
+      tag1 = go1->tag;
+      index = lst.Count();
+    } else if (StoneNumber(*go1) > 1) {
+      name1 = StoneNumber(*go1) - 1;
+      tag1 = go1->tag;
+      index = 0;
+    } else {
+      // A run holding both 1 and 13 would need 13 stones; nothing to stand for.
+      return false;
+    }
+    og->name = std::to_string(name1);
+    ValueChild(*og).name = og->name;
+    ValueChild(*og).tag = tag1;
+    Add1(lstName, og, index);
+    return true;
+  });
+}
+
+void PutInOrder::Add1(int lstName, Stone* og, int index) {
+  platform::Guard([&] {
+    StoneList* target = ListNumbered(lstName);
+    if (target && !GetCount(*target, og)) target->Insert(index, og);
+  });
+}
+
+bool PutInOrder::GetCount(const StoneList& lst, const Stone* og) {
+  return platform::Guarded(false, [&] {
+    cnt = 0;
+    for (const Stone* stone : lst) {
+      if (stone == og) ++cnt;
+    }
+    return cnt > 0;
+  });
+}
+
+bool PutInOrder::GetOkCount(const StoneList& lst) {
+  return platform::Guarded(false, [&] {
+    cnt = 0;
+    for (const Stone* stone : lst) {
+      if (IsOkey(*stone)) ++cnt;
+    }
+    return cnt > 0;
+  });
+}
+
+bool PutInOrder::IsThereTag(const std::string& t, const StoneList& lst) {
+  return platform::Guarded(false, [&] {
+    cnt = 0;
+    for (const Stone* stone : lst) {
+      if (stone->tag == t) ++cnt;
+    }
+    return cnt > 0;
+  });
+}
+
+}  // namespace okey

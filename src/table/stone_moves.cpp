@@ -1,0 +1,40 @@
+#include "table/stone_moves.h"
+
+#include <memory>
+#include <unordered_map>
+
+namespace okey {
+namespace {
+
+// Keyed by the stone object; a finished or killed move is only a dead weak
+// reference, dropped the next time the stone moves.
+std::unordered_map<const Stone*, std::weak_ptr<platform::Tween>>& RunningMoves() {
+  static std::unordered_map<const Stone*, std::weak_ptr<platform::Tween>> moves;
+  return moves;
+}
+
+void DropExpired() {
+  auto& moves = RunningMoves();
+  std::erase_if(moves, [](const auto& entry) { return entry.second.expired(); });
+}
+
+}  // namespace
+
+void KillStoneMove(Stone& stone) {
+  auto& moves = RunningMoves();
+  auto found = moves.find(&stone);
+  if (found == moves.end()) return;
+  if (platform::TweenPtr running = found->second.lock()) running->Kill();
+  moves.erase(found);
+}
+
+platform::TweenPtr MoveStone(Stone& stone, const platform::Vector3& target, float seconds) {
+  KillStoneMove(stone);
+  // A finished tween stays referenced by nobody; keep the table small.
+  if (RunningMoves().size() > 512) DropExpired();
+  platform::TweenPtr move = platform::MoveTo(stone.transform(), target, seconds);
+  RunningMoves()[&stone] = move;
+  return move;
+}
+
+}  // namespace okey

@@ -1,0 +1,180 @@
+#include "tablemelds/lay_off.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/core/parse.h"
+#include "table/per_control.h"
+#include "tablemelds/add_open_per_list.h"
+#include "tablemelds/neighbours.h"
+#include "tablemelds/row_slots.h"
+
+namespace okey::lay_off {
+namespace {
+
+using platform::GameObject;
+
+constexpr int kMaxMeld = 13;
+constexpr int kFullSet = 4;
+
+bool IsSet(const StoneList& meld) { return PerControl::perControl->CheckBarrenPer(meld); }
+
+const Stone* FirstPlain(const StoneList& meld) {
+  const auto found = std::find_if(meld.begin(), meld.end(), [](const Stone* s) { return !IsOkey(*s); });
+  return found == meld.end() ? nullptr : *found;
+}
+
+Stone* FirstOkey(const StoneList& meld) {
+  const auto found = std::find_if(meld.begin(), meld.end(), [](const Stone* s) { return IsOkey(*s); });
+  return found == meld.end() ? nullptr : *found;
+}
+
+bool HasTag(const StoneList& meld, const std::string& tag) {
+  return std::any_of(meld.begin(), meld.end(), [&](const Stone* s) { return s->tag == tag; });
+}
+
+bool RunFits(const StoneList& run, int n, const std::string& c) {
+  const Stone* plain = FirstPlain(run);
+  if (plain == nullptr || plain->tag != c) return false;
+  platform::List<int> numbers;
+  for (const Stone* stone : run) {
+    const int number = StoneNumber(*stone);
+    if (number == n) return false;
+    numbers.Add(number);
+  }
+  numbers.StableSort([](int x, int y) { return x < y; });
+  return numbers[0] - 2 < n && n < numbers[numbers.Count() - 1] + 2;
+}
+
+// The slot the okey of a set holds: where it lies, or where it is flying.
+GameObject* SlotOfOkey(const Stone& okey, const SlotList& row) {
+  return AddOpenPerList::addOpenPerList->SlotOf(okey, row);
+}
+
+Place SetTarget(const StoneList& set, const SlotList& row, const Stone& stone) {
+  if (Stone* okey = ClaimedOkey(set, StoneNumber(stone), stone.tag)) return {SlotOfOkey(*okey, row), okey};
+  if (Stone* okey = FirstOkey(set)) return {SlotOfOkey(*okey, row), okey};
+  if (row[0]->tag == kFull) return {SlotNamed(row, StoneNumber(stone)), nullptr};
+  return {LeftOfLeftmostFull(row), nullptr};
+}
+
+Place RunTarget(const StoneList& run, const SlotList& row, const Stone& stone) {
+  const int n = StoneNumber(stone);
+  GameObject* slot = SlotNamed(row, n);
+  if (Stone* okey = ClaimedOkey(run, n, stone.tag)) return {slot, okey};
+  if (slot == nullptr || slot->tag != kFull) return {slot, nullptr};
+  for (Stone* other : run) {
+    if (IsOkey(*other) && SlotOfOkey(*other, row) == slot) return {slot, other};
+  }
+  return {slot, nullptr};
+}
+
+int RunInsertIndex(const StoneList& run, const Stone& stone, Stone* freedOkey) {
+  if (freedOkey != nullptr) return run.IndexOf(freedOkey);
+  const int n = StoneNumber(stone);
+  if (n < StoneNumber(*run[0])) return 0;
+  if (StoneNumber(*run[run.Count() - 1]) < n) return run.Count();
+  const std::string name = std::to_string(n);
+  const auto named = std::find_if(run.begin(), run.end(), [&](const Stone* s) { return s->name == name; });
+  return static_cast<int>(named - run.begin());
+}
+
+// The first colour of the colour order that the set does not hold; an okey
+// of the set holds the colour it stands for, so that no two stones of a set
+// ever stand for one colour.
+std::string MissingColour(const StoneList& set) {
+  platform::List<std::string>& tags = neighbours::TagsLst();
+  tags.Clear();
+  for (Stone* stone : set) tags.Add(IsOkey(*stone) ? ValueChild(*stone).tag : stone->tag);
+  for (const char* colour : kColours) {
+    if (!neighbours::IsThereTag(colour)) return colour;
+  }
+  throw std::logic_error("a set of fewer than four stones lacks no colour");
+}
+
+void Rename(Stone& okey, const std::string& number, const std::string& colour) {
+  okey.name = number;
+  ValueChild(okey).name = number;
+  ValueChild(okey).tag = colour;
+}
+
+}  // namespace
+
+Stone* ClaimedOkey(const StoneList& meld, int n, const std::string& t) {
+  for (Stone* stone : meld) {
+    if (!IsOkey(*stone)) continue;
+    const Stone& value = ValueChild(*stone);
+    if (platform::ParseInt(value.name) == n && value.tag == t) return stone;
+  }
+  return nullptr;
+}
+
+bool IsItThereOk(const StoneList& meld, int n, const std::string& t) { return ClaimedOkey(meld, n, t) != nullptr; }
+
+int SetNumber(const StoneList& set) {
+  const Stone* plain = FirstPlain(set);
+  if (plain == nullptr) throw std::logic_error("a set without a plain stone");
+  return StoneNumber(*plain);
+}
+
+bool IsItUseful(const Stone* touchGo, const StoneList& lst) {
+  if (touchGo == nullptr) return false;
+  const int n = StoneNumber(*touchGo);
+  const std::string& c = touchGo->tag;
+  if (IsItThereOk(lst, n, c)) return true;
+  if (IsSet(lst)) return SetNumber(lst) == n && !HasTag(lst, c);
+  return !lst.Empty() && RunFits(lst, n, c);
+}
+
+bool CanTakeOkey(const StoneList& lst) { return lst.Count() >= 1 && lst.Count() < kMaxMeld; }
+
+Place StoneTarget(const StoneList& meld, const SlotList& row, const Stone& stone) {
+  return IsSet(meld) ? SetTarget(meld, row, stone) : RunTarget(meld, row, stone);
+}
+
+Place PlaceStone(StoneList& meld, SlotList& row, Stone& stone) {
+  const bool set = IsSet(meld);
+  const Place place = set ? SetTarget(meld, row, stone) : RunTarget(meld, row, stone);
+  if (place.slot == nullptr) return {};
+  if (set) {
+    meld.Add(&stone);
+  } else {
+    meld.Insert(RunInsertIndex(meld, stone, place.freedOkey), &stone);
+  }
+  if (place.freedOkey != nullptr) meld.Remove(place.freedOkey);
+  place.slot->tag = kFull;
+  return place;
+}
+
+GameObject* OkeyTarget(const StoneList& meld, const SlotList& row, OkeyEnd end) {
+  if (IsSet(meld)) return meld.Count() < kFullSet ? LeftOfLeftmostFull(row) : nullptr;
+  switch (end) {
+    case OkeyEnd::AfterLast:
+      return EmptyRightOfLeftmostFull(row);
+    case OkeyEnd::BeforeFirst:
+      return LeftOfLeftmostFull(row);
+    case OkeyEnd::BeforeElseAfter:
+      if (GameObject* before = LeftOfLeftmostFull(row)) return before;
+      return EmptyRightOfLeftmostFull(row);
+  }
+  return nullptr;
+}
+
+GameObject* PlaceOkey(StoneList& meld, SlotList& row, Stone& okey, OkeyEnd end) {
+  const bool set = IsSet(meld);
+  GameObject* slot = OkeyTarget(meld, row, end);
+  if (slot == nullptr) return nullptr;
+  slot->tag = kFull;
+  if (set) {
+    Rename(okey, std::to_string(SetNumber(meld)), MissingColour(meld));
+  } else {
+    Rename(okey, slot->name, FirstPlain(meld)->tag);
+  }
+  if (!meld.Contains(&okey)) {
+    const bool front = StoneNumber(okey) < StoneNumber(*meld[0]);
+    meld.Insert(front ? 0 : meld.Count(), &okey);
+  }
+  return slot;
+}
+
+}  // namespace okey::lay_off

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/game_object.h"
+#include "table/stone.h"
+#include "table/way_points.h"
+
+// The one lay-off rule and placement of single stones and okeys onto open
+// runs and sets, for every player and every way of laying off (drag, the
+// human's lay-off button, the computer seats).
+namespace okey::lay_off {
+
+// The okey of `meld` that stands for number `n` of colour `t`; none when
+// there is none.
+Stone* ClaimedOkey(const StoneList& meld, int n, const std::string& t);
+bool IsItThereOk(const StoneList& meld, int n, const std::string& t);
+// A set's number: that of its first plain stone, never read from an okey.
+int SetNumber(const StoneList& set);
+// The lay-off rule for a plain stone.
+bool IsItUseful(const Stone* touchGo, const StoneList& lst);
+// The meld holds 1 to 12 stones, so it may still take an okey.
+bool CanTakeOkey(const StoneList& lst);
+
+// Where a plain stone goes and which okey of the meld it sends home.
+struct Place {
+  platform::GameObject* slot = nullptr;
+  Stone* freedOkey = nullptr;
+};
+// The place `stone` would take; no slot when there is none.
+Place StoneTarget(const StoneList& meld, const SlotList& row, const Stone& stone);
+// Lays the stone: into the meld at its place, the freed okey out of it, the
+// slot tagged "Full". With no slot nothing changes. The caller moves the
+// stones and has already checked the rule.
+Place PlaceStone(StoneList& meld, SlotList& row, Stone& stone);
+
+// Where an okey goes on a run: after its highest stone, before its lowest,
+// or before unless the run starts at 1 (a computer seat's choice).
+enum class OkeyEnd { AfterLast, BeforeFirst, BeforeElseAfter };
+platform::GameObject* OkeyTarget(const StoneList& meld, const SlotList& row, OkeyEnd end);
+// Lays the okey: it takes the number and colour of its place, the slot is
+// tagged "Full" and the okey joins the meld. None (and no change) when the
+// meld has no place for it.
+platform::GameObject* PlaceOkey(StoneList& meld, SlotList& row, Stone& okey, OkeyEnd end);
+
+}  // namespace okey::lay_off

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace okey::test_support {
+
+// An RGBA picture, rows top to bottom.
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
+
+  struct Pixel {
+    int r, g, b, a;
+  };
+  // x from the left, y from the top.
+  Pixel At(int x, int y) const;
+};
+
+// Reads the PNGs the game's screenshots are: 8-bit RGBA, no filters,
+// deflate in stored blocks. Anything else is none.
+std::optional<Picture> ReadStoredPng(const std::string& file);
+
+}  // namespace okey::test_support

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+#include <vector>
+#include <string>
+
+#include "hand/stone_manager_start.h"
+#include "scenes/table_state_json.h"
+#include "hand_fixture.h"
+
+namespace okey::testing {
+namespace {
+
+class DealTest : public HandTest {
+ protected:
+  // Where each stone is, counted over the indicator and every place list.
+  std::map<const Stone*, int> PlacesOf() {
+    std::map<const Stone*, int> places;
+    if (table().indicatorStone != nullptr) ++places[table().indicatorStone];
+    for (const auto& [name, list] : PlaceLists()) {
+      for (const Stone* stone : *list) ++places[stone];
+    }
+    return places;
+  }
+
+  int HandSize(int seat) {
+    if (seat == 1) return table().player1istakaTop.Count() + table().player1istakaBottom.Count();
+    int size = table().playerIstaka(seat).Count();
+    for (const StoneList& meld : table().playerRp(seat)) size += meld.Count();
+    return size;
+  }
+
+  // A stone that is one place of the hand apart from the computer seats'
+  // meld lists, where an okey stands for what it replaces.
+  bool InComputerMeld(const Stone* stone) {
+    for (int seat = 2; seat <= 4; ++seat) {
+      for (const StoneList& meld : table().playerRp(seat)) {
+        if (meld.Contains(const_cast<Stone*>(stone))) return true;
+      }
+    }
+    return false;
+  }
+
+  bool LaidOut() {
+    return table().player1istaka.Empty() && !Player1::player1->layoutPending() && engine.tweens().ActiveCount() == 0;
+  }
+
+  void ExpectDealt(int dealer, const std::string& where) {
+    SCOPED_TRACE(where);
+    const auto places = PlacesOf();
+    ASSERT_EQ(places.size(), 106u);
+    for (const Stone* stone : AllStones()) ASSERT_EQ(places.count(stone) ? places.at(stone) : 0, 1);
+    for (const StoneList* scratch : ScratchLists()) EXPECT_TRUE(scratch->Empty());
+
+    EXPECT_EQ(table().stones.Count(), 20);
+    const int starter = dealer % 4 + 1;
+    for (int seat = 1; seat <= 4; ++seat) EXPECT_EQ(HandSize(seat), seat == starter ? 22 : 21) << "seat " << seat;
+
+    const Stone& indicator = *table().indicatorStone;
+    ASSERT_NE(indicator.tag, kOk);
+    const int okeyNumber = StoneNumber(indicator) % 13 + 1;
+    const std::string okeyColour = indicator.tag;
+    int okeys = 0;
+    for (Stone* stone : AllStones()) {
+      Stone& value = ValueChild(*stone);
+      if (IsOkey(*stone)) {
+        ++okeys;
+        EXPECT_FALSE(table().defaultFakeok.Contains(stone));
+        if (!InComputerMeld(stone)) {
+          EXPECT_EQ(stone->name, std::to_string(okeyNumber));
+          EXPECT_EQ(value.name, std::to_string(okeyNumber));
+          EXPECT_EQ(value.tag, okeyColour);
+        }
+        continue;
+      }
+      EXPECT_EQ(value.name, "101");
+      EXPECT_EQ(value.tag, kUntagged);
+      EXPECT_NE(stone->name, kFakeOk);
+      EXPECT_NE(stone->tag, kFakeOk);
+    }
+    EXPECT_EQ(okeys, 2);
+    for (Stone* fake : table().defaultFakeok) {
+      EXPECT_EQ(fake->name, std::to_string(okeyNumber));
+      EXPECT_EQ(fake->tag, okeyColour);
+    }
+    for (int seat = 2; seat <= 4; ++seat) {
+      for (const StoneList& meld : table().playerRp(seat)) {
+        if (!meld.Empty()) {
+          EXPECT_TRUE(judge().ControlIt(meld)) << "seat " << seat;
+        }
+      }
+    }
+  }
+};
+
+TEST_F(DealTest, EveryDealPutsEachStoneInOnePlaceWithTheRightShares) {
+  for (int round = 0; round < 12; ++round) {
+    for (const int mode : {1, 2, 3, 7}) {
+      for (int dealer = 1; dealer <= 4; ++dealer) {
+        Deal(dealer, mode);
+        runner.Advance(0.6);
+        ASSERT_TRUE(runner.RunUntil([&] { return LaidOut(); }, 10.0));
+        ExpectDealt(dealer, "round " + std::to_string(round) + " mode " + std::to_string(mode) + " dealer " +
+                                std::to_string(dealer));
+        if (HasFatalFailure()) return;
+      }
+    }
+  }
+  EXPECT_TRUE(NothingFailed()) << errors.reports.front();
+}
+
+TEST_F(DealTest, AGameModeGivesTheHumanItsReadyMelds) {
+  const std::pair<int, int> cases[] = {{1, 4}, {2, 2}, {3, 0}, {0, 4}, {4, 4}, {-1, 4}};
+  for (const auto& [mode, melds] : cases) {
+    EXPECT_EQ(HumanReadyMelds(mode), melds) << "mode " << mode;
+  }
+}
+
+TEST(HeadlessDealTest, TheSameSeedDealsTheSameHand) {
+  const std::string first = HeadlessDeal(11, 4, 1);
+  EXPECT_EQ(HeadlessDeal(11, 4, 1), first);
+  EXPECT_NE(HeadlessDeal(12, 4, 1), first);
+  const auto state = nlohmann::json::parse(first);
+  EXPECT_EQ(state["lists"]["stones"].size(), 20u);
+  EXPECT_EQ(state["lists"]["player1istakaTop"].size() + state["lists"]["player1istakaBottom"].size(), 22u);
+  EXPECT_EQ(state["lists"]["player1istaka"].size(), 0u);
+}
+
+TEST(HeadlessDealTest, TheCommandRefusesMalformedArguments) {
+  const std::vector<std::vector<std::string_view>> refused = {
+      {},
+      {"--seed", "1", "--dealer", "4"},
+      {"--seed", "1", "--dealer", "4", "--mode", "1", "--mode", "2"},
+      {"--seed", "1", "--seed", "2", "--mode", "1"},
+      {"--seed", "-1", "--dealer", "4", "--mode", "1"},
+      {"--seed", "1x", "--dealer", "4", "--mode", "1"},
+      {"--seed", "1", "--dealer", "0", "--mode", "1"},
+      {"--seed", "1", "--dealer", "5", "--mode", "1"},
+      {"--seed", "1", "--dealer", "4", "--mode", "easy"},
+      {"--seed", "1", "--dealer", "4", "--level", "1"},
+  };
+  for (const auto& args : refused) {
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunDealCommand(args, out, err), 2);
+    EXPECT_TRUE(out.str().empty());
+    EXPECT_FALSE(err.str().empty());
+  }
+}
+
+class OkeyMarkTest : public HandTest {
+ protected:
+  // A reset table whose pools form the census, with the given stone of
+  // red1 turned up as the indicator.
+  void MarkWithRedIndicator(int number) {
+    ResetTable();
+    StoneManager& t = table();
+    t.indicatorStone = t.red1[number - 1];
+    for (StoneList* pool : {&t.red1, &t.red2, &t.yellow1, &t.yellow2, &t.blue1, &t.blue2, &t.black1, &t.black2}) {
+      for (Stone* stone : *pool) {
+        if (stone != t.indicatorStone) t.lst1.Add(stone);
+      }
+    }
+    AddOkStone marker;
+    marker.AddIt();
+  }
+};
+
+TEST_F(OkeyMarkTest, TheOkeyIsOneAboveTheIndicatorAndThirteenGivesOne) {
+  const std::pair<int, int> cases[] = {{13, 1}, {12, 13}, {5, 6}, {1, 2}};
+  for (const auto& [indicator, okey] : cases) {
+    SCOPED_TRACE("indicator " + std::to_string(indicator));
+    MarkWithRedIndicator(indicator);
+    StoneManager& t = table();
+    for (Stone* copy : {t.defaultRed1[okey - 1], t.defaultRed2[okey - 1]}) {
+      EXPECT_EQ(copy->tag, kOk);
+      EXPECT_EQ(copy->name, std::to_string(okey));
+      EXPECT_EQ(ValueChild(*copy).name, std::to_string(okey));
+      EXPECT_EQ(ValueChild(*copy).tag, kRed);
+    }
+    // The fake okeys join the pile's end as plain stones of the okey's value.
+    ASSERT_EQ(t.stones.Count(), 2);
+    EXPECT_EQ(t.stones[0], t.defaultFakeok[0]);
+    EXPECT_EQ(t.stones[1], t.defaultFakeok[1]);
+    for (Stone* fake : t.stones) {
+      EXPECT_EQ(fake->name, std::to_string(okey));
+      EXPECT_EQ(fake->tag, kRed);
+      EXPECT_EQ(ValueChild(*fake).name, "101");
+    }
+    EXPECT_TRUE(t.fakeok.Empty());
+    int okeys = 0;
+    for (Stone* stone : AllStones()) okeys += IsOkey(*stone) ? 1 : 0;
+    EXPECT_EQ(okeys, 2);
+  }
+  EXPECT_TRUE(NothingFailed());
+}
+
+TEST_F(DealTest, AHumanHandOverItsShareGivesItsLastStonesToThePilesEnd) {
+  ResetTable();
+  StoneManager& t = table();
+  for (int i = 0; i < 12; ++i) {
+    t.player1istaka.Add(t.red1[i]);
+    t.player1istaka.Add(t.blue1[i]);
+  }
+  Stone* last = t.player1istaka[23];
+  Stone* beforeLast = t.player1istaka[22];
+  for (Stone* stone : t.black1) t.stones.Add(stone);
+  ShareOutModeHard dealing;
+  dealing.ShareOutIt(t.player1istaka, 22);
+  EXPECT_EQ(t.stones.Count(), 13);
+  RemoveStone trimming;
+  trimming.RemoveIt(1, 22);
+  EXPECT_EQ(t.player1istaka.Count(), 22);
+  ASSERT_EQ(t.stones.Count(), 15);
+  EXPECT_EQ(t.stones[13], last);
+  EXPECT_EQ(t.stones[14], beforeLast);
+  // Seat numbers outside 1 to 4 trim nothing.
+  trimming.RemoveIt(5, 0);
+  trimming.RemoveIt(0, 0);
+  EXPECT_EQ(t.player1istaka.Count(), 22);
+  EXPECT_TRUE(NothingFailed());
+}
+
+}  // namespace
+}  // namespace okey::testing

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "hand_fixture.h"
+
+namespace okey::testing {
+namespace {
+
+class PresentationTest : public HandTest {
+ protected:
+  std::string PlateOf(int seat) { return presentation().pNameBg[seat]->GetComponent<platform::Image>()->sprite.name; }
+  std::string SpotOf(int seat) { return presentation().wpDiscardedP[seat]->renderer->material; }
+};
+
+TEST_F(PresentationTest, TheStartingSeatIsHighlightedAndOnlyTheHumanStartLiftsThePile) {
+  const std::pair<int, int> cases[] = {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {0, 0}, {9, 0}};
+  const float pileZ = table().wpStones->transform().position().z;
+  for (const auto& [dealer, starter] : cases) {
+    SCOPED_TRACE("dealer " + std::to_string(dealer));
+    Deal(dealer, 1);
+    for (int seat = 1; seat <= 4; ++seat) {
+      EXPECT_EQ(PlateOf(seat), seat == starter ? kTurnPlateSprite : kPlainPlateSprite);
+      EXPECT_EQ(SpotOf(seat), seat == starter ? kTurnSpotMaterial : kPlainSpotMaterial);
+    }
+    for (int i = 0; i < table().stones.Count(); ++i) {
+      const bool lifted = dealer == 4 && i == 0;
+      EXPECT_EQ(table().stones[i]->transform().position().z, lifted ? -0.2f : pileZ) << "pile stone " << i;
+    }
+  }
+  EXPECT_TRUE(NothingFailed());
+}
+
+TEST_F(PresentationTest, ComputerStonesHideAtTheirSeatsAndTheRackWaitsHalfASecond) {
+  Deal(4, 2);
+  const platform::Vector3 pile = table().wpStones->transform().position();
+  Step();
+  for (int seat = 2; seat <= 4; ++seat) {
+    const platform::Vector3 at = presentation().playerPos[seat]->transform().position();
+    StoneList all = table().playerIstaka(seat);
+    for (const StoneList& meld : table().playerRp(seat)) all.AddRange(meld);
+    for (const Stone* stone : all) {
+      EXPECT_EQ(stone->transform().position(), (platform::Vector3{at.x, at.y, 0.0f}));
+      EXPECT_EQ(stone->transform().eulerAngles(), platform::Vector3::Zero());
+      EXPECT_EQ(stone->transform().localScale(), platform::Vector3::Zero());
+    }
+  }
+  runner.Advance(0.4);
+  EXPECT_EQ(table().player1istaka.Count(), 22);
+  for (const Stone* stone : table().player1istaka) EXPECT_EQ(stone->transform().position(), pile);
+  runner.Advance(0.2);
+  EXPECT_TRUE(table().player1istaka.Empty() || Player1::player1->layoutPending());
+  EXPECT_TRUE(NothingFailed());
+}
+
+}  // namespace
+}  // namespace okey::testing

@@ -1,0 +1,116 @@
+#include <array>
+#include <string>
+#include <vector>
+
+#include "hand/match_keys.h"
+#include "hand/save_statistics.h"
+#include "match_fixture.h"
+
+namespace okey::testing {
+namespace {
+
+class StandingsTest : public MatchTest {
+ protected:
+  StandingsTest() { Begin(); }
+
+  void SetTotals(const std::array<int, 4>& totals) {
+    for (int seat = 1; seat <= 4; ++seat) SetInt(KeysOfSeat(seat).total, totals[seat - 1]);
+  }
+  std::vector<int> PlaceSeats() {
+    std::vector<int> seatsInOrder;
+    for (const Winning& place : scores().winning) seatsInOrder.push_back(place.seat);
+    return seatsInOrder;
+  }
+  // First, second and third places and points of seat 1 to 4.
+  std::vector<std::array<int, 4>> Statistics() {
+    std::vector<std::array<int, 4>> rows;
+    for (int seat = 1; seat <= 4; ++seat) {
+      const SeatKeys& keys = KeysOfSeat(seat);
+      rows.push_back({Int(keys.firstPlaces), Int(keys.secondPlaces), Int(keys.thirdPlaces), Int(keys.points)});
+    }
+    return rows;
+  }
+};
+
+struct StandingsCase {
+  std::array<int, 4> totals;
+  std::vector<int> order;
+  std::vector<std::array<int, 4>> statistics;
+};
+
+TEST_F(StandingsTest, OrdersByTotalAndCreditsThePlaces) {
+  const std::vector<StandingsCase> cases = {
+      {{150, 150, 90, 200}, {3, 1, 2, 4}, {{0, 1, 0, 2}, {0, 0, 1, 1}, {1, 0, 0, 5}, {0, 0, 0, 0}}},
+      // The three others level: all second, nobody third.
+      {{10, 40, 40, 40}, {1, 2, 3, 4}, {{1, 0, 0, 5}, {0, 1, 0, 2}, {0, 1, 0, 2}, {0, 1, 0, 2}}},
+      {{40, 10, 40, 40}, {2, 1, 3, 4}, {{0, 1, 0, 2}, {1, 0, 0, 5}, {0, 1, 0, 2}, {0, 1, 0, 2}}},
+      // A tie for second only goes by seat order.
+      {{10, 20, 20, 30}, {1, 2, 3, 4}, {{1, 0, 0, 5}, {0, 1, 0, 2}, {0, 0, 1, 1}, {0, 0, 0, 0}}},
+      {{7, 7, 7, 7}, {1, 2, 3, 4}, {{1, 0, 0, 5}, {0, 1, 0, 2}, {0, 1, 0, 2}, {0, 1, 0, 2}}},
+      // Negative totals sort below zero.
+      {{0, -101, 30, -202}, {4, 2, 1, 3}, {{0, 0, 1, 1}, {0, 1, 0, 2}, {0, 0, 0, 0}, {1, 0, 0, 5}}},
+  };
+  for (const StandingsCase& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.totals));
+    for (int seat = 1; seat <= 4; ++seat) {
+      const SeatKeys& keys = KeysOfSeat(seat);
+      for (const std::string* key : {&keys.firstPlaces, &keys.secondPlaces, &keys.thirdPlaces, &keys.points}) {
+        store.DeleteKey(*key);
+      }
+    }
+    SetTotals(c.totals);
+    scores().winningPlayer();
+    EXPECT_EQ(PlaceSeats(), c.order);
+    SaveStatistics::saveStatistics->SaveIt();
+    EXPECT_EQ(Statistics(), c.statistics);
+  }
+  EXPECT_TRUE(NothingFailed());
+}
+
+// Names are free text: a computer seat may carry the human's name. Places
+// and plates still go to the seat that earned them, once.
+TEST_F(StandingsTest, SeatsWithTheSameNameAreStillTwoSeats) {
+  store.SetString("Name", "Ayla");
+  store.SetString("P2Name", "Ayla");
+  SetTotals({10, 20, 30, 40});
+  scores().winningPlayer();
+  SaveStatistics::saveStatistics->SaveIt();
+  EXPECT_EQ(Statistics(), (std::vector<std::array<int, 4>>{{1, 0, 0, 5}, {0, 1, 0, 2}, {0, 0, 1, 1}, {0, 0, 0, 0}}));
+
+  match().WritePlayerPrefsPuan(true);
+  EXPECT_EQ(match().pPuanBg[1]->fill, (platform::Rgb{0, 200, 0, 255}));
+  EXPECT_EQ(match().pPuanBg[2]->fill, (platform::Rgb{245, 235, 0, 255}));
+  EXPECT_EQ(match().pPuanTxt[2]->color, platform::Color::black());
+  EXPECT_EQ(match().pPuanTxt[1]->color, platform::Color::white());
+}
+
+TEST_F(StandingsTest, TheScoreboardColoursPlatesByPlace) {
+  SetTotals({150, 150, 90, 200});
+  SetInt("whichPartGame", 2);
+  SetInt("numberOfStarts", 5);
+  match().WritePlayerPrefsPuan(true);
+  const std::array<platform::Rgb, 4> plates = {
+      {{245, 235, 0, 255}, {164, 76, 23, 255}, {0, 200, 0, 255}, {215, 10, 10, 255}}};
+  for (int seat = 1; seat <= 4; ++seat) EXPECT_EQ(match().pPuanBg[seat]->fill, plates[seat - 1]) << seat;
+  EXPECT_EQ(match().pPuanTxt[1]->color, platform::Color::black());
+  EXPECT_EQ(match().pPuanTxt[4]->text, "200");
+  EXPECT_EQ(match().whichGameCountTxt->text, "2/5");
+
+  match().WritePlayerPrefsPuan(false);
+  for (int seat = 1; seat <= 4; ++seat) {
+    EXPECT_EQ(match().pPuanBg[seat]->fill, (platform::Rgb{0, 200, 0, 255}));
+    EXPECT_EQ(match().pPuanTxt[seat]->text, "0");
+    EXPECT_EQ(match().pPuanTxt[seat]->color, platform::Color::white());
+  }
+}
+
+TEST_F(StandingsTest, AMissingNameShowsTheTurkishDefaultOfItsSeat) {
+  store.SetString("Language", "English");
+  store.DeleteKey("P3Name");
+  match().WritePlayerPrefsNames();
+  EXPECT_EQ(match().pNameTxt[3]->text, "Oyuncu 3");
+  EXPECT_EQ(match().pNameTxt[1]->text, "Player 1");
+}
+
+}  // namespace
+}  // namespace okey::testing

@@ -1,0 +1,209 @@
+#include "table/arrange_fixture.h"
+
+namespace okey::testing {
+namespace {
+
+class ArrangeSeatsTest : public ArrangeTest {
+ protected:
+  PutInOrder& order() { return *PutInOrder::putInOrder; }
+
+  // Deals `codes` to the seat as the deal does: split by colour, then filed.
+  void Arrange(int seat, const std::vector<std::string>& codes) {
+    StoneList& loose = table().playerIstaka(seat);
+    loose = Stones(codes);
+    DividIntoColors().DividIntoColorsIt(loose);
+    order().SetPutInOrder1(seat);
+  }
+
+  std::string Meld(int seat, int k) { return Codes(table().playerRp(seat)[k]); }
+  std::string Loose(int seat) { return Codes(table().playerIstaka(seat)); }
+
+  bool LeftoversEmpty(int seat) {
+    StoneManager& sm = table();
+    return sm.playerMixed(seat).Empty() && sm.playerMixed1(seat).Empty() && sm.redStones.Empty() &&
+           sm.yellowStones.Empty() && sm.blueStones.Empty() && sm.blackStones.Empty();
+  }
+};
+
+TEST_F(ArrangeSeatsTest, RunsFirstThenSetsThenLooseStones) {
+  Arrange(2, {"R3", "R4", "R5", "R5", "R6", "R9"});
+  EXPECT_EQ(Meld(2, 1), "R3 R4 R5 R6");
+  EXPECT_EQ(Meld(2, 2), "");
+  EXPECT_EQ(Loose(2), "R5 R9");
+  EXPECT_TRUE(LeftoversEmpty(2));
+}
+
+TEST_F(ArrangeSeatsTest, NoRunWrapsFromThirteenToOne) {
+  Arrange(2, {"R12", "R13", "R1"});
+  EXPECT_EQ(Meld(2, 1), "");
+  EXPECT_EQ(Loose(2), "R1 R12 R13");
+}
+
+TEST_F(ArrangeSeatsTest, SetTakesOneStoneOfEachColourAndTheSecondCopyStaysLoose) {
+  Arrange(3, {"R7", "Y7", "Y7", "B7"});
+  EXPECT_EQ(Meld(3, 1), "R7 Y7 B7");
+  EXPECT_EQ(Loose(3), "Y7");
+  EXPECT_TRUE(LeftoversEmpty(3));
+}
+
+TEST_F(ArrangeSeatsTest, TwoColoursOfOneNumberStayLoose) {
+  Arrange(4, {"K4", "R4"});
+  EXPECT_EQ(Meld(4, 1), "");
+  EXPECT_EQ(Loose(4), "R4 K4");
+}
+
+TEST_F(ArrangeSeatsTest, LeftoversExtendAReadyMadeMeld) {
+  table().p2rp[1] = Stones({"B5", "B6", "B7"});
+  Arrange(2, {"B8", "R1"});
+  EXPECT_EQ(Meld(2, 1), "B5 B6 B7 B8");
+  EXPECT_EQ(Loose(2), "R1");
+}
+
+TEST_F(ArrangeSeatsTest, NewRunsGoToTheFirstEmptyMeldList) {
+  table().p2rp[1] = Stones({"K1", "K2", "K3"});
+  table().p2rp[2] = Stones({"Y9", "B9", "K9"});
+  Arrange(2, {"R5", "R6", "R7"});
+  EXPECT_EQ(Meld(2, 3), "R5 R6 R7");
+}
+
+TEST_F(ArrangeSeatsTest, ListNumbersNameEachSeatsListsAndNothingElse) {
+  struct Target {
+    int number;
+    StoneList* list;
+  };
+  StoneManager& sm = table();
+  const std::vector<Target> targets = {{1, &sm.p2rp[1]}, {7, &sm.p2rp[7]}, {8, &sm.player2istaka},
+                                       {9, &sm.p3rp[1]}, {15, &sm.p3rp[7]}, {16, &sm.player3istaka},
+                                       {17, &sm.p4rp[1]}, {23, &sm.p4rp[7]}, {24, &sm.player4istaka}};
+  for (const Target& target : targets) {
+    Stone* stone = Take(kRed, 1 + target.number % 13);
+    order().Add1(target.number, stone, 0);
+    order().Add1(target.number, stone, 0);
+    EXPECT_EQ(target.list->Count(), 1) << target.number;
+    EXPECT_EQ((*target.list)[0], stone) << target.number;
+  }
+  Stone* stray = Take(kBlue, 1);
+  order().Add1(0, stray, 0);
+  order().Add1(25, stray, 0);
+  for (const Target& target : targets) EXPECT_FALSE(target.list->Contains(stray));
+  EXPECT_TRUE(NothingFailed());
+}
+
+struct StoneCase {
+  const char* name;
+  std::vector<std::string> meld;
+  std::string stone;
+  bool placed;
+  const char* after;
+};
+
+class AddStoneCases : public ArrangeSeatsTest, public ::testing::WithParamInterface<StoneCase> {};
+
+TEST_P(AddStoneCases, ExtendsOnlyWhereTheMeldAllows) {
+  StoneList& meld = table().p3rp[2];
+  for (const std::string& code : GetParam().meld) {
+    meld.Add(code.starts_with("Ok") ? TakeOkey(kBlue, std::stoi(code.substr(2))) : Stones({code})[0]);
+  }
+  Stone* stone = Stones({GetParam().stone})[0];
+  EXPECT_EQ(order().AddStone(meld, stone, 10), GetParam().placed);
+  EXPECT_EQ(Codes(meld), GetParam().after);
+  EXPECT_TRUE(NothingFailed());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Melds, AddStoneCases,
+    ::testing::Values(
+        StoneCase{"RunEnd", {"R5", "R6", "R7"}, "R8", true, "R5 R6 R7 R8"},
+        StoneCase{"RunFront", {"R5", "R6", "R7"}, "R4", true, "R4 R5 R6 R7"},
+        StoneCase{"OtherColourRefused", {"R5", "R6", "R7"}, "B8", false, "R5 R6 R7"},
+        StoneCase{"UnsortedRunEnd", {"R7", "R5", "R6"}, "R8", true, "R7 R5 R6 R8"},
+        StoneCase{"OkeyHighestTakesNothing", {"B5", "B6", "Ok7"}, "B8", false, "B5 B6 Ok"},
+        StoneCase{"OkeyHighestTakesNothingBelow", {"B5", "B6", "Ok7"}, "B4", false, "B5 B6 Ok"},
+        StoneCase{"OkeyLowestExtendsEnd", {"Ok4", "B5", "B6"}, "B7", true, "Ok B5 B6 B7"},
+        StoneCase{"OkeyLowestExtendsFront", {"Ok4", "B5", "B6"}, "B3", true, "B3 Ok B5 B6"},
+        StoneCase{"SetTakesMissingColourAtFront", {"R9", "B9", "K9"}, "Y9", true, "Y9 R9 B9 K9"},
+        StoneCase{"SetRefusesPresentColour", {"R9", "B9", "K9"}, "B9", false, "R9 B9 K9"},
+        StoneCase{"SetRefusesOtherNumber", {"R9", "B9", "K9"}, "Y8", false, "R9 B9 K9"},
+        StoneCase{"SetOfFourTakesNothing", {"R9", "Y9", "B9", "K9"}, "R9", false, "R9 Y9 B9 K9"},
+        StoneCase{"SetWithOkeyTakesNothing", {"R9", "B9", "Ok9"}, "Y9", false, "R9 B9 Ok"},
+        StoneCase{"TwelveStonesStillExtend",
+                  {"R1", "R2", "R3", "R4", "R5", "R6", "R7", "R8", "R9", "R10", "R11", "R12"},
+                  "R13",
+                  true,
+                  "R1 R2 R3 R4 R5 R6 R7 R8 R9 R10 R11 R12 R13"},
+        StoneCase{"EmptyListRefuses", {}, "R1", false, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ArrangeSeatsTest, ThirteenStonesTakeNothing) {
+  StoneList& meld = table().p2rp[1];
+  meld = Stones({"R1", "R2", "R3", "R4", "R5", "R6", "R7", "R8", "R9", "R10", "R11", "R12", "R13"});
+  EXPECT_FALSE(order().AddStone(meld, Take(kRed, 1), 1));
+  EXPECT_FALSE(order().AddOkey(meld, TakeOkey(kBlue, 3), 1));
+  EXPECT_EQ(meld.Count(), 13);
+}
+
+TEST_F(ArrangeSeatsTest, AStoneAlreadyInTheNamedListIsNotInsertedTwiceYetCountsAsPlaced) {
+  Stone* eight = Take(kRed, 8);
+  table().p2rp[1].Add(eight);
+  StoneList& tested = table().p2rp[2];
+  tested = Stones({"R5", "R6", "R7"});
+  EXPECT_TRUE(order().AddStone(tested, eight, 1));
+  EXPECT_EQ(Codes(table().p2rp[1]), "R8");
+  EXPECT_EQ(Codes(tested), "R5 R6 R7");
+}
+
+struct OkeyCase {
+  const char* name;
+  std::vector<std::string> meld;
+  bool placed;
+  const char* after;
+  const char* standsFor;  // number and colour, e.g. "10 Red"
+};
+
+class AddOkeyCases : public ArrangeSeatsTest, public ::testing::WithParamInterface<OkeyCase> {};
+
+TEST_P(AddOkeyCases, StandsForTheNextPlaceOfTheMeld) {
+  StoneList& meld = table().p4rp[3];
+  meld = Stones(GetParam().meld);
+  Stone* okey = TakeOkey(kBlack, 2);
+  EXPECT_EQ(order().AddOkey(meld, okey, 19), GetParam().placed);
+  EXPECT_EQ(Codes(meld), GetParam().after);
+  if (GetParam().placed) {
+    EXPECT_EQ(okey->name + " " + ValueChild(*okey).tag, GetParam().standsFor);
+    EXPECT_EQ(ValueChild(*okey).name, okey->name);
+    EXPECT_EQ(okey->tag, kOk);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Melds, AddOkeyCases,
+    ::testing::Values(OkeyCase{"RunEndingInThirteenFront", {"R11", "R12", "R13"}, true, "Ok R11 R12 R13", "10 Red"},
+                      OkeyCase{"RunEnd", {"B5", "B6", "B7"}, true, "B5 B6 B7 Ok", "8 Blue"},
+                      OkeyCase{"UnsortedRunEnd", {"B7", "B5", "B6"}, true, "B7 B5 B6 Ok", "8 Blue"},
+                      OkeyCase{"SetOfThreeFirstMissingColour", {"R9", "B9", "K9"}, true, "Ok R9 B9 K9", "9 Yellow"},
+                      OkeyCase{"SetMissingRed", {"K9", "Y9", "B9"}, true, "Ok K9 Y9 B9", "9 Red"},
+                      OkeyCase{"SetOfFourRefuses", {"R9", "Y9", "B9", "K9"}, false, "R9 Y9 B9 K9", ""},
+                      OkeyCase{"EmptyRefuses", {}, false, "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ArrangeSeatsTest, AMeldHoldsAtMostOneOkey) {
+  StoneList& meld = table().p2rp[1];
+  meld = Stones({"R5", "R6"});
+  meld.Add(TakeOkey(kRed, 7));
+  EXPECT_FALSE(order().AddOkey(meld, TakeOkey(kBlue, 3), 1));
+  EXPECT_EQ(meld.Count(), 3);
+}
+
+TEST_F(ArrangeSeatsTest, DealtOkeysFindTheirMeldsAfterTheArrangement) {
+  // As the deal does: arrange, then offer each okey to lists 1..7.
+  Arrange(2, {"R5", "R6", "R7", "Y9", "B9", "K9"});
+  Stone* okey = TakeOkey(kBlack, 2);
+  bool taken = false;
+  for (int k = 1; k <= 7 && !taken; ++k) taken = order().AddOkey(table().p2rp[k], okey, k);
+  EXPECT_TRUE(taken);
+  EXPECT_EQ(Meld(2, 1), "R5 R6 R7 Ok");
+  EXPECT_EQ(okey->name, "8");
+}
+
+}  // namespace
+}  // namespace okey::testing

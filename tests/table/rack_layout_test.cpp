@@ -1,0 +1,97 @@
+#include "table/arrange_fixture.h"
+#include "table/rack_check.h"
+
+namespace okey::testing {
+namespace {
+
+class RackLayoutTest : public ArrangeTest {
+ protected:
+  StoneList WorkedHand() {
+    return Stones({"R1", "R2", "R3", "R5", "R9", "R9", "Y4", "Y7", "Y8", "Y11", "B4",
+                   "B10", "B11", "B12", "B13", "K1", "K4", "K6", "K6", "K13", "Ok"});
+  }
+
+  static constexpr const char* kWorkedTop = "Ok . B10 B11 B12 B13 . R1 R2 R3 R5 . . . . . . . .";
+  static constexpr const char* kWorkedBottom = "Y7 Y8 . K4 K6 . Y4 B4 . K1 K6 R9 R9 Y11 K13 . . . .";
+};
+
+TEST_F(RackLayoutTest, WorkedHandLandsOnTheSlotsTheRulesGive) {
+  const StoneList hand = WorkedHand();
+  LayOutHand(hand);
+  Settle();
+  EXPECT_EQ(RowPicture(table().player1istakaTop), kWorkedTop);
+  EXPECT_EQ(RowPicture(table().player1istakaBottom), kWorkedBottom);
+  EXPECT_EQ(table().topRowLeft, 1.0f);
+  EXPECT_EQ(table().bottomRowLeft, 7.0f);
+  EXPECT_TRUE(RackIsLaidOut(hand));
+  EXPECT_TRUE(NothingFailed());
+}
+
+TEST_F(RackLayoutTest, OkeysKeepTheirSideAndEveryOtherStoneTurnsFaceUp) {
+  const StoneList hand = WorkedHand();
+  LayOutHand(hand);
+  Settle();
+  for (const Stone* stone : hand) {
+    const platform::Vector3 expected = IsOkey(*stone) ? platform::Vector3{0, 180, 0} : platform::Vector3{};
+    EXPECT_EQ(stone->transform().eulerAngles(), expected) << Code(*stone);
+  }
+}
+
+TEST_F(RackLayoutTest, DealtStonesFirstStandBesideTheDealer) {
+  struct Dealer {
+    int seat;
+    platform::Vector3 offset;
+  };
+  for (const Dealer& dealer : {Dealer{1, {0, -5, 0}}, Dealer{2, {5, 0, 0}}, Dealer{3, {0, 5, 0}},
+                               Dealer{4, {-5, 0, 0}}}) {
+    ResetTable();
+    const StoneList hand = Stones({"R1", "R2", "R3", "K7"});
+    LayOutHand(hand, dealer.seat);
+    const platform::Vector3 marker =
+        Player1::player1->playerPos[dealer.seat]->transform().position() + dealer.offset;
+    for (const Stone* stone : hand) EXPECT_EQ(stone->transform().position(), marker) << dealer.seat;
+    Settle();
+    EXPECT_TRUE(RackIsLaidOut(hand));
+  }
+}
+
+TEST_F(RackLayoutTest, ASecondCallWhileALayoutIsPendingLeavesTheHandAlone) {
+  const StoneList hand = WorkedHand();
+  LayOutHand(hand);
+  Player1::player1->StartPlayer1();
+  Settle();
+  EXPECT_EQ(RowPicture(table().player1istakaTop), kWorkedTop);
+  EXPECT_EQ(RowPicture(table().player1istakaBottom), kWorkedBottom);
+  EXPECT_EQ(table().goEmptyCnt, 7);
+  EXPECT_TRUE(RackIsLaidOut(hand));
+  EXPECT_TRUE(NothingFailed());
+}
+
+TEST_F(RackLayoutTest, TheLaterSecondCallOfANextHandMovesNothing) {
+  const StoneList hand = WorkedHand();
+  LayOutHand(hand);
+  runner.FastForward(0.5);
+  Player1::player1->StartPlayer1();
+  Settle();
+  EXPECT_EQ(RowPicture(table().player1istakaTop), kWorkedTop);
+  EXPECT_EQ(RowPicture(table().player1istakaBottom), kWorkedBottom);
+  EXPECT_TRUE(RackIsLaidOut(hand));
+}
+
+TEST_F(RackLayoutTest, AGroupOfSpacersOnlyPlacesNothingAndLeavesNoGap) {
+  StoneList spacers{table().goEmpty[40], table().goEmpty[41]};
+  SetPos::setPos->SetIt(spacers);
+  EXPECT_TRUE(spacers.Empty());
+  EXPECT_EQ(table().topRowLeft, -9.0f);
+  EXPECT_EQ(table().bottomRowLeft, -9.0f);
+}
+
+TEST_F(RackLayoutTest, ACursorWithoutASlotIsReported) {
+  table().topRowLeft = -0.5f;
+  StoneList group = Stones({"R1"});
+  SetPos::setPos->SetIt(group);
+  EXPECT_FALSE(NothingFailed());
+}
+
+}  // namespace
+}  // namespace okey::testing
