@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hand/headless_deal.h"
+#include "hand/scripted_match.h"
 #include "platform/core/engine.h"
 #include "platform/core/guard.h"
 #include "platform/services/application.h"
@@ -24,6 +25,8 @@ constexpr std::string_view kUsage =
     "  state     build the table, reset it and print its state as JSON\n"
     "  deal --seed S --dealer D --mode M\n"
     "            deal one hand (seat D deals, game mode M) and print the table once laid out\n"
+    "  match --seed S --bet B [--mode M] --hand SPEC ...\n"
+    "            play a match whose hands end as scripted; print standings, gold and statistics\n"
     "  --help    print this text and exit\n";
 
 using Arguments = std::span<const std::string_view>;
@@ -63,6 +66,7 @@ const Subcommand kSubcommands[] = {
     {"state", State},
     // The deal runs on an engine of its own, seeded from its arguments.
     {"deal", [](platform::Engine&, Arguments args) { return okey::RunDealCommand(args, std::cout, std::cerr); }},
+    {"match", [](platform::Engine&, Arguments args) { return okey::RunMatchCommand(args, std::cout, std::cerr); }},
 };
 
 }  // namespace

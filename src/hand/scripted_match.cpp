@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include "hand/finish_the_game.h"
@@ -11,6 +12,8 @@
 #include "hand/start_player.h"
 #include "hand/start_the_game.h"
 #include "platform/core/engine.h"
+#include "platform/core/parse.h"
+#include "platform/services/application.h"
 #include "platform/store/memory_preferences.h"
 #include "platform/store/player_prefs.h"
 #include "scenes/table_scene.h"
@@ -131,6 +134,11 @@ void EndScriptedHand(const ScriptedHand& hand) {
   end.EndHand(hand.finisher, hand.ok, false, hand.finisher == 1 && hand.firstPlay);
 }
 
+constexpr std::string_view kMatchUsage =
+    "Usage: okey-headless match --seed S --bet B [--mode M] --hand SPEC [--hand SPEC ...]\n"
+    "  SPEC: WAY|SEAT:N,N,...[+]|... with WAY pile, human, human-ok, human-first,\n"
+    "        human-first-ok, seat2 .. seat4, seat2-ok .. seat4-ok; + marks an opened seat\n";
+
 nlohmann::json SeatReport(int seat) {
   const SeatKeys& keys = KeysOfSeat(seat);
   nlohmann::json hands = nlohmann::json::array();
@@ -220,6 +228,41 @@ nlohmann::json HeadlessMatch(std::uint64_t seed, const MatchScript& script) {
   }
   platform::PlayerPrefs::Install(nullptr);
   return report;
+}
+
+int RunMatchCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+  std::optional<std::int64_t> seed;
+  std::optional<int> bet;
+  MatchScript script;
+  try {
+    for (std::size_t i = 0; i < args.size(); i += 2) {
+      if (i + 1 >= args.size()) throw std::invalid_argument("missing value");
+      const std::string_view option = args[i];
+      const std::string value(args[i + 1]);
+      if (option == "--seed") {
+        seed = platform::TryParseInt64(value);
+      } else if (option == "--bet") {
+        bet = platform::TryParseInt(value);
+      } else if (option == "--mode") {
+        script.gameMode = platform::ParseInt(value);
+      } else if (option == "--hand") {
+        script.hands.push_back(ParseScriptedHand(value));
+      } else {
+        throw std::invalid_argument("unknown option");
+      }
+    }
+  } catch (const std::exception& failure) {
+    err << "okey-headless match: " << failure.what() << '\n' << kMatchUsage;
+    return 2;
+  }
+  if (!seed || *seed < 0 || !bet || *bet <= 0 || script.hands.empty() || script.hands.size() > 6) {
+    err << "okey-headless match: a seed from 0, a bet above 0 and one to six hands\n" << kMatchUsage;
+    return 2;
+  }
+  script.bet = *bet;
+  const nlohmann::json report = HeadlessMatch(static_cast<std::uint64_t>(*seed), script);
+  out << report.dump(2) << '\n';
+  return report["played"].get<bool>() && !platform::Application::quitRequested() ? 0 : 1;
 }
 
 }  // namespace okey

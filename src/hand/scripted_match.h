@@ -3,7 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <ostream>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -51,5 +54,9 @@ nlohmann::json MatchReport();
 // A fresh in-memory store with first-run defaults, the match table built,
 // the script played: the report.
 nlohmann::json HeadlessMatch(std::uint64_t seed, const MatchScript& script);
+
+// `okey-headless match --seed S --bet B [--mode M] --hand SPEC ...`: one
+// --hand per hand in the form of ParseScriptedHand; prints the report.
+int RunMatchCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 }  // namespace okey

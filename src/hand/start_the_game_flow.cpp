@@ -78,10 +78,17 @@ void StartTheGame::StartANewGame() {
     putAmount = bet;
     PutAmountCounter();
     // The stake leaves the purse and is remembered for a refund in one
-    // commit: a kill in between would lose it or give it twice.
+    // commit (a kill in between would lose it or give it twice), and the
+    // scores of the new match begin with it.
     PlayerPrefs::Batch([&] {
       PlayerPrefs::SetInt("returnTheGold", bet);
       PlayerPrefs::SetInt("goldCount", gold - bet);
+      for (int seat = 1; seat <= kSeats; ++seat) {
+        const SeatKeys& keys = KeysOfSeat(seat);
+        PlayerPrefs::SetInt(keys.total, 0);
+        for (const std::string& cell : keys.hands) PlayerPrefs::SetInt(cell, 0);
+      }
+      PlayerPrefs::SetInt("whichPartGame", 0);
     });
     The(GoldManager::goldManager).SetCnt(static_cast<float>(gold - bet));
 
@@ -94,14 +101,6 @@ void StartTheGame::StartANewGame() {
     panels.CloseContinueOrNewGamePnl();
     panels.openPnl = false;
 
-    PlayerPrefs::Batch([&] {
-      for (int seat = 1; seat <= kSeats; ++seat) {
-        const SeatKeys& keys = KeysOfSeat(seat);
-        PlayerPrefs::SetInt(keys.total, 0);
-        for (const std::string& cell : keys.hands) PlayerPrefs::SetInt(cell, 0);
-      }
-      PlayerPrefs::SetInt("whichPartGame", 0);
-    });
     The(FinishTheGame::finishTheGame).ResetScores();
     WritePlayerPrefsPuan(false);
 

@@ -1,6 +1,7 @@
 #include "scenes/table_looks.h"
 
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "platform/core/game_object.h"
@@ -17,7 +18,6 @@ using platform::Look;
 using platform::Rgb;
 namespace L = layout;
 
-constexpr Rgb kOkeyMarkColour{200, 30, 30, 255};
 constexpr Rgb kPlainSpot{14, 70, 46, 255};
 constexpr Rgb kTurnSpot{60, 170, 80, 255};
 constexpr Rgb kWaitSpot{170, 50, 45, 255};
@@ -50,11 +50,13 @@ bool IsPlate(const std::string& name) {
 }
 
 // The number a face shows: an okey shows what it stands for once its value
-// child carries a number, otherwise its own.
+// child carries a stone's number (not "101", standing for nothing),
+// otherwise its own.
 std::string FaceNumber(GameObject& stone) {
   if (IsOkey(stone)) {
     const GameObject& value = ValueChild(stone);
-    if (platform::TryParseInt(value.name)) return value.name;
+    const std::optional<int> number = platform::TryParseInt(value.name);
+    if (number && *number >= 1 && *number <= 13) return value.name;
   }
   return stone.name;
 }

@@ -22,6 +22,7 @@ inline constexpr platform::Rgb kTableSurface{22, 96, 64, 255};
 inline constexpr platform::Rgb kRackBoard{120, 78, 44, 255};
 // The okey's mark, and the fake okey's face in place of a number.
 inline constexpr const char* kOkeyMark = "★";
+inline constexpr platform::Rgb kOkeyMarkColour{200, 30, 30, 255};
 inline constexpr const char* kFakeOkeyFace = "✿";
 
 // Keeps a stone's Look in step with what the game writes into the stone:

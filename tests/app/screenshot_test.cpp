@@ -50,10 +50,15 @@ class ScreenshotTest : public ::testing::Test {
     const std::string png = (dir_ / "table.png").string();
     const std::string state = (dir_ / "table.json").string();
     // A fresh preferences store: a first run with the default bet. Leak
-    // checks belong to the game's own tests; here the X and font libraries'
-    // one-time allocations would only drown the result.
+    // checks belong to the game's own tests; here the system libraries that
+    // SDL starts (D-Bus among them) keep allocations to the end and would
+    // fail the run.
     std::string command = "XDG_DATA_HOME='" + (dir_ / "data").string() + "' ASAN_OPTIONS=detect_leaks=0 ";
-    if (xvfb) command += "xvfb-run -a -s '-screen 0 1920x1080x24' ";
+    // Test programs run side by side: each looks for a free display from
+    // its own starting number.
+    if (xvfb) {
+      command += "xvfb-run -a -n " + std::to_string(100 + ::getpid() % 800) + " -s '-screen 0 1920x1080x24' ";
+    }
     command += std::string("'") + OKEY_BINARY + "' --software --size " + std::to_string(kWidth) + "x" +
                std::to_string(kHeight) + " --new-match --after " + std::to_string(kSecondsOfPlay) +
                " --screenshot '" + png + "' --state '" + state + "'";
@@ -151,7 +156,7 @@ TEST_F(ScreenshotTest, RackStonesShowTheirFaceAndNumberInTheirColour) {
       if (turnedOkey) {
         // The rack keeps its okey turned over, with the okey's mark on it.
         ExpectColour(face, kStoneBack, what);
-        EXPECT_GT(CountInTile(at, {200, 30, 30, 255}), 20) << what;
+        EXPECT_GT(CountInTile(at, kOkeyMarkColour), 20) << what;
       } else if (tag != kOk) {
         ExpectColour(face, stone.at("highlight").get<bool>() ? kStoneHighlightFace : kStoneFace, what);
         const int own = CountInTile(at, StoneColour(tag));

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "hand/match_scene.h"
+#include "match_kill_store.h"
 #include "hand/scripted_match.h"
 #include "platform/core/engine.h"
 #include "platform/core/guard.h"
@@ -26,7 +28,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kMatches = 40;
+constexpr int kMatches = 200;
 constexpr double kFrame = 1.0 / 60.0;
 
 // A cycle of matches that wins and loses gold by every way a hand ends, with
@@ -42,6 +44,23 @@ MatchScript ScriptOf(int match) {
   MatchScript script{.bet = bet, .gameMode = 1, .hands = {}};
   for (const std::string& hand : hands) script.hands.push_back(ParseScriptedHand(hand));
   return script;
+}
+
+// The pot a scripted match's okey finish takes, and at which hand: the pot
+// grows by one bet a hand. 0 when the match has none.
+struct PotWin {
+  int hand = 0;
+  int pot = 0;
+};
+
+PotWin PotWinOf(int match) {
+  const MatchScript script = ScriptOf(match);
+  for (std::size_t i = 0; i < script.hands.size(); ++i) {
+    if (script.hands[i].finisher == 1 && script.hands[i].ok) {
+      return {static_cast<int>(i) + 1, script.bet * static_cast<int>(i + 1)};
+    }
+  }
+  return {};
 }
 
 // What the store holds that a kill must never spoil.
@@ -120,20 +139,32 @@ TEST(MatchKill, GoldSurvivesAKillAtAnyMoment) {
   ASSERT_EQ(expected.size(), static_cast<std::size_t>(kMatches + 1));
   TempFile file;
   std::mt19937 chance(20240601);
-  std::uniform_int_distribution<int> killAfterMicroseconds(100, 8000);
+  // Log-uniform from 0.2 ms to 20 ms: kills land in the start-up, in the
+  // first matches of a run and a few matches on.
+  std::uniform_real_distribution<double> killAfterLog(std::log(200.0), std::log(20000.0));
+  std::uniform_int_distribution<int> killAfterCommits(1, 40);
   int kills = 0;
-  for (int round = 0; round < 400; ++round) {
+  int finished = 0;
+  int potsKept = 0;
+  for (int round = 0; round < 150; ++round) {
     const pid_t child = fork();
     ASSERT_NE(child, -1);
+    // Even rounds die at a random moment, odd ones right after a random
+    // commit: between any two durable steps of the run.
+    const bool byCommit = round % 2 == 1;
+    const int commits = killAfterCommits(chance);
     if (child == 0) {
-      platform::SqlitePreferences store(file.path());
+      platform::SqlitePreferences file_store(file.path());
+      testing::KillAfterCommits store(file_store, byCommit ? commits : -1);
       platform::PlayerPrefs::Install(&store);
       const bool ok = StartTable(true);
       platform::PlayerPrefs::Install(nullptr);
       _exit(ok ? 0 : 3);
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicroseconds(chance)));
-    kill(child, SIGKILL);
+    if (!byCommit) {
+      std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long>(std::exp(killAfterLog(chance)))));
+      kill(child, SIGKILL);
+    }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     if (WIFSIGNALED(status)) ++kills;
@@ -141,16 +172,39 @@ TEST(MatchKill, GoldSurvivesAKillAtAnyMoment) {
 
     platform::SqlitePreferences store(file.path());
     platform::PlayerPrefs::Install(&store);
+    const int stakes = platform::PlayerPrefs::GetInt("returnTheGold");
+    const int handsScored = platform::PlayerPrefs::GetInt("whichPartGame");
+    const bool firstStart = !platform::PlayerPrefs::HasKey("goldCount");
+    const int goldBefore = platform::PlayerPrefs::GetInt("goldCount");
     ASSERT_TRUE(StartTable(false));
-    const json money = Money();
+    json money = Money();
     platform::PlayerPrefs::Install(nullptr);
-    const int finished = money["gameCount"];
+    finished = money["gameCount"];
     ASSERT_LE(finished, kMatches);
-    EXPECT_EQ(money, expected[static_cast<std::size_t>(finished)]) << "after round " << round;
+    // The refund: exactly the stakes held, once.
+    EXPECT_EQ(money["returnTheGold"], 0);
+    if (!firstStart) {
+      EXPECT_EQ(money["gold"], goldBefore + stakes) << "after round " << round;
+    }
+    // With a match cut short, its stakes came back: the purse is as the
+    // finished matches left it, plus a pot its okey finish had taken (kept
+    // for good: the match is played again from the larger purse). The pot
+    // and its hand's scores are two commits, so a kill between them may
+    // find the pot taken or not.
+    json promised = expected[static_cast<std::size_t>(finished)];
+    promised["gold"] = promised["gold"].get<int>() + potsKept;
+    const PotWin win = PotWinOf(finished);
+    if (stakes > 0 && win.hand > 0 && handsScored >= win.hand - 1) {
+      const int withPot = promised["gold"].get<int>() + win.pot;
+      if (handsScored >= win.hand || money["gold"] == withPot) {
+        promised["gold"] = withPot;
+        potsKept += win.pot;
+      }
+    }
+    EXPECT_EQ(money, promised) << "after round " << round << " with " << handsScored << " hands scored";
     if (finished == kMatches) break;
   }
   EXPECT_GT(kills, 0);
-  std::printf("kills %d\n", kills);
 }
 
 }  // namespace
