@@ -6,6 +6,7 @@
 #include "hand/match_keys.h"
 #include "hand/play_manager.h"
 #include "hand/save_statistics.h"
+#include "hand/scene_instance.h"
 #include "hand/start_the_game.h"
 #include "hand/texts.h"
 #include "human/drag_and_drop.h"
@@ -13,7 +14,6 @@
 #include "platform/store/player_prefs.h"
 #include "ui/button_control.h"
 #include "ui/panel_control.h"
-#include "hand/scene_instance.h"
 
 namespace okey {
 
@@ -68,9 +68,9 @@ void FinishTheGame::FinishIt() {
       awardWon = award;
       ShowWinHeadings();
       The(PanelControl::panelControl).OpenWinPnl(awardWon);
-      confettiPs->Play();
+      The(confettiPs).Play();
       StartCoroutine(ConfettiTimeout());
-      if (PlayerPrefs::GetInt("sound") == 1) applauseAs->PlayOneShot(applauseAs->clip, 0.8f);
+      if (PlayerPrefs::GetInt("sound") == 1) The(applauseAs).PlayOneShot(applauseAs->clip, 0.8f);
     }
     match.gameState = false;
     continueBtn->SetActive(false);
@@ -81,11 +81,11 @@ void FinishTheGame::FinishIt() {
 
 void FinishTheGame::ShowWinHeadings() {
   DragAndDrop& human = The(DragAndDrop::dragAndDrop);
-  human.putBrokenBg->SetActive(false);
-  human.putBrokenBg1->SetActive(false);
+  The(human.putBrokenBg).SetActive(false);
+  The(human.putBrokenBg1).SetActive(false);
   const bool turkish = IsTurkish();
-  human.winTheGameBg->SetActive(turkish);
-  human.winTheGameBg1->SetActive(!turkish);
+  The(human.winTheGameBg).SetActive(turkish);
+  The(human.winTheGameBg1).SetActive(!turkish);
 }
 
 platform::Routine FinishTheGame::ConfettiTimeout() {

@@ -2,12 +2,12 @@
 
 #include "hand/hand_score.h"
 #include "hand/match_keys.h"
+#include "hand/scene_instance.h"
 #include "hand/start_player.h"
 #include "hand/start_the_game.h"
 #include "platform/core/guard.h"
 #include "platform/store/player_prefs.h"
 #include "table/stone_manager.h"
-#include "hand/scene_instance.h"
 
 namespace okey {
 
@@ -70,8 +70,8 @@ void PlayManager::winningPlayer() {
       std::array<int, kMaxHands> cells{};
       for (std::size_t hand = 0; hand < cells.size(); ++hand) cells[hand] = PlayerPrefs::GetInt(keys.hands[hand]);
       seats.Add(Winning(PlayerPrefs::GetString(keys.name), PlayerPrefs::GetInt(keys.total),
-                        PlayerPrefs::GetInt(keys.avatar), cells[0], cells[1], cells[2], cells[3], cells[4],
-                        cells[5], seat));
+                        PlayerPrefs::GetInt(keys.avatar), cells[0], cells[1], cells[2], cells[3], cells[4], cells[5],
+                        seat));
     }
     seats.StableSort([](const Winning& a, const Winning& b) { return a.puan < b.puan; });
     winning = seats;
@@ -79,9 +79,8 @@ void PlayManager::winningPlayer() {
 }
 
 bool PlayManager::isFinish() {
-  return platform::Guarded(false, [] {
-    return PlayerPrefs::GetInt("whichPartGame") >= PlayerPrefs::GetInt("numberOfStarts");
-  });
+  return platform::Guarded(
+      false, [] { return PlayerPrefs::GetInt("whichPartGame") >= PlayerPrefs::GetInt("numberOfStarts"); });
 }
 
 }  // namespace okey

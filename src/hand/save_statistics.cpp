@@ -2,9 +2,9 @@
 
 #include "hand/match_keys.h"
 #include "hand/play_manager.h"
+#include "hand/scene_instance.h"
 #include "platform/core/guard.h"
 #include "platform/store/player_prefs.h"
-#include "hand/scene_instance.h"
 
 namespace okey {
 

@@ -9,6 +9,7 @@
 #include "hand/gold_manager.h"
 #include "hand/match_keys.h"
 #include "hand/match_scene.h"
+#include "hand/scene_instance.h"
 #include "hand/start_player.h"
 #include "hand/start_the_game.h"
 #include "platform/core/engine.h"
@@ -19,7 +20,6 @@
 #include "scenes/table_scene.h"
 #include "table/stone_manager.h"
 #include "ui/panel_control.h"
-#include "hand/scene_instance.h"
 
 namespace okey {
 
@@ -257,6 +257,12 @@ int RunMatchCommand(std::span<const std::string_view> args, std::ostream& out, s
   }
   if (!seed || *seed < 0 || !bet || *bet <= 0 || script.hands.empty() || script.hands.size() > 6) {
     err << "okey-headless match: a seed from 0, a bet above 0 and one to six hands\n" << kMatchUsage;
+    return 2;
+  }
+  const std::array<int, 3>& offered = BetsOfMode(script.gameMode);
+  if (std::find(offered.begin(), offered.end(), *bet) == offered.end()) {
+    err << "okey-headless match: the bet panel of that mode offers " << offered[0] << ", " << offered[1] << " or "
+        << offered[2] << '\n';
     return 2;
   }
   script.bet = *bet;

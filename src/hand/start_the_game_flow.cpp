@@ -6,6 +6,7 @@
 #include "hand/match_keys.h"
 #include "hand/notification_manager.h"
 #include "hand/play_manager.h"
+#include "hand/scene_instance.h"
 #include "hand/start_player.h"
 #include "hand/start_the_game.h"
 #include "human/drag_and_drop.h"
@@ -19,7 +20,6 @@
 #include "table/way_points.h"
 #include "ui/button_control.h"
 #include "ui/panel_control.h"
-#include "hand/scene_instance.h"
 
 namespace okey {
 
@@ -69,7 +69,7 @@ void StartTheGame::StartANewGame() {
       return;
     }
     platform::KillAllTweens();
-    The(FinishTheGame::finishTheGame).applauseAs->Stop();
+    The(The(FinishTheGame::finishTheGame).applauseAs).Stop();
 
     putAmount = 0;
     transferred = 0;
@@ -186,9 +186,9 @@ void StartTheGame::OpenStartPnl() {
 
 void StartTheGame::ClearPs() {
   platform::Guard([&] {
-    The(DragAndDrop::dragAndDrop).firePs1->Stop(true);
-    The(DragAndDrop::dragAndDrop).firePs2->Stop(true);
-    The(FinishTheGame::finishTheGame).confettiPs->Stop(true);
+    The(The(DragAndDrop::dragAndDrop).firePs1).Stop(true);
+    The(The(DragAndDrop::dragAndDrop).firePs2).Stop(true);
+    The(The(FinishTheGame::finishTheGame).confettiPs).Stop(true);
   });
 }
 

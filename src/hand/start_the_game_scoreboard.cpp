@@ -4,6 +4,7 @@
 
 #include "hand/match_keys.h"
 #include "hand/play_manager.h"
+#include "hand/scene_instance.h"
 #include "hand/start_the_game.h"
 #include "hand/texts.h"
 #include "platform/core/animator.h"
@@ -11,7 +12,6 @@
 #include "platform/store/player_prefs.h"
 #include "platform/ui/image.h"
 #include "ui/button_control.h"
-#include "hand/scene_instance.h"
 
 namespace okey {
 

@@ -2,12 +2,12 @@
 
 #include "hand/finish_the_game.h"
 #include "hand/gold_manager.h"
+#include "hand/scene_instance.h"
 #include "hand/start_the_game.h"
 #include "platform/core/guard.h"
 #include "platform/store/player_prefs.h"
 #include "services/admob_manager.h"
 #include "ui/panel_control.h"
-#include "hand/scene_instance.h"
 
 namespace okey {
 
@@ -65,8 +65,8 @@ void ButtonControl::rewardedBtnClick1() {
       PlayerPrefs::SetInt("goldCount", PlayerPrefs::GetInt("goldCount") + award);
       panels.GoldCountCounter(2 * award, true);
       panels.CloseAdsPnl1();
-      winPnlDoubleBtn->SetActive(false);
-      takenTxtBg->SetActive(true);
+      The(winPnlDoubleBtn).SetActive(false);
+      The(takenTxtBg).SetActive(true);
     }
     if (The(AdmobManager::admobManager).btn == 6) {
       const int pot = The(StartTheGame::startTheGame).putAmount;
@@ -74,8 +74,8 @@ void ButtonControl::rewardedBtnClick1() {
       The(GoldManager::goldManager).SetCnt(static_cast<float>(PlayerPrefs::GetInt("goldCount")));
       panels.GoldCountCounter(2 * pot, true);
       panels.CloseAdsPnl1();
-      winPnlDoubleBtn->SetActive(false);
-      takenTxtBg->SetActive(true);
+      The(winPnlDoubleBtn).SetActive(false);
+      The(takenTxtBg).SetActive(true);
     }
   });
 }
@@ -83,8 +83,8 @@ void ButtonControl::rewardedBtnClick1() {
 void ButtonControl::TakeBackBtnClose() {
   platform::Guard([&] {
     sw = false;
-    rectTransform->anchoredPosition = {0.0f, -100.0f};
-    takeBackBtn->SetActive(false);
+    The(rectTransform).anchoredPosition = {0.0f, -100.0f};
+    The(takeBackBtn).SetActive(false);
     if (tweener) tweener->Kill();
   });
 }

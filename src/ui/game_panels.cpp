@@ -67,7 +67,8 @@ void AddWinPanel(Scene& scene, PanelControl& panels, ButtonControl& buttons, Gam
   panels.audioConfetti = &win.AddComponent<platform::AudioSource>();
   panels.audioConfetti->clip = "confetti";
   for (int i = 1; i <= 7; ++i) {
-    panels.confettiPs[i] = &Element(scene, "confettiPs" + std::to_string(i), win).AddComponent<platform::ParticleSystem>();
+    panels.confettiPs[i] =
+        &Element(scene, "confettiPs" + std::to_string(i), win).AddComponent<platform::ParticleSystem>();
   }
   DragAndDrop* human = DragAndDrop::dragAndDrop;
   for (const auto& object : scene.objects()) {

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "hand/finish_the_game.h"
+#include "hand/scene_instance.h"
 #include "hand/texts.h"
 #include "platform/core/guard.h"
 #include "platform/core/tween.h"
 #include "platform/store/player_prefs.h"
 #include "ui/ui_texts.h"
-#include "hand/scene_instance.h"
 
 namespace okey {
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "hand/match_scene.h"
-#include "match_kill_store.h"
 #include "hand/scripted_match.h"
+#include "match_kill_store.h"
 #include "platform/core/engine.h"
 #include "platform/core/guard.h"
 #include "platform/store/memory_preferences.h"
@@ -66,8 +66,10 @@ PotWin PotWinOf(int match) {
 // What the store holds that a kill must never spoil.
 json Money() {
   json report = MatchReport();
-  return {{"gold", report["gold"]}, {"returnTheGold", report["returnTheGold"]},
-          {"gameCount", report["gameCount"]}, {"statistics", report["statistics"]}};
+  return {{"gold", report["gold"]},
+          {"returnTheGold", report["returnTheGold"]},
+          {"gameCount", report["gameCount"]},
+          {"statistics", report["statistics"]}};
 }
 
 // One start of the table scene: the first-run defaults and the start-up

@@ -52,23 +52,23 @@ const char* kLevelHand = "pile";
 
 INSTANTIATE_TEST_SUITE_P(
     EveryWayAMatchEnds, MatchEndTable,
-    ::testing::Values(
-        MatchEndCase{"PileEmptyHumanAhead", {kLevelHand, "pile|1:3+"}, 800 + 400 + 100, true},
-        MatchEndCase{"PileEmptySeatAhead", {kLevelHand, "pile|2:3+"}, 800 + 100, false},
-        MatchEndCase{"HumanFinishes", {kLevelHand, "human"}, 800 + 400 + 100, true},
-        MatchEndCase{"HumanFinishesFirstTurn", {kLevelHand, "human-first"}, 800 + 400 + 100, true},
-        // The okey finish takes the pot of 200; with the pot empty the dealer
-        // stake stays in it.
-        MatchEndCase{"HumanFinishesWithTheOkey", {kLevelHand, "human-ok"}, 800 + 200 + 400, true},
-        // The dealer stake comes back whichever seat ends the last hand.
-        MatchEndCase{"SeatFinishes", {kLevelHand, "seat3"}, 800 + 100, false},
-        MatchEndCase{"SeatFinishesWithTheOkey", {kLevelHand, "seat4-ok"}, 800 + 100, false},
-        // The first hand's okey finish won the pot of 100 back.
-        MatchEndCase{"SeatFinishesHumanStillAhead", {"human-first-ok", "seat3|1:9+"}, 800 + 100 + 400 + 100, true},
-        // Level with seat 2 at the top: the human's lower seat wins the tie.
-        MatchEndCase{"HumanTiedAtTheTop", {kLevelHand, "pile|1:5+|2:5+"}, 800 + 400 + 100, true},
-        // Seat 2 carries the human's name and tops the standings: no award.
-        MatchEndCase{"NamesakeSeatAhead", {kLevelHand, "seat2"}, 800 + 100, false}),
+    ::testing::Values(MatchEndCase{"PileEmptyHumanAhead", {kLevelHand, "pile|1:3+"}, 800 + 400 + 100, true},
+                      MatchEndCase{"PileEmptySeatAhead", {kLevelHand, "pile|2:3+"}, 800 + 100, false},
+                      MatchEndCase{"HumanFinishes", {kLevelHand, "human"}, 800 + 400 + 100, true},
+                      MatchEndCase{"HumanFinishesFirstTurn", {kLevelHand, "human-first"}, 800 + 400 + 100, true},
+                      // The okey finish takes the pot of 200; with the pot empty the dealer
+                      // stake stays in it.
+                      MatchEndCase{"HumanFinishesWithTheOkey", {kLevelHand, "human-ok"}, 800 + 200 + 400, true},
+                      // The dealer stake comes back whichever seat ends the last hand.
+                      MatchEndCase{"SeatFinishes", {kLevelHand, "seat3"}, 800 + 100, false},
+                      MatchEndCase{"SeatFinishesWithTheOkey", {kLevelHand, "seat4-ok"}, 800 + 100, false},
+                      // The first hand's okey finish won the pot of 100 back.
+                      MatchEndCase{
+                          "SeatFinishesHumanStillAhead", {"human-first-ok", "seat3|1:9+"}, 800 + 100 + 400 + 100, true},
+                      // Level with seat 2 at the top: the human's lower seat wins the tie.
+                      MatchEndCase{"HumanTiedAtTheTop", {kLevelHand, "pile|1:5+|2:5+"}, 800 + 400 + 100, true},
+                      // Seat 2 carries the human's name and tops the standings: no award.
+                      MatchEndCase{"NamesakeSeatAhead", {kLevelHand, "seat2"}, 800 + 100, false}),
     [](const ::testing::TestParamInfo<MatchEndCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

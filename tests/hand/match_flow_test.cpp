@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
+#include "hand/notification_manager.h"
 #include "hand/scripted_match.h"
 #include "match_fixture.h"
-#include "hand/notification_manager.h"
 #include "services/admob_manager.h"
 #include "ui/button_control.h"
 
@@ -25,12 +25,8 @@ struct GateCase {
 
 TEST_F(MatchFlowTest, TheGoldGate) {
   const std::vector<GateCase> cases = {
-      {50, 50, true, 0, "0"},
-      {1000, 250, true, 750, "750"},
-      {49, 50, false, 1000, "1000"},
-      {30, 2500, false, 1000, "1000"},
-      {60, 100, false, 60, nullptr},
-      {1000, 2500, false, 1000, nullptr},
+      {50, 50, true, 0, "0"},          {1000, 250, true, 750, "750"}, {49, 50, false, 1000, "1000"},
+      {30, 2500, false, 1000, "1000"}, {60, 100, false, 60, nullptr}, {1000, 2500, false, 1000, nullptr},
   };
   for (const GateCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.gold) + " gold, bet " + std::to_string(c.bet));
@@ -86,8 +82,8 @@ struct RotationCase {
   bool extraStake;
 };
 
-const std::vector<RotationCase> kRotations = {
-    {1, 2, 3, false}, {2, 3, 4, false}, {3, 4, 1, false}, {4, 1, 2, true}, {0, 4, 1, false}, {7, 4, 1, false}};
+const std::vector<RotationCase> kRotations = {{1, 2, 3, false}, {2, 3, 4, false}, {3, 4, 1, false},
+                                              {4, 1, 2, true},  {0, 4, 1, false}, {7, 4, 1, false}};
 
 TEST_F(MatchFlowTest, TheNextHandRotatesTheDealerAndTakesTheExtraBetFromSeat4ToTheHuman) {
   for (const RotationCase& c : kRotations) {
@@ -201,6 +197,34 @@ TEST_F(MatchFlowTest, DoubleChoosesThePotAfterAnOkeyFinishAndTheAwardOtherwise) 
     EXPECT_FALSE(panels().openPnl);
     EXPECT_EQ(panels().adsPnlTxt1->text, "Watch an ad to double your earnings");
   }
+}
+
+}  // namespace
+}  // namespace okey::testing
+
+namespace okey::testing {
+namespace {
+
+TEST_F(MatchFlowTest, TheDiscardReshuffleReturnsEveryDiscardToThePile) {
+  StartMatch(50);
+  ASSERT_TRUE(WaitForPlay());
+  const int pile = table().stones.Count();
+  for (int i = 0; i < 3; ++i) {
+    table().player2Discarded.Add(table().stones[0]);
+    table().stones.RemoveAt(0);
+  }
+  table().player1Discarded.Add(table().stones[0]);
+  table().stones.RemoveAt(0);
+  panels().OpenContinueOrNewGamePnl(3);
+  match().ReDistribution();
+  EXPECT_EQ(table().stones.Count(), pile);
+  EXPECT_TRUE(table().player1Discarded.Empty());
+  EXPECT_TRUE(table().player2Discarded.Empty());
+  EXPECT_FALSE(panels().openPnl);
+  EXPECT_EQ(match().order, 3);
+  for (const Stone* stone : table().stones) EXPECT_EQ(stone->transform().eulerAngles().y, 180.0f);
+  EXPECT_TRUE(WaitForPlay());
+  EXPECT_EQ(match().StonesCountTxt->text, std::to_string(pile));
 }
 
 }  // namespace

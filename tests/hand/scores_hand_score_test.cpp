@@ -31,22 +31,20 @@ TEST_P(HandScoreTable, ScoresEverySeat) {
   EXPECT_FALSE(UsesRemainder(c.ending, 3, false));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryWayAHandEnds, HandScoreTable,
-    ::testing::Values(
-        ScoreCase{"PileEmpty", {0, false, false, false}, 0, 25, 202},
-        // With nobody finishing the flags change nothing.
-        ScoreCase{"PileEmptyFlagsIgnored", {0, true, true, true}, 0, 25, 202},
-        ScoreCase{"PlainFinish", {1, false, false, false}, -101, 25, 101},
-        ScoreCase{"Pairs", {1, false, true, false}, -101, 50, 101},
-        ScoreCase{"FirstPlay", {1, false, false, true}, -202, 50, 202},
-        ScoreCase{"FirstPlayAndPairs", {1, false, true, true}, -202, 100, 202},
-        ScoreCase{"Okey", {1, true, false, false}, -202, 50, 404},
-        // The pairs flag adds nothing to an okey finish.
-        ScoreCase{"OkeyAndPairs", {1, true, true, false}, -202, 50, 404},
-        ScoreCase{"OkeyFirstPlay", {1, true, false, true}, -404, 100, 808},
-        ScoreCase{"OkeyFirstPlayAndPairs", {1, true, true, true}, -404, 100, 808}),
-    [](const ::testing::TestParamInfo<ScoreCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryWayAHandEnds, HandScoreTable,
+                         ::testing::Values(ScoreCase{"PileEmpty", {0, false, false, false}, 0, 25, 202},
+                                           // With nobody finishing the flags change nothing.
+                                           ScoreCase{"PileEmptyFlagsIgnored", {0, true, true, true}, 0, 25, 202},
+                                           ScoreCase{"PlainFinish", {1, false, false, false}, -101, 25, 101},
+                                           ScoreCase{"Pairs", {1, false, true, false}, -101, 50, 101},
+                                           ScoreCase{"FirstPlay", {1, false, false, true}, -202, 50, 202},
+                                           ScoreCase{"FirstPlayAndPairs", {1, false, true, true}, -202, 100, 202},
+                                           ScoreCase{"Okey", {1, true, false, false}, -202, 50, 404},
+                                           // The pairs flag adds nothing to an okey finish.
+                                           ScoreCase{"OkeyAndPairs", {1, true, true, false}, -202, 50, 404},
+                                           ScoreCase{"OkeyFirstPlay", {1, true, false, true}, -404, 100, 808},
+                                           ScoreCase{"OkeyFirstPlayAndPairs", {1, true, true, true}, -404, 100, 808}),
+                         [](const ::testing::TestParamInfo<ScoreCase>& info) { return std::string(info.param.name); });
 
 TEST(HandScore, AComputerSeatsOkeyFinishScoresLikeTheHumans) {
   const HandEnding seat3Okey{3, true, false, false};

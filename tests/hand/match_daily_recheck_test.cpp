@@ -1,0 +1,58 @@
+#include <string>
+#include <vector>
+
+#include "match_fixture.h"
+#include "platform/services/datetime.h"
+#include "services/check_open_time.h"
+
+namespace okey::testing {
+namespace {
+
+class DailyRecheckTest : public MatchTest {
+ protected:
+  DailyRecheckTest() {
+    platform::LocalClock::SetNowForTests(kNow);
+    Begin();
+  }
+  ~DailyRecheckTest() override { platform::LocalClock::SetNowForTests(std::nullopt); }
+
+  static inline const platform::DateTime kNow{2024, 5, 6, 12, 0, 0, 0};
+  static std::string SecondsFromNow(long long seconds) {
+    return std::to_string(platform::SecondsSinceLocalEpoch(kNow) + seconds);
+  }
+};
+
+TEST_F(DailyRecheckTest, IsDueOnlyOnceTheStoredMomentHasPassed) {
+  struct Case {
+    std::string stored;
+    bool due;
+  };
+  const std::vector<Case> cases = {{SecondsFromNow(-1), true},
+                                   {" " + SecondsFromNow(-60) + " ", true},
+                                   {SecondsFromNow(0), false},
+                                   {SecondsFromNow(86400), false},
+                                   {"tomorrow", false},
+                                   {"", false},
+                                   {"99999999999999999999", false}};
+  for (const Case& c : cases) {
+    store.SetString("SetOpenTime", c.stored);
+    EXPECT_EQ(CheckOpenTime().CheckIt(), c.due) << "\"" << c.stored << "\"";
+  }
+  store.DeleteKey("SetOpenTime");
+  EXPECT_FALSE(CheckOpenTime().CheckIt());
+}
+
+TEST_F(DailyRecheckTest, ADueRecheckReloadsTheGateInsteadOfStartingTheMatch) {
+  engine.RegisterScene(0, [](platform::Scene&) {});
+  store.SetString("SetOpenTime", SecondsFromNow(-5));
+  StartMatch(50);
+  EXPECT_EQ(Int("goldCount"), 1000);
+  EXPECT_EQ(Int("returnTheGold"), 0);
+  EXPECT_TRUE(panels().openPnl);
+  runner.Advance(1.1);
+  EXPECT_EQ(platform::SceneManager::activeSceneIndex(), 0);
+  EXPECT_EQ(Int("goldCount"), 1000);
+}
+
+}  // namespace
+}  // namespace okey::testing
