@@ -1,17 +1,14 @@
 #include <benchmark/benchmark.h>
 
 #include "hand/distribute_stones.h"
-#include "hand/hand_scene.h"
 #include "hand/start_the_game.h"
-#include "human/human_components.h"
 #include "platform/core/engine.h"
 #include "platform/core/guard.h"
-#include "platform/core/scene.h"
 #include "platform/core/tween.h"
 #include "platform/store/memory_preferences.h"
 #include "platform/store/player_prefs.h"
+#include "scenes/game_scene.h"
 #include "scenes/table_scene.h"
-#include "table/arranging_components.h"
 #include "table/stone_manager.h"
 #include "table/stone_manager_reset.h"
 #include "table/way_points.h"
@@ -27,12 +24,7 @@ void BM_Deal(benchmark::State& state) {
   platform::PlayerPrefs::Install(&store);
   {
     platform::Engine engine(static_cast<std::uint64_t>(state.range(0)));
-    engine.RegisterScene(okey::kTableSceneIndex, [](platform::Scene& scene) {
-      okey::BuildTableScene(scene);
-      okey::AddArrangingComponents(scene);
-      okey::AddHumanComponents(scene);
-      okey::AddHandCycle(scene);
-    });
+    okey::RegisterGameScenes(engine);
     engine.LoadScene(okey::kTableSceneIndex);
     engine.activeScene()->StartPending();
     okey::StartTheGame& controller = *okey::StartTheGame::startTheGame;

@@ -3,9 +3,10 @@
 // game's own frame and drawing it.
 #include <benchmark/benchmark.h>
 
-#include "app/game_table_scene.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "scenes/game_panels_scene.h"
+#include "scenes/game_scene.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/store/memory_preferences.h"
 #include "platform/store/player_prefs.h"
@@ -17,19 +18,8 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 // The deal and the rack layout are over well within this much game time.
 constexpr int kDealFrames = 180;
 
-class InstalledPreferences {
- public:
-  InstalledPreferences() { platform::PlayerPrefs::Install(&store_); }
-  ~InstalledPreferences() { platform::PlayerPrefs::Install(nullptr); }
-  InstalledPreferences(const InstalledPreferences&) = delete;
-  InstalledPreferences& operator=(const InstalledPreferences&) = delete;
-
- private:
-  platform::MemoryPreferences store_;
-};
-
-void BM_DealtTableFrames(benchmark::State& state) {
-  InstalledPreferences preferences;
+// The store outlives the window's scene, which writes it to the end.
+void BenchDealtTable(benchmark::State& state) {
   platform::Engine engine(7);
   platform::desktop::WindowOptions options;
   options.width = 1920;
@@ -42,7 +32,7 @@ void BM_DealtTableFrames(benchmark::State& state) {
     state.SkipWithError(("no window: " + window.error()).c_str());
     return;
   }
-  okey::RegisterGameTableScene(engine);
+  okey::RegisterGameScenes(engine);
   engine.LoadScene(okey::kTableSceneIndex);
   engine.activeScene()->StartPending();
   okey::StartMatchNow();
@@ -59,6 +49,13 @@ void BM_DealtTableFrames(benchmark::State& state) {
     state.counters["game_share"] = game / (game + draw);
     state.counters["draw_share"] = draw / (game + draw);
   }
+}
+
+void BM_DealtTableFrames(benchmark::State& state) {
+  platform::MemoryPreferences store;
+  platform::PlayerPrefs::Install(&store);
+  BenchDealtTable(state);
+  platform::PlayerPrefs::Install(nullptr);
 }
 BENCHMARK(BM_DealtTableFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 

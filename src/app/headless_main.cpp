@@ -9,6 +9,9 @@
 #include "platform/core/engine.h"
 #include "platform/core/guard.h"
 #include "platform/services/application.h"
+#include "platform/store/memory_preferences.h"
+#include "platform/store/player_prefs.h"
+#include "scenes/game_scene.h"
 #include "scenes/table_scene.h"
 #include "scenes/table_state_json.h"
 #include "services/game_error_sink.h"
@@ -38,7 +41,7 @@ struct Subcommand {
 };
 
 void StartTable(platform::Engine& engine) {
-  okey::RegisterTableScene(engine);
+  okey::RegisterGameScenes(engine);
   engine.LoadScene(okey::kTableSceneIndex);
   engine.activeScene()->StartPending();
 }
@@ -55,9 +58,14 @@ int State(platform::Engine& engine, Arguments args) {
     std::cerr << kUsage;
     return 2;
   }
+  // The scene's start writes first-run defaults: a fresh store each run.
+  platform::MemoryPreferences store;
+  platform::PlayerPrefs::Install(&store);
   StartTable(engine);
   ResetTable();
   std::cout << okey::TableStateJson().dump(2) << '\n';
+  engine.activeScene()->Unload();
+  platform::PlayerPrefs::Install(nullptr);
   // A guarded failure asked the game to quit: the document is not to be trusted.
   return platform::Application::quitRequested() ? 1 : 0;
 }

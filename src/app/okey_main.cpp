@@ -8,7 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/game_table_scene.h"
 #include "platform/core/camera.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -18,6 +17,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/ui_raycast.h"
 #include "platform/store/sqlite_preferences.h"
+#include "scenes/game_panels_scene.h"
+#include "scenes/game_scene.h"
 #include "scenes/table_scene.h"
 #include "scenes/table_state_json.h"
 #include "services/game_error_sink.h"
@@ -148,7 +149,7 @@ int main(int argc, char** argv) {
   if (!window.ok()) {
     std::cerr << "okey: " << window.error() << '\n';
   } else {
-    okey::RegisterGameTableScene(engine);
+    okey::RegisterGameScenes(engine);
     engine.LoadScene(okey::kTableSceneIndex);
     engine.activeScene()->StartPending();
     if (options.newMatch) okey::StartMatchNow();

@@ -59,7 +59,10 @@ class FinishTheGame : public platform::Component {
   void EndMatch();
   // Clears the stakes, pays the award to the human at place 1 and gives the
   // dealer stakes `StartTheGame.transferred` back while the pot is above 0,
-  // all in one commit, whichever way the last hand ended.
+  // all in one commit, whichever way the last hand ended. Those stakes are
+  // the human's own extra bets: whether they come back cannot hang on which
+  // opponent ended the last hand. A hand end pays no refund of its own; a
+  // second payment would find `transferred` at 0.
   void FinishIt();
   void WriteResult(int p);
   void StartIt();

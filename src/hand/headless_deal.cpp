@@ -4,11 +4,9 @@
 #include <optional>
 #include <ostream>
 
-#include "hand/hand_scene.h"
 #include "hand/start_player.h"
 #include "hand/start_the_game.h"
 #include "human/drag_and_drop.h"
-#include "human/human_components.h"
 #include "platform/core/engine.h"
 #include "platform/core/guard.h"
 #include "platform/core/parse.h"
@@ -16,9 +14,9 @@
 #include "platform/services/application.h"
 #include "platform/store/memory_preferences.h"
 #include "platform/store/player_prefs.h"
+#include "scenes/game_scene.h"
 #include "scenes/table_scene.h"
 #include "scenes/table_state_json.h"
-#include "table/arranging_components.h"
 #include "table/player1.h"
 #include "table/stone_manager.h"
 #include "table/stone_manager_reset.h"
@@ -83,12 +81,7 @@ void StartHandWithDealer(int dealer) {
 std::string HeadlessDeal(std::uint64_t seed, int dealer, int mode) {
   InstalledPreferences preferences;
   platform::Engine engine(seed);
-  engine.RegisterScene(kTableSceneIndex, [](platform::Scene& scene) {
-    BuildTableScene(scene);
-    AddArrangingComponents(scene);
-    AddHumanComponents(scene);
-    AddHandCycle(scene);
-  });
+  RegisterGameScenes(engine);
   engine.LoadScene(kTableSceneIndex);
   engine.activeScene()->StartPending();
   platform::PlayerPrefs::SetInt("gameMode", mode);

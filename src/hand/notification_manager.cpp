@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hand/match_keys.h"
 #include "hand/texts.h"
 #include "platform/core/clock.h"
 #include "platform/core/guard.h"
@@ -58,8 +59,7 @@ void NotificationManager::IndicatorShow(int player) {
 
 // A seat outside 1 to 4 keeps the name of the previous seat toast.
 void NotificationManager::TakeSeatName(int player) {
-  static constexpr const char* kNameKeys[] = {"Name", "P2Name", "P3Name", "P4Name"};
-  if (player >= 1 && player <= 4) nm = PlayerPrefs::GetString(kNameKeys[player - 1]);
+  if (player >= 1 && player <= kSeats) nm = PlayerPrefs::GetString(KeysOfSeat(player).name);
 }
 
 void NotificationManager::ShowIt(const std::string& txt) {

@@ -8,7 +8,6 @@
 #include "hand/finish_the_game.h"
 #include "hand/gold_manager.h"
 #include "hand/match_keys.h"
-#include "hand/match_scene.h"
 #include "hand/scene_instance.h"
 #include "hand/start_player.h"
 #include "hand/start_the_game.h"
@@ -17,6 +16,7 @@
 #include "platform/services/application.h"
 #include "platform/store/memory_preferences.h"
 #include "platform/store/player_prefs.h"
+#include "scenes/game_scene.h"
 #include "scenes/table_scene.h"
 #include "table/stone_manager.h"
 #include "ui/panel_control.h"
@@ -219,7 +219,7 @@ nlohmann::json HeadlessMatch(std::uint64_t seed, const MatchScript& script) {
   nlohmann::json report;
   {
     platform::Engine engine(seed);
-    engine.RegisterScene(kTableSceneIndex, BuildMatchTable);
+    RegisterGameScenes(engine);
     engine.LoadScene(kTableSceneIndex);
     engine.Frame(kFrameSeconds);
     const bool played = PlayScriptedMatch(engine, script);

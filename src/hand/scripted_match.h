@@ -43,7 +43,7 @@ struct MatchScript {
 // seat's numbers marks it opened. Throws std::invalid_argument.
 ScriptedHand ParseScriptedHand(const std::string& text);
 
-// Plays the match in the running match table (BuildMatchTable) on the
+// Plays the match in the running game scene (BuildGameScene) on the
 // installed preferences: bet, each hand dealt and ended as scripted, the
 // next hand from the finish panel. False when a hand did not begin.
 bool PlayScriptedMatch(platform::Engine& engine, const MatchScript& script);
@@ -51,7 +51,7 @@ bool PlayScriptedMatch(platform::Engine& engine, const MatchScript& script);
 // Standings, gold, stakes and lifetime statistics as the store holds them.
 nlohmann::json MatchReport();
 
-// A fresh in-memory store with first-run defaults, the match table built,
+// A fresh in-memory store with first-run defaults, the game scene built,
 // the script played: the report.
 nlohmann::json HeadlessMatch(std::uint64_t seed, const MatchScript& script);
 

@@ -5,6 +5,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_tween.h"
 #include "table/stone_manager.h"
+#include "tablemelds/lay_off.h"
 
 namespace okey {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 constexpr platform::Vector2 kTakeBackBob{0.0f, -70.0f};
 constexpr float kTakeBackBobSeconds = 0.5f;
 constexpr float kUsefulDelay = 0.3f;
+constexpr int kMeldsPerKind = 24;
 
 }  // namespace
 
@@ -63,15 +65,47 @@ platform::Routine ButtonClick3D::FindUseful(StoneList stones) {
       ValueChild(*stone).SetActive(true);
       HighlightChild(*stone).SetActive(false);
     }
-    // Which stone fits which open meld is the lay-off rule of the open-meld
-    // code; until the human's lay-off finder uses it, none is listed.
     usefulLst.Clear();
     listName.Clear();
-    StartButtonClick3D();
+    const StoneManager& sm = *StoneManager::stoneManager;
+    for (int k = 1; k <= kMeldsPerKind; ++k) ListFitting(stones, sm.openTwinPerLst[k], kMeldsPerKind + k, true);
+    for (int n = 1; n <= kMeldsPerKind; ++n) ListFitting(stones, sm.openPerLst[n], n, false);
+    for (Stone* stone : usefulLst) {
+      ValueChild(*stone).SetActive(false);
+      HighlightChild(*stone).SetActive(true);
+    }
     DragAndDrop& hand = *DragAndDrop::dragAndDrop;
+    for (platform::Image* badge : hand.addStoneToPerCountBg) {
+      if (badge) badge->sprite = usefulLst.Empty() ? hand.redSp : hand.greenSp;
+    }
+    hand.AddStoneToPerCountCountCounter(usefulLst.Count());
+    StartButtonClick3D();
     hand.PerCount();
     hand.TwinCount();
   });
+}
+
+void ButtonClick3D::ListFitting(const StoneList& stones, const StoneList& meld, int meldNumber, bool pair) {
+  if (meld.Empty()) return;
+  for (Stone* stone : stones) {
+    if (IsOkey(*stone)) continue;
+    // Each okey on the table is claimed once per evaluation, so the second
+    // copy of a stone does not win the same okey again.
+    const bool claims = !l[meldNumber] && lay_off::IsItThereOk(meld, StoneNumber(*stone), stone->tag);
+    if (claims) l[meldNumber] = true;
+    // A stone that fits several melds is listed under the first only.
+    if (claims || (!pair && !IsListed(*stone) && lay_off::IsItUseful(stone, meld))) {
+      usefulLst.Add(stone);
+      listName.Add(meldNumber);
+    }
+  }
+}
+
+bool ButtonClick3D::IsListed(const Stone& stone) const {
+  for (const Stone* listed : usefulLst) {
+    if (listed->name == stone.name && listed->tag == stone.tag) return true;
+  }
+  return false;
 }
 
 }  // namespace okey

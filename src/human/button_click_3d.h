@@ -45,6 +45,10 @@ class ButtonClick3D : public platform::Component {
 
  private:
   platform::Routine FindUseful(StoneList stones);
+  // Lists each plain stone of `stones` that `meld` (meld number
+  // `meldNumber`) takes: on a pair only in place of an okey standing for it.
+  void ListFitting(const StoneList& stones, const StoneList& meld, int meldNumber, bool pair);
+  bool IsListed(const Stone& stone) const;
 
   platform::TweenPtr takeBackBob_;
 };

@@ -7,6 +7,7 @@
 #include "platform/core/guard.h"
 #include "table/stone_manager.h"
 #include "table/stone_moves.h"
+#include "tablemelds/add_manually.h"
 
 namespace okey {
 namespace {
@@ -59,6 +60,11 @@ void DragAndDrop::StartDragAndDrop() {
     bmark = false;
     RestArrow(arrowLeft, kArrowLeftRest);
     RestArrow(arrowRight, kArrowRightRest);
+    if (const AddManually* layOff = AddManually::addManually) {
+      for (platform::GameObject* marker : {layOff->bookmark, layOff->bookmarkAnim}) {
+        if (marker) marker->SetActive(false);
+      }
+    }
     ButtonClick3D& buttons = *ButtonClick3D::buttonClick3D;
     buttons.takeBackLst.Clear();
     buttons.usefulLst.Clear();

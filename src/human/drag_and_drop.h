@@ -37,6 +37,8 @@ class DragAndDrop : public platform::Component {
   // Snaps the rack's stones to whole x, scores its valid groups.
   void PerCount();
   void TwinCount();
+  // Runs the lay-off counter up or down to `p`.
+  void AddStoneToPerCountCountCounter(int p);
 
   // Scene references.
   platform::ParticleSystem* firePs1 = nullptr;
@@ -87,6 +89,7 @@ class DragAndDrop : public platform::Component {
   bool perCountEmumStart = false;
   float cntFloat = 0;
   float cntFloat1 = 0;
+  float cntFloat2 = 0;
   StoneList per1;
   StoneList per2;
   StoneList twinLst;

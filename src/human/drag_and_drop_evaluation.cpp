@@ -20,6 +20,7 @@ constexpr int kScanStart = -10;
 constexpr int kScanEndWithoutFreeSlot = 10;
 constexpr float kPointsCounterSeconds = 1.0f;
 constexpr float kPairsCounterSeconds = 0.5f;
+constexpr float kLayOffCounterSeconds = 0.5f;
 
 // What an okey counts as in a run is in its value child; others by name.
 int ValueOf(Stone& stone) {
@@ -111,6 +112,10 @@ void DragAndDrop::TwinCount() {
     if (tiwinCnt > 0) tiwinCnt /= 2;
     ShowCounter(twinCountTxt, cntFloat1, tiwinCnt, kPairsCounterSeconds);
   });
+}
+
+void DragAndDrop::AddStoneToPerCountCountCounter(int p) {
+  platform::Guard([&] { ShowCounter(addStoneToPerCountTxt, cntFloat2, p, kLayOffCounterSeconds); });
 }
 
 void DragAndDrop::ShowCounter(std::array<platform::Text*, 2>& texts, float& value, int target, float seconds) {

@@ -4,9 +4,11 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/core/camera.h"
 #include "platform/core/game_object.h"
 #include "platform/core/parse.h"
 #include "platform/core/scene.h"
+#include "platform/ui/rect_transform.h"
 #include "scenes/table_layout.h"
 #include "table/stone.h"
 
@@ -130,6 +132,22 @@ void SpotLook::Refresh() {
   } else {
     Tint(*look, kPlainSpot, {10, 50, 32, 255});
   }
+}
+
+void ScreenPlate::Place() {
+  Look* look = gameObject().GetComponent<Look>();
+  const platform::Camera* camera = platform::Camera::main();
+  if (look == nullptr || camera == nullptr || behind == nullptr) return;
+  if (!behind->gameObject().activeInHierarchy()) {
+    look->size = {};
+    return;
+  }
+  const platform::UiRect rect = platform::ScreenRectOf(*behind);
+  const platform::Vector3 low = camera->ScreenToWorldPoint({rect.min.x, rect.min.y, depth});
+  const platform::Vector3 high =
+      camera->ScreenToWorldPoint({rect.min.x + rect.size.x, rect.min.y + rect.size.y, depth});
+  transform().SetPosition({(low.x + high.x) / 2, (low.y + high.y) / 2, (low.z + high.z) / 2});
+  look->size = {std::fabs(high.x - low.x), std::fabs(high.y - low.y)};
 }
 
 void AddTableLooks(platform::Scene& scene) {

@@ -6,8 +6,9 @@
 #include "platform/core/look.h"
 
 namespace platform {
+class RectTransform;
 class Scene;
-}
+}  // namespace platform
 
 namespace okey {
 
@@ -42,6 +43,18 @@ class SpotLook : public platform::Component {
  public:
   void LateUpdate() override { Refresh(); }
   void Refresh();
+};
+
+// Keeps a flat 3D plate (the object's Look) right behind a 2D element, at
+// `depth` in front of the camera, whatever the screen's shape: the game
+// colours the plate, the element carries its text.
+class ScreenPlate : public platform::Component {
+ public:
+  platform::RectTransform* behind = nullptr;
+  float depth = 1.0f;
+
+  void LateUpdate() override { Place(); }
+  void Place();
 };
 
 // Gives every drawable object of a built table scene its look, and adds

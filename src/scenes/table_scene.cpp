@@ -166,7 +166,7 @@ void BuildTableScene(Scene& scene) {
   BuildStones(scene, table);
   const GameObject& tablePool = BuildSpacerPool(scene, "goEmpty");
   for (int i = 0; i < tablePool.transform().childCount(); ++i) {
-    table.goEmpty.push_back(&tablePool.transform().GetChild(i).gameObject());
+    table.goEmpty.Add(&tablePool.transform().GetChild(i).gameObject());
   }
   // The human's layout keeps a pool of its own beside the table's.
   BuildSpacerPool(scene, "player1GoEmpty");

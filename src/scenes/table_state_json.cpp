@@ -3,7 +3,6 @@
 #include <charconv>
 #include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "table/stone_manager.h"
@@ -66,49 +65,47 @@ void AddFamily(json& out, const std::string& name, const Family& family, json (*
   for (int n = Family::first; n <= Family::last; ++n) out[name + std::to_string(n)] = each(family[n]);
 }
 
+// Every list that says where a stone is, in the table's declaration order;
+// the default lists and the spacer pool are scene data that always hold
+// the same objects, so they are left out and each stone appears once.
 json ListsJson(StoneManager& t) {
   json out = json::object();
-  const std::pair<const char*, const StoneList*> named[] = {{"stones", &t.stones},
-                                                            {"fakeok", &t.fakeok},
-                                                            {"red1", &t.red1},
-                                                            {"red2", &t.red2},
-                                                            {"yellow1", &t.yellow1},
-                                                            {"yellow2", &t.yellow2},
-                                                            {"blue1", &t.blue1},
-                                                            {"blue2", &t.blue2},
-                                                            {"black1", &t.black1},
-                                                            {"black2", &t.black2},
-                                                            {"lst1", &t.lst1},
-                                                            {"istaka", &t.istaka},
-                                                            {"redStones", &t.redStones},
-                                                            {"yellowStones", &t.yellowStones},
-                                                            {"blueStones", &t.blueStones},
-                                                            {"blackStones", &t.blackStones},
-                                                            {"okStones", &t.okStones},
-                                                            {"mixed1", &t.mixed1},
-                                                            {"player1Mixed", &t.player1Mixed},
-                                                            {"player2Mixed", &t.player2Mixed},
-                                                            {"player2Mixed1", &t.player2Mixed1},
-                                                            {"player3Mixed", &t.player3Mixed},
-                                                            {"player3Mixed1", &t.player3Mixed1},
-                                                            {"player4Mixed", &t.player4Mixed},
-                                                            {"player4Mixed1", &t.player4Mixed1},
-                                                            {"player1istaka", &t.player1istaka},
-                                                            {"player1istakaTop", &t.player1istakaTop},
-                                                            {"player1istakaBottom", &t.player1istakaBottom},
-                                                            {"player1Discarded", &t.player1Discarded},
-                                                            {"player2istaka", &t.player2istaka},
-                                                            {"player3istaka", &t.player3istaka},
-                                                            {"player4istaka", &t.player4istaka},
-                                                            {"player2Discarded", &t.player2Discarded},
-                                                            {"player3Discarded", &t.player3Discarded},
-                                                            {"player4Discarded", &t.player4Discarded}};
-  for (const auto& [name, list] : named) out[name] = ListJson(*list);
+  const auto add = [&](const char* name, const StoneList& list) { out[name] = ListJson(list); };
+  add("stones", t.stones);
+  add("fakeok", t.fakeok);
+  add("red1", t.red1);
+  add("red2", t.red2);
+  add("yellow1", t.yellow1);
+  add("yellow2", t.yellow2);
+  add("blue1", t.blue1);
+  add("blue2", t.blue2);
+  add("black1", t.black1);
+  add("black2", t.black2);
   AddFamily(out, "barrenPer", t.barrenPer, ListJson);
   AddFamily(out, "rp", t.rp, ListJson);
   AddFamily(out, "p2rp", t.p2rp, ListJson);
   AddFamily(out, "p3rp", t.p3rp, ListJson);
   AddFamily(out, "p4rp", t.p4rp, ListJson);
+  add("lst1", t.lst1);
+  add("istaka", t.istaka);
+  add("redStones", t.redStones);
+  add("yellowStones", t.yellowStones);
+  add("blueStones", t.blueStones);
+  add("blackStones", t.blackStones);
+  add("okStones", t.okStones);
+  add("mixed1", t.mixed1);
+  add("player1istaka", t.player1istaka);
+  add("player1istakaTop", t.player1istakaTop);
+  add("player1istakaBottom", t.player1istakaBottom);
+  add("player1Discarded", t.player1Discarded);
+  add("player1Mixed", t.player1Mixed);
+  for (int seat = 2; seat <= 4; ++seat) {
+    const std::string player = "player" + std::to_string(seat);
+    out[player + "istaka"] = ListJson(t.playerIstaka(seat));
+    out[player + "Discarded"] = ListJson(t.playerDiscarded(seat));
+    out[player + "Mixed"] = ListJson(t.playerMixed(seat));
+    out[player + "Mixed1"] = ListJson(t.playerMixed1(seat));
+  }
   AddFamily(out, "openPerLst", t.openPerLst, ListJson);
   AddFamily(out, "openTwinPerLst", t.openTwinPerLst, ListJson);
   return out;

@@ -1,6 +1,4 @@
 // The human's side of PutInOrder: the hand list as spacer-closed groups.
-#include <stdexcept>
-
 #include "platform/core/guard.h"
 #include "table/put_in_order.h"
 #include "table/stone_manager.h"
@@ -17,12 +15,9 @@ void AddOnce(StoneList& target, Stone* stone) {
 }
 
 // Closing a group spends the next spacer of the table's pool; running out
-// is a failure of the scene data and goes to the error reporter.
+// is a failure of the scene data, and the checked index reports it.
 void CloseGroup(StoneManager& sm) {
-  if (sm.goEmptyCnt < 0 || sm.goEmptyCnt >= static_cast<int>(sm.goEmpty.size())) {
-    throw std::out_of_range("no spacer left in goEmpty at " + std::to_string(sm.goEmptyCnt));
-  }
-  sm.player1istaka.Add(sm.goEmpty[static_cast<std::size_t>(sm.goEmptyCnt)]);
+  sm.player1istaka.Add(sm.goEmpty[sm.goEmptyCnt]);
   ++sm.goEmptyCnt;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "platform/core/component.h"
 #include "table/numbered.h"
@@ -24,7 +23,7 @@ class StoneManager : public platform::Component {
   // Scene references, filled by the scene builder.
   platform::GameObject* wpStones = nullptr;
   platform::GameObject* WpindicatorStone = nullptr;
-  std::vector<platform::GameObject*> goEmpty;
+  platform::List<platform::GameObject*> goEmpty;
   StoneList defaultFakeok;
   StoneList defaultRed1, defaultRed2, defaultYellow1, defaultYellow2, defaultBlue1, defaultBlue2, defaultBlack1,
       defaultBlack2;
@@ -38,6 +37,9 @@ class StoneManager : public platform::Component {
   StoneList red1, red2, yellow1, yellow2, blue1, blue2, black1, black2;
   Numbered<StoneList, 1, 4> barrenPer;
   Numbered<StoneList, 1, 12> rp;
+  // The computer seats' meld lists (list numbers 1-7, 9-15, 17-23) sit with
+  // the ready-made melds the deal hands them.
+  Numbered<StoneList, 1, 7> p2rp, p3rp, p4rp;
   platform::List<int> rpLst;
   StoneList lst1;
 
@@ -46,19 +48,18 @@ class StoneManager : public platform::Component {
   StoneList redStones, yellowStones, blueStones, blackStones;
   StoneList okStones;
   StoneList mixed1;
-  StoneList player1Mixed;
-  StoneList player2Mixed, player2Mixed1, player3Mixed, player3Mixed1, player4Mixed, player4Mixed1;
 
-  // The human (seat 1).
+  // The human (seat 1), then each computer seat in turn: its loose stones,
+  // its discard pile (top last) and the arranging code's two scratch lists
+  // of that seat.
   StoneList player1istaka;
   StoneList player1istakaTop;
   StoneList player1istakaBottom;
   StoneList player1Discarded;
-
-  // The computer seats 2, 3 and 4.
-  StoneList player2istaka, player3istaka, player4istaka;
-  StoneList player2Discarded, player3Discarded, player4Discarded;
-  Numbered<StoneList, 1, 7> p2rp, p3rp, p4rp;
+  StoneList player1Mixed;
+  StoneList player2istaka, player2Discarded, player2Mixed, player2Mixed1;
+  StoneList player3istaka, player3Discarded, player3Mixed, player3Mixed1;
+  StoneList player4istaka, player4Discarded, player4Mixed, player4Mixed1;
 
   // The open melds on the table: meld number N lies on table row N; open
   // pair N (meld number 24 + N) on a pair column.

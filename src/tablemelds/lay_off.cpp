@@ -17,8 +17,6 @@ using platform::GameObject;
 constexpr int kMaxMeld = 13;
 constexpr int kFullSet = 4;
 
-bool IsSet(const StoneList& meld) { return PerControl::perControl->CheckBarrenPer(meld); }
-
 const Stone* FirstPlain(const StoneList& meld) {
   const auto found = std::find_if(meld.begin(), meld.end(), [](const Stone* s) { return !IsOkey(*s); });
   return found == meld.end() ? nullptr : *found;
@@ -31,6 +29,23 @@ Stone* FirstOkey(const StoneList& meld) {
 
 bool HasTag(const StoneList& meld, const std::string& tag) {
   return std::any_of(meld.begin(), meld.end(), [&](const Stone* s) { return s->tag == tag; });
+}
+
+// One colour and numbers without a gap, each okey read as the stone it
+// stands for.
+bool StandsForARun(const StoneList& meld) {
+  const std::string& colour = FirstPlain(meld)->tag;
+  platform::List<int> numbers;
+  for (Stone* stone : meld) {
+    const Stone& face = IsOkey(*stone) ? ValueChild(*stone) : *stone;
+    if (face.tag != colour) return false;
+    numbers.Add(IsOkey(*stone) ? platform::ParseInt(face.name) : StoneNumber(*stone));
+  }
+  numbers.StableSort([](int x, int y) { return x < y; });
+  for (int i = 1; i < numbers.Count(); ++i) {
+    if (numbers[i] != numbers[0] + i) return false;
+  }
+  return true;
 }
 
 bool RunFits(const StoneList& run, int n, const std::string& c) {
@@ -100,6 +115,11 @@ void Rename(Stone& okey, const std::string& number, const std::string& colour) {
 
 }  // namespace
 
+bool IsSet(const StoneList& meld) {
+  if (!PerControl::perControl->CheckBarrenPer(meld)) return false;
+  return !StandsForARun(meld);
+}
+
 Stone* ClaimedOkey(const StoneList& meld, int n, const std::string& t) {
   for (Stone* stone : meld) {
     if (!IsOkey(*stone)) continue;
@@ -161,15 +181,14 @@ GameObject* OkeyTarget(const StoneList& meld, const SlotList& row, OkeyEnd end) 
 }
 
 GameObject* PlaceOkey(StoneList& meld, SlotList& row, Stone& okey, OkeyEnd end) {
-  const bool set = IsSet(meld);
   GameObject* slot = OkeyTarget(meld, row, end);
   if (slot == nullptr) return nullptr;
-  slot->tag = kFull;
-  if (set) {
+  if (IsSet(meld)) {
     Rename(okey, std::to_string(SetNumber(meld)), MissingColour(meld));
   } else {
     Rename(okey, slot->name, FirstPlain(meld)->tag);
   }
+  slot->tag = kFull;
   if (!meld.Contains(&okey)) {
     const bool front = StoneNumber(okey) < StoneNumber(*meld[0]);
     meld.Insert(front ? 0 : meld.Count(), &okey);

@@ -15,6 +15,11 @@ namespace okey::lay_off {
 // there is none.
 Stone* ClaimedOkey(const StoneList& meld, int n, const std::string& t);
 bool IsItThereOk(const StoneList& meld, int n, const std::string& t);
+// Whether an open meld is a set. The judge takes one plain stone with two
+// okeys for a set also when the okeys stand for its neighbours in a run;
+// such a meld is a run, or a stone of another colour could join it and the
+// okeys' own stones could then no longer win them back.
+bool IsSet(const StoneList& meld);
 // A set's number: that of its first plain stone, never read from an okey.
 int SetNumber(const StoneList& set);
 // The lay-off rule for a plain stone.

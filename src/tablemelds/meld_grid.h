@@ -12,7 +12,6 @@ namespace okey {
 namespace meld_grid {
 
 inline constexpr int kSlots = 24;
-inline constexpr int kFirstPairMeld = 25;
 
 bool IsLeftSlot(int slot);
 bool IsRightSlot(int slot);

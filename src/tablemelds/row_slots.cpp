@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/core/parse.h"
-#include "table/per_control.h"
+#include "tablemelds/lay_off.h"
 
 namespace okey {
 namespace {
@@ -63,7 +63,7 @@ GameObject* EmptyRightOfLeftmostFull(const SlotList& row) {
 
 void MarkMeldSlots(const StoneList& meld, SlotList& row) {
   if (meld.Empty() || row.Empty()) return;
-  const bool barren = PerControl::perControl->CheckBarrenPer(meld);
+  const bool barren = lay_off::IsSet(meld);
   int wp = kSetLastSlot;
   for (const Stone* stone : meld) {
     GameObject* target = barren ? row[wp--] : row[StoneNumber(*stone) - 1];

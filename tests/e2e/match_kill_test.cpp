@@ -13,7 +13,6 @@
 #include <thread>
 #include <vector>
 
-#include "hand/match_scene.h"
 #include "hand/scripted_match.h"
 #include "match_kill_store.h"
 #include "platform/core/engine.h"
@@ -21,6 +20,7 @@
 #include "platform/store/memory_preferences.h"
 #include "platform/store/player_prefs.h"
 #include "platform/store/sqlite_preferences.h"
+#include "scenes/game_scene.h"
 #include "scenes/table_scene.h"
 
 namespace okey {
@@ -80,7 +80,7 @@ bool StartTable(bool playOn) {
   bool played = true;
   {
     platform::Engine engine(11);
-    engine.RegisterScene(kTableSceneIndex, BuildMatchTable);
+    RegisterGameScenes(engine);
     engine.LoadScene(kTableSceneIndex);
     engine.Frame(kFrame);
     while (playOn && played && platform::PlayerPrefs::GetInt("gameCount") < kMatches) {
@@ -98,7 +98,7 @@ std::vector<json> Reference() {
   std::vector<json> after;
   {
     platform::Engine engine(11);
-    engine.RegisterScene(kTableSceneIndex, BuildMatchTable);
+    RegisterGameScenes(engine);
     engine.LoadScene(kTableSceneIndex);
     engine.Frame(kFrame);
     after.push_back(Money());
@@ -146,6 +146,10 @@ TEST(MatchKill, GoldSurvivesAKillAtAnyMoment) {
   std::uniform_real_distribution<double> killAfterLog(std::log(200.0), std::log(20000.0));
   std::uniform_int_distribution<int> killAfterCommits(1, 40);
   int kills = 0;
+  // Restarts that found a match cut short, and of those the ones cut after
+  // one of its hands was scored: the kills must land inside matches too.
+  int midMatch = 0;
+  int afterAHand = 0;
   int finished = 0;
   int potsKept = 0;
   for (int round = 0; round < 150; ++round) {
@@ -177,6 +181,8 @@ TEST(MatchKill, GoldSurvivesAKillAtAnyMoment) {
     const int stakes = platform::PlayerPrefs::GetInt("returnTheGold");
     const int handsScored = platform::PlayerPrefs::GetInt("whichPartGame");
     const bool firstStart = !platform::PlayerPrefs::HasKey("goldCount");
+    if (stakes > 0) ++midMatch;
+    if (stakes > 0 && handsScored > 0) ++afterAHand;
     const int goldBefore = platform::PlayerPrefs::GetInt("goldCount");
     ASSERT_TRUE(StartTable(false));
     json money = Money();
@@ -207,6 +213,52 @@ TEST(MatchKill, GoldSurvivesAKillAtAnyMoment) {
     if (finished == kMatches) break;
   }
   EXPECT_GT(kills, 0);
+  EXPECT_GT(midMatch, 0);
+  EXPECT_GT(afterAHand, 0);
+}
+
+// The start-up refund of an unfinished match's stake moves two keys. A
+// kill right after any commit of a start finds it given back whole or not
+// at all, and the next start leaves the stake in the purse exactly once.
+TEST(MatchKill, TheStartUpRefundLandsWholeOrNotAtAll) {
+  constexpr int kGold = 500;
+  constexpr int kStake = 150;
+  for (int commits = 1; commits <= 6; ++commits) {
+    SCOPED_TRACE("killed after commit " + std::to_string(commits));
+    TempFile file;
+    {
+      platform::SqlitePreferences store(file.path());
+      platform::PlayerPrefs::Install(&store);
+      ASSERT_TRUE(StartTable(false));
+      platform::PlayerPrefs::SetInt("goldCount", kGold);
+      platform::PlayerPrefs::SetInt("returnTheGold", kStake);
+      platform::PlayerPrefs::Install(nullptr);
+    }
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      platform::SqlitePreferences file_store(file.path());
+      testing::KillAfterCommits store(file_store, commits);
+      platform::PlayerPrefs::Install(&store);
+      const bool ok = StartTable(false);
+      platform::PlayerPrefs::Install(nullptr);
+      _exit(ok ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) || WEXITSTATUS(status) == 0);
+
+    platform::SqlitePreferences store(file.path());
+    platform::PlayerPrefs::Install(&store);
+    const int gold = platform::PlayerPrefs::GetInt("goldCount");
+    const int stake = platform::PlayerPrefs::GetInt("returnTheGold");
+    EXPECT_TRUE((gold == kGold && stake == kStake) || (gold == kGold + kStake && stake == 0))
+        << gold << " gold, " << stake << " at stake";
+    ASSERT_TRUE(StartTable(false));
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("goldCount"), kGold + kStake);
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("returnTheGold"), 0);
+    platform::PlayerPrefs::Install(nullptr);
+  }
 }
 
 }  // namespace

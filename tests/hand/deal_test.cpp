@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <sstream>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "hand/stone_manager_start.h"
+#include "platform/core/random.h"
 #include "scenes/table_state_json.h"
 #include "hand_fixture.h"
 
@@ -60,6 +62,9 @@ class DealTest : public HandTest {
 
     const Stone& indicator = *table().indicatorStone;
     ASSERT_NE(indicator.tag, kOk);
+    // Once its flight is over the indicator lies face up on its spot.
+    EXPECT_EQ(indicator.transform().position(), table().WpindicatorStone->transform().position());
+    EXPECT_EQ(indicator.transform().eulerAngles(), platform::Vector3::Zero());
     const int okeyNumber = StoneNumber(indicator) % 13 + 1;
     const std::string okeyColour = indicator.tag;
     int okeys = 0;
@@ -96,13 +101,14 @@ class DealTest : public HandTest {
 };
 
 TEST_F(DealTest, EveryDealPutsEachStoneInOnePlaceWithTheRightShares) {
-  for (int round = 0; round < 12; ++round) {
+  for (std::uint64_t seed = 1; seed <= 12; ++seed) {
     for (const int mode : {1, 2, 3, 7}) {
       for (int dealer = 1; dealer <= 4; ++dealer) {
+        platform::Random::InitState(seed * 100 + static_cast<std::uint64_t>(mode * 10 + dealer));
         Deal(dealer, mode);
         runner.Advance(0.6);
         ASSERT_TRUE(runner.RunUntil([&] { return LaidOut(); }, 10.0));
-        ExpectDealt(dealer, "round " + std::to_string(round) + " mode " + std::to_string(mode) + " dealer " +
+        ExpectDealt(dealer, "seed " + std::to_string(seed) + " mode " + std::to_string(mode) + " dealer " +
                                 std::to_string(dealer));
         if (HasFatalFailure()) return;
       }

@@ -73,3 +73,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace okey::testing
+
+namespace okey::testing {
+namespace {
+
+// A match end without standings is a failure for the error reporter; it
+// leaves the stake in place, so the next start still gives it back.
+TEST_F(MatchTest, AMatchEndWithoutStandingsKeepsTheStakeForTheRefund) {
+  Begin();
+  StartMatch(100);
+  ASSERT_TRUE(WaitForPlay());
+  const int gold = Int("goldCount");
+  scores().winning.Clear();
+  finish().FinishIt();
+  EXPECT_FALSE(NothingFailed());
+  EXPECT_EQ(Int("returnTheGold"), 100);
+  EXPECT_EQ(Int("goldCount"), gold);
+  EXPECT_EQ(Int("gameCount"), 0);
+}
+
+}  // namespace
+}  // namespace okey::testing

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "hand/distribute_stones.h"
-#include "hand/hand_scene.h"
 #include "hand/headless_deal.h"
 #include "hand/notification_manager.h"
 #include "hand/start_player.h"
@@ -12,6 +11,7 @@
 #include "human/human_components.h"
 #include "platform/store/memory_preferences.h"
 #include "platform/store/player_prefs.h"
+#include "scenes/hand_cycle_scene.h"
 #include "support/table_fixture.h"
 #include "table/arranging_components.h"
 #include "table/player1.h"

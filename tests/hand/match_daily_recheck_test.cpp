@@ -29,6 +29,9 @@ TEST_F(DailyRecheckTest, IsDueOnlyOnceTheStoredMomentHasPassed) {
   };
   const std::vector<Case> cases = {{SecondsFromNow(-1), true},
                                    {" " + SecondsFromNow(-60) + " ", true},
+                                   {"\t+" + SecondsFromNow(-60) + "\n", true},
+                                   {"-1", true},
+                                   {"1 2", false},
                                    {SecondsFromNow(0), false},
                                    {SecondsFromNow(86400), false},
                                    {"tomorrow", false},

@@ -7,7 +7,6 @@
 
 #include "hand/finish_the_game.h"
 #include "hand/gold_manager.h"
-#include "hand/match_scene.h"
 #include "hand/play_manager.h"
 #include "hand/start_player.h"
 #include "hand/start_the_game.h"
@@ -16,19 +15,21 @@
 #include "platform/headless/headless_runner.h"
 #include "platform/store/memory_preferences.h"
 #include "platform/store/player_prefs.h"
+#include "scenes/game_scene.h"
 #include "scenes/table_scene.h"
+#include "support/sink_scope.h"
 #include "table/stone_manager.h"
 #include "ui/panel_control.h"
 
 namespace okey::testing {
 
-// The match table built headless on an in-memory store that the test may
+// The game scene built headless on an in-memory store that the test may
 // fill before the scene starts (`Begin`). Failures are recorded.
 class MatchTest : public ::testing::Test {
  protected:
   MatchTest() {
     platform::PlayerPrefs::Install(&store);
-    engine.RegisterScene(kTableSceneIndex, BuildMatchTable);
+    RegisterGameScenes(engine);
   }
   ~MatchTest() override {
     engine.activeScene()->Unload();
@@ -75,13 +76,7 @@ class MatchTest : public ::testing::Test {
   platform::RecordingErrorSink errors;
 
  private:
-  struct SinkScope {
-    explicit SinkScope(platform::ErrorSink* sink) : previous(platform::SetErrorSink(sink)) {}
-    ~SinkScope() { platform::SetErrorSink(previous); }
-    SinkScope(const SinkScope&) = delete;
-    SinkScope& operator=(const SinkScope&) = delete;
-    platform::ErrorSink* previous;
-  } sinkScope{&errors};
+  SinkScope sinkScope{&errors};
 
  protected:
   platform::Engine engine{7};

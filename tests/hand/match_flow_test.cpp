@@ -3,8 +3,10 @@
 
 #include "hand/notification_manager.h"
 #include "hand/scripted_match.h"
+#include "human/drag_and_drop.h"
 #include "match_fixture.h"
 #include "services/admob_manager.h"
+#include "table/player1.h"
 #include "ui/button_control.h"
 
 namespace okey::testing {
@@ -72,6 +74,75 @@ TEST_F(MatchFlowTest, ANewMatchResetsTheScoresAndGivesTheHumanTheFirstTurn) {
   ASSERT_TRUE(WaitForPlay());
   EXPECT_EQ(match().bowlsTxt->text, "100");
   EXPECT_EQ(match().StonesCountTxt->text, std::to_string(table().stones.Count()));
+  EXPECT_TRUE(NothingFailed());
+}
+
+// Every hand start sets the turn before the human's reset reads it, deals
+// before that reset records the indicator, lays the rack out at once only
+// for a next hand and a redeal, clears the seats' hand state, asks for an
+// advert only for a next hand and a redeal, and lets play begin only when
+// the pile counter has counted up.
+TEST_F(MatchFlowTest, EveryHandStartRunsItsStepsInOrder) {
+  struct StartCase {
+    const char* name;
+    void (StartTheGame::*start)();
+    bool layoutAtOnce;
+    int adverts;
+  };
+  const std::vector<StartCase> cases = {{"new match", &StartTheGame::StartANewGame, false, 0},
+                                        {"next hand", &StartTheGame::StartContinueGame, true, 1},
+                                        {"redeal", &StartTheGame::ReDistributionAgain, true, 1}};
+  for (int dealer = 1; dealer <= 4; ++dealer) {
+    for (const StartCase& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " after dealer " + std::to_string(dealer));
+      StartMatch(50, 6);
+      ASSERT_TRUE(WaitForPlay());
+      match().distributor = dealer;
+      finish().FinishPlayer(nullptr, 0);
+      seats().openHandP[2] = true;
+      const int adverts = AdmobManager::admobManager->requests;
+      (match().*c.start)();
+      const DragAndDrop& human = *DragAndDrop::dragAndDrop;
+      EXPECT_EQ(human.firstPlay, match().order == 1);
+      ASSERT_NE(table().indicatorStone, nullptr);
+      EXPECT_EQ(human.indicatorTag, table().indicatorStone->tag);
+      EXPECT_EQ(human.indicatorName, StoneNumber(*table().indicatorStone));
+      EXPECT_EQ(Player1::player1->layoutPending(), c.layoutAtOnce);
+      EXPECT_FALSE(seats().openHandP[2]);
+      EXPECT_EQ(AdmobManager::admobManager->requests, adverts + c.adverts);
+      EXPECT_FALSE(match().gameState);
+      EXPECT_FALSE(panels().openPnl);
+      ASSERT_TRUE(WaitForPlay());
+    }
+  }
+  EXPECT_TRUE(NothingFailed());
+}
+
+// Both counters are 1 s out-quad counts that show whole numbers: half-way
+// they stand near three quarters. The pot of a next hand counts on from
+// what it showed, the pile from 0, and play begins as the pile count ends.
+TEST_F(MatchFlowTest, ThePotAndPileCountersCountUpInOneSecond) {
+  const auto shown = [](const platform::Text* text) { return std::stoi(text->text); };
+  StartMatch(1000, 6);
+  const int pile = table().stones.Count();
+  runner.Advance(0.5);
+  EXPECT_GT(shown(match().bowlsTxt), 700);
+  EXPECT_LT(shown(match().bowlsTxt), 800);
+  EXPECT_GT(shown(match().StonesCountTxt), pile * 7 / 10);
+  EXPECT_LT(shown(match().StonesCountTxt), pile * 8 / 10);
+  EXPECT_FALSE(match().gameState);
+  ASSERT_TRUE(WaitForPlay());
+  EXPECT_EQ(match().bowlsTxt->text, "1000");
+  EXPECT_EQ(match().StonesCountTxt->text, std::to_string(pile));
+
+  finish().FinishPlayer(nullptr, 0);
+  match().StartContinueGame();
+  EXPECT_EQ(match().bowlsTxt->text, "0");
+  runner.Advance(0.5);
+  EXPECT_GT(shown(match().bowlsTxt), 1700);
+  EXPECT_LT(shown(match().bowlsTxt), 1800);
+  runner.Advance(0.6);
+  EXPECT_EQ(match().bowlsTxt->text, "2000");
   EXPECT_TRUE(NothingFailed());
 }
 
@@ -209,12 +280,17 @@ TEST_F(MatchFlowTest, TheDiscardReshuffleReturnsEveryDiscardToThePile) {
   StartMatch(50);
   ASSERT_TRUE(WaitForPlay());
   const int pile = table().stones.Count();
-  for (int i = 0; i < 3; ++i) {
-    table().player2Discarded.Add(table().stones[0]);
+  std::vector<Stone*> discarded;
+  for (int i = 0; i < 4; ++i) {
+    Stone* stone = table().stones[0];
     table().stones.RemoveAt(0);
+    // Face up, shrunk and lifted, as a discard may lie.
+    stone->transform().SetEulerAngles(platform::Vector3::Zero());
+    stone->transform().SetLocalScale({0.8f, 0.8f, 0.8f});
+    stone->transform().SetPosition({3.0f, 4.0f, -0.5f});
+    (i < 3 ? table().player2Discarded : table().player1Discarded).Add(stone);
+    discarded.push_back(stone);
   }
-  table().player1Discarded.Add(table().stones[0]);
-  table().stones.RemoveAt(0);
   panels().OpenContinueOrNewGamePnl(3);
   match().ReDistribution();
   EXPECT_EQ(table().stones.Count(), pile);
@@ -222,9 +298,16 @@ TEST_F(MatchFlowTest, TheDiscardReshuffleReturnsEveryDiscardToThePile) {
   EXPECT_TRUE(table().player2Discarded.Empty());
   EXPECT_FALSE(panels().openPnl);
   EXPECT_EQ(match().order, 3);
-  for (const Stone* stone : table().stones) EXPECT_EQ(stone->transform().eulerAngles().y, 180.0f);
+  const platform::Vector3 at = match().wpStones->transform().position();
+  for (Stone* stone : discarded) {
+    EXPECT_TRUE(table().stones.Contains(stone));
+    EXPECT_EQ(stone->transform().eulerAngles().y, 180.0f);
+    EXPECT_EQ(stone->transform().localScale(), platform::Vector3::One());
+    EXPECT_EQ(stone->transform().position(), (platform::Vector3{at.x, at.y, 0.0f}));
+  }
   EXPECT_TRUE(WaitForPlay());
   EXPECT_EQ(match().StonesCountTxt->text, std::to_string(pile));
+  EXPECT_TRUE(NothingFailed());
 }
 
 }  // namespace

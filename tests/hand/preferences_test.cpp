@@ -2,7 +2,9 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
+#include "hand/match_keys.h"
 #include "hand/preference_keys.h"
 #include "hand/set_player_prefs.h"
 #include "hand/set_system_language.h"
@@ -121,6 +123,54 @@ TEST_F(PreferencesTest, TheLanguageFollowsTheDeviceAtEveryStart) {
 TEST(PreferenceKeysTest, EveryKeyIsListedOnce) {
   std::set<std::string_view> keys;
   for (const auto& entry : kPreferenceKeys) EXPECT_TRUE(keys.insert(entry.key).second) << entry.key;
+}
+
+// The odd spellings are the keys stores already hold; "correcting" one
+// would lose the player's value.
+TEST(PreferenceKeysTest, OddSpellingsAndKeysWithoutDefaultKeepTheirKind) {
+  struct Expected {
+    const char* key;
+    PreferenceType type;
+    FirstRun firstRun;
+  };
+  const Expected cases[] = {
+      {"p1fourtht", PreferenceType::Int, FirstRun::Nothing},
+      {"p4fourtht", PreferenceType::Int, FirstRun::Nothing},
+      {"player1TotolScore", PreferenceType::Int, FirstRun::Nothing},
+      {"player4TotolScore", PreferenceType::Int, FirstRun::Nothing},
+      {"suggestionOtherOurGamesdate", PreferenceType::Date, FirstRun::HoursFromNow},
+      {"GameFast", PreferenceType::Float, FirstRun::Value},
+      {"gameSpeed", PreferenceType::Text, FirstRun::Value},
+      {"Name", PreferenceType::Text, FirstRun::SeatName},
+      {"Language", PreferenceType::Text, FirstRun::Nothing},
+      {"SetOpenTime", PreferenceType::Text, FirstRun::Nothing},
+      {"deviceinfo1", PreferenceType::Int, FirstRun::Nothing},
+      {"player3RemainingNumber", PreferenceType::Int, FirstRun::Nothing},
+  };
+  for (const Expected& expected : cases) {
+    const PreferenceKey* entry = FindPreferenceKey(expected.key);
+    ASSERT_NE(entry, nullptr) << expected.key;
+    EXPECT_EQ(entry->type, expected.type) << expected.key;
+    EXPECT_EQ(entry->firstRun, expected.firstRun) << expected.key;
+  }
+  EXPECT_EQ(FindPreferenceKey("p1fourth"), nullptr);
+}
+
+TEST(PreferenceKeysTest, EverySeatKeyOfTheMatchIsInTheTable) {
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    const SeatKeys& keys = KeysOfSeat(seat);
+    std::vector<std::string> ints = {keys.avatar,       keys.total,       keys.firstPlaces,
+                                     keys.secondPlaces, keys.thirdPlaces, keys.points};
+    ints.insert(ints.end(), keys.hands.begin(), keys.hands.end());
+    for (const std::string& key : ints) {
+      const PreferenceKey* entry = FindPreferenceKey(key);
+      ASSERT_NE(entry, nullptr) << key;
+      EXPECT_EQ(entry->type, PreferenceType::Int) << key;
+    }
+    const PreferenceKey* name = FindPreferenceKey(keys.name);
+    ASSERT_NE(name, nullptr) << keys.name;
+    EXPECT_EQ(name->firstRun, FirstRun::SeatName) << keys.name;
+  }
 }
 
 }  // namespace

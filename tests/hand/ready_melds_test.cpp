@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 
@@ -60,6 +62,62 @@ class ReadyMeldsTest : public HandTest {
     }
     return sets;
   }
+
+  // The last run drawn starts at max(1, rnd) and ends at min(13, rnd + forrnd - 1).
+  void ExpectLastRunSpans(const MakeSerialPer& runs) {
+    const StoneList& last = table().rp[8];
+    const int from = std::max(1, runs.rnd);
+    const int to = std::min(13, runs.rnd + runs.forrnd - 1);
+    ASSERT_EQ(last.Count(), to - from + 1) << "rnd " << runs.rnd << " forrnd " << runs.forrnd;
+    EXPECT_EQ(StoneNumber(*last[0]), from);
+  }
+
+  // A set takes a colour from copy list 1 when it can, else from copy list
+  // 2, and leaves the colour out only when neither list still has it.
+  void ExpectSetsTookColoursFromTheFirstCopyFirst() {
+    StoneManager& t = table();
+    const std::array<std::pair<const StoneList*, const StoneList*>, 3> pools = {
+        {{&t.yellow1, &t.yellow2}, {&t.blue1, &t.blue2}, {&t.black1, &t.black2}}};
+    const std::array<const StoneList*, 3> secondCopies = {&t.defaultYellow2, &t.defaultBlue2, &t.defaultBlack2};
+    auto holdsNumber = [](const StoneList& list, const std::string& number) {
+      for (const Stone* stone : list) {
+        if (stone->name == number) return true;
+      }
+      return false;
+    };
+    for (int set = 9; set <= 12; ++set) {
+      const StoneList& meld = t.rp[set];
+      if (meld.Empty()) continue;
+      const std::string number = meld[0]->name;
+      for (std::size_t c = 0; c < pools.size(); ++c) {
+        const Stone* taken = nullptr;
+        for (const Stone* stone : meld) {
+          if (stone->tag == kColours[c + 1]) taken = stone;
+        }
+        SCOPED_TRACE("set " + number + " colour " + kColours[c + 1]);
+        if (taken == nullptr) {
+          EXPECT_FALSE(holdsNumber(*pools[c].first, number));
+          EXPECT_FALSE(holdsNumber(*pools[c].second, number));
+        } else if (secondCopies[c]->Contains(const_cast<Stone*>(taken))) {
+          EXPECT_FALSE(holdsNumber(*pools[c].first, number));
+        }
+      }
+    }
+  }
+
+  // The 104 numbered stones are all still somewhere: in a copy list, a
+  // ready-made meld or (a failed set attempt) the pile.
+  void ExpectNoStoneLost() {
+    StoneManager& t = table();
+    std::multiset<const Stone*> seen;
+    for (const StoneList* list : {&t.red1, &t.red2, &t.yellow1, &t.yellow2, &t.blue1, &t.blue2, &t.black1,
+                                  &t.black2, &t.stones}) {
+      seen.insert(list->begin(), list->end());
+    }
+    for (const StoneList& meld : t.rp) seen.insert(meld.begin(), meld.end());
+    EXPECT_EQ(seen.size(), 104u);
+    EXPECT_EQ(std::set<const Stone*>(seen.begin(), seen.end()).size(), 104u);
+  }
 };
 
 TEST_F(ReadyMeldsTest, RunsAndSetsAreValidAndListedInOrder) {
@@ -68,9 +126,15 @@ TEST_F(ReadyMeldsTest, RunsAndSetsAreValidAndListedInOrder) {
     MakeSerialPer runs;
     runs.MakeIt();
     ExpectRuns();
+    ExpectLastRunSpans(runs);
     MakeBarrenPer sets;
     sets.MakeIt();
     const int made = ExpectSets();
+    ExpectSetsTookColoursFromTheFirstCopyFirst();
+    ExpectNoStoneLost();
+    // Every round uses up a stone of red1, so only four sets made leave some.
+    EXPECT_TRUE(table().red1.Empty() || made == 4);
+    EXPECT_EQ(table().cnt, made);
     // Sets fill rp9 onwards without gaps.
     for (int set = 9; set <= 12; ++set) EXPECT_EQ(table().rp[set].Empty(), set > 8 + made);
     platform::List<int> listed;

@@ -22,7 +22,11 @@ TEST_F(StartPlayerTest, StartItClearsWhateverTheHandBeforeLeft) {
   ButtonClick3D& buttons = *ButtonClick3D::buttonClick3D;
   buttons.seriOrTwin = 2;
   buttons.firstOpen = true;
+  buttons.l[1] = true;
+  buttons.l[25] = true;
+  buttons.l[48] = true;
   seats.StartIt();
+  for (int meld = 1; meld <= 48; ++meld) EXPECT_FALSE(buttons.l[meld]) << "okey claim " << meld;
   EXPECT_EQ(buttons.seriOrTwin, 0);
   EXPECT_FALSE(buttons.firstOpen);
   for (int seat = 1; seat <= 4; ++seat) {

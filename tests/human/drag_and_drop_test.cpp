@@ -1,6 +1,9 @@
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "table/arrange_fixture.h"
+#include "tablemelds/add_manually.h"
+#include "tablemelds/open_melds_scene.h"
 
 namespace okey::testing {
 namespace {
@@ -68,7 +71,13 @@ TEST_F(DragAndDropTest, PerHandResetReadsTheIndicatorAndTheTurn) {
   hand().firstOrlast = true;
   buttons().takeBackLst.Add(Take(kRed, 3));
   buttons().usefulLst.Add(Take(kRed, 4));
+  if (!AddManually::addManually) AddOpenMelds(scene());
+  scene().StartPending();
+  AddManually::addManually->bookmark->SetActive(true);
+  AddManually::addManually->bookmarkAnim->SetActive(true);
   hand().StartDragAndDrop();
+  EXPECT_FALSE(AddManually::addManually->bookmark->activeSelf());
+  EXPECT_FALSE(AddManually::addManually->bookmarkAnim->activeSelf());
   EXPECT_TRUE(hand().firstPlay);
   EXPECT_EQ(hand().indicatorTag, kBlack);
   EXPECT_EQ(hand().okName1, 1);
@@ -106,6 +115,49 @@ TEST_F(DragAndDropTest, SendBackReturnsTheStoneToTheSlotItWasLiftedFrom) {
   runner.FastForward(0.3);
   EXPECT_EQ(slot.tag, kFull);
   EXPECT_EQ(stones[0]->transform().position(), slot.transform().position());
+}
+
+// Open on the table: the run red 5, 6, 7 (meld 1), the set of 9s without
+// yellow (meld 2) and a pair whose okey stands for black 2 (meld 25).
+TEST_F(DragAndDropTest, LayOffFinderListsEachRackStoneUnderTheFirstMeldItFits) {
+  table().openPerLst[1] = Stones({"R5", "R6", "R7"});
+  table().openPerLst[2] = Stones({"R9", "B9", "K9"});
+  Stone* pairOkey = TakeOkey(kBlue, 1);
+  ValueChild(*pairOkey).name = "2";
+  ValueChild(*pairOkey).tag = kBlack;
+  table().openTwinPerLst[1] = StoneList{pairOkey, Take(kBlack, 2)};
+  const StoneList rack = Stones({"R8", "Y9", "R4", "R8", "B1", "K2", "Ok"});
+  OnTopRow(0, rack);
+  platform::Image& badge = scene().CreateObject("addStoneToPerCountBg").AddComponent<platform::Image>();
+  platform::Text& counter = scene().CreateObject("addStoneToPerCountTxt").AddComponent<platform::Text>();
+  hand().addStoneToPerCountBg[0] = &badge;
+  hand().addStoneToPerCountTxt[0] = &counter;
+  buttons().AddStoneToUseful();
+  runner.FastForward(0.2);
+  EXPECT_TRUE(buttons().usefulLst.Empty());
+  runner.FastForward(1.0);
+  // The second red 8 is not listed again; the pair comes first.
+  EXPECT_EQ(Codes(buttons().usefulLst), "K2 R8 R4 Y9");
+  EXPECT_EQ(buttons().listName.items(), (std::vector<int>{25, 1, 1, 2}));
+  for (Stone* stone : rack) {
+    EXPECT_EQ(HighlightChild(*stone).activeSelf(), buttons().usefulLst.Contains(stone)) << Code(*stone);
+  }
+  EXPECT_EQ(badge.sprite, hand().greenSp);
+  EXPECT_EQ(counter.text, "4");
+  for (bool claimed : buttons().l) EXPECT_FALSE(claimed);
+  EXPECT_TRUE(NothingFailed());
+}
+
+TEST_F(DragAndDropTest, LayOffFinderWithNothingOpenListsNothing) {
+  OnTopRow(0, Stones({"R8", "Y9"}));
+  platform::Image& badge = scene().CreateObject("addStoneToPerCountBg").AddComponent<platform::Image>();
+  badge.sprite = hand().greenSp;
+  hand().addStoneToPerCountBg[0] = &badge;
+  buttons().usefulLst.Add(table().player1istakaTop[0]);
+  buttons().AddStoneToUseful();
+  runner.FastForward(1.0);
+  EXPECT_TRUE(buttons().usefulLst.Empty());
+  EXPECT_EQ(badge.sprite, hand().redSp);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/camera.h"
 #include "scenes/table_layout.h"
@@ -66,7 +68,7 @@ TEST_F(TableSceneTest, HasEverySlotTheTableNeeds) {
        {&w.wpRow1BgLeftLst, &w.wpRow1BgRightLst, &w.wpCollumLeftBgLst, &w.wpCollumRightBgLst}) {
     EXPECT_EQ(plates->Count(), 12);
   }
-  EXPECT_GE(table().goEmpty.size(), 12u);
+  EXPECT_GE(table().goEmpty.Count(), 12);
   for (const GameObject* spacer : table().goEmpty) EXPECT_EQ(spacer->tag, "Empty");
 }
 
@@ -101,6 +103,102 @@ TEST_F(TableSceneTest, StatesOfAResetTableAccountForEveryStoneOnce) {
   EXPECT_TRUE(state["lists"].contains("p4rp7"));
   EXPECT_EQ(state["slots"]["wpRow13"].size(), 13u);
   EXPECT_EQ(state["slots"]["wpTopList"][0]["position"], nlohmann::json::parse("[-9, -0.5, -0.3]"));
+}
+
+// Tests, benchmarks and bug reports read this document: its keys and the
+// fields of its stones and slots must not drift.
+TEST_F(TableSceneTest, TheStateDocumentKeepsItsShape) {
+  ResetTable();
+  table().indicatorStone = table().red1[0];
+  const nlohmann::json state = TableStateJson();
+  const auto keys = [](const nlohmann::json& object) {
+    std::set<std::string> out;
+    for (const auto& [key, value] : object.items()) out.insert(key);
+    return out;
+  };
+  EXPECT_EQ(keys(state), (std::set<std::string>{"indicator", "lists", "slots"}));
+  const std::set<std::string> stoneKeys{"id", "name", "tag", "value", "highlight", "position", "rotation", "scale"};
+  EXPECT_EQ(keys(state["indicator"]), stoneKeys);
+  EXPECT_EQ(keys(state["lists"]["black2"][12]), stoneKeys);
+  EXPECT_EQ(keys(state["lists"]["black2"][12]["value"]), (std::set<std::string>{"name", "tag", "active"}));
+  EXPECT_TRUE(state["indicator"]["highlight"].is_boolean());
+  for (const char* vector : {"position", "rotation", "scale"}) EXPECT_EQ(state["indicator"][vector].size(), 3u);
+
+  std::set<std::string> slotLists{"wpTopList", "wpBottomList"};
+  for (int n = 1; n <= 24; ++n) slotLists.insert("wpRow" + std::to_string(n));
+  for (int k = 1; k <= 12; ++k) {
+    slotLists.insert("wpCollumLeft" + std::to_string(k));
+    slotLists.insert("wpCollumRight" + std::to_string(k));
+  }
+  EXPECT_EQ(keys(state["slots"]), slotLists);
+  EXPECT_EQ(keys(state["slots"]["wpCollumRight12"][1]), (std::set<std::string>{"name", "tag", "position"}));
+}
+
+// One key per list that says where a stone is, named as its field: a stone
+// put in a list shows under that list's key and nowhere else new.
+TEST_F(TableSceneTest, EveryStoneListShowsUnderItsOwnName) {
+  ResetTable();
+  StoneManager& t = table();
+  std::vector<std::pair<std::string, StoneList*>> lists = {
+      {"stones", &t.stones},
+      {"lst1", &t.lst1},
+      {"istaka", &t.istaka},
+      {"redStones", &t.redStones},
+      {"yellowStones", &t.yellowStones},
+      {"blueStones", &t.blueStones},
+      {"blackStones", &t.blackStones},
+      {"okStones", &t.okStones},
+      {"mixed1", &t.mixed1},
+      {"player1istaka", &t.player1istaka},
+      {"player1istakaTop", &t.player1istakaTop},
+      {"player1istakaBottom", &t.player1istakaBottom},
+      {"player1Discarded", &t.player1Discarded},
+      {"player1Mixed", &t.player1Mixed},
+      {"player2istaka", &t.player2istaka},
+      {"player2Discarded", &t.player2Discarded},
+      {"player2Mixed", &t.player2Mixed},
+      {"player2Mixed1", &t.player2Mixed1},
+      {"player3istaka", &t.player3istaka},
+      {"player3Discarded", &t.player3Discarded},
+      {"player3Mixed", &t.player3Mixed},
+      {"player3Mixed1", &t.player3Mixed1},
+      {"player4istaka", &t.player4istaka},
+      {"player4Discarded", &t.player4Discarded},
+      {"player4Mixed", &t.player4Mixed},
+      {"player4Mixed1", &t.player4Mixed1}};
+  for (int n = 1; n <= 4; ++n) lists.emplace_back("barrenPer" + std::to_string(n), &t.barrenPer[n]);
+  for (int n = 1; n <= 12; ++n) lists.emplace_back("rp" + std::to_string(n), &t.rp[n]);
+  for (int n = 1; n <= 7; ++n) {
+    lists.emplace_back("p2rp" + std::to_string(n), &t.p2rp[n]);
+    lists.emplace_back("p3rp" + std::to_string(n), &t.p3rp[n]);
+    lists.emplace_back("p4rp" + std::to_string(n), &t.p4rp[n]);
+  }
+  for (int n = 1; n <= 24; ++n) {
+    lists.emplace_back("openPerLst" + std::to_string(n), &t.openPerLst[n]);
+    lists.emplace_back("openTwinPerLst" + std::to_string(n), &t.openTwinPerLst[n]);
+  }
+  // The pools and fakeok hold stones after a reset; the rest start empty.
+  const std::size_t emptyAtStart = lists.size();
+  for (const char* pool : {"fakeok", "red1", "red2", "yellow1", "yellow2", "blue1", "blue2", "black1", "black2"}) {
+    EXPECT_FALSE(TableStateJson()["lists"][pool].empty()) << pool;
+  }
+  EXPECT_EQ(TableStateJson()["lists"].size(), emptyAtStart + 9);
+
+  Stone* stone = t.yellow2[3];
+  const int id = TableStoneId(*stone).value();
+  t.yellow2.Remove(stone);
+  for (const auto& [name, list] : lists) {
+    list->Add(stone);
+    const nlohmann::json dumped = TableStateJson()["lists"];
+    std::vector<std::string> holders;
+    for (const auto& [key, members] : dumped.items()) {
+      for (const auto& member : members) {
+        if (member["id"] == id) holders.push_back(key);
+      }
+    }
+    EXPECT_EQ(holders, std::vector<std::string>{name});
+    list->Remove(stone);
+  }
 }
 
 TEST_F(TableSceneTest, AStoneKeepsItsIdWhereverItGoes) {

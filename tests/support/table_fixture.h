@@ -9,6 +9,7 @@
 #include "platform/core/scene.h"
 #include "platform/headless/headless_runner.h"
 #include "scenes/table_scene.h"
+#include "support/sink_scope.h"
 #include "table/per_control.h"
 #include "table/set_discarded1.h"
 #include "table/stone_manager.h"
@@ -50,14 +51,7 @@ class TableTest : public ::testing::Test {
   platform::RecordingErrorSink errors;
 
  private:
-  // Declared before the engine so that the sink outlives the scene.
-  struct SinkScope {
-    explicit SinkScope(platform::ErrorSink* sink) : previous(platform::SetErrorSink(sink)) {}
-    ~SinkScope() { platform::SetErrorSink(previous); }
-    SinkScope(const SinkScope&) = delete;
-    SinkScope& operator=(const SinkScope&) = delete;
-    platform::ErrorSink* previous;
-  } sinkScope{&errors};
+  SinkScope sinkScope{&errors};
 
  protected:
   platform::Engine engine{kSeed};

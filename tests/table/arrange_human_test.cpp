@@ -25,6 +25,12 @@ TEST_F(ArrangeHumanTest, WorkedHandBecomesSevenSpacerClosedGroups) {
   EXPECT_EQ(Arrange(hand),
             "Ok | R1 R2 R3 R5 | Y7 Y8 | B10 B11 B12 B13 | K4 K6 | Y4 B4 | K1 K6 R9 R9 Y11 K13 |");
   EXPECT_EQ(table().goEmptyCnt, 7);
+  // The spacers are the pool's first seven, taken in index order.
+  StoneList spacers;
+  for (Stone* stone : table().player1istaka) {
+    if (stone->tag == kEmpty) spacers.Add(stone);
+  }
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(spacers[i], table().goEmpty[i]) << i;
   EXPECT_TRUE(ScratchEmpty());
   EXPECT_TRUE(NothingFailed());
 }
@@ -75,7 +81,7 @@ TEST_F(ArrangeHumanTest, ASpacerLeftInTheHandIsDropped) {
 }
 
 TEST_F(ArrangeHumanTest, RunningOutOfSpacersIsReported) {
-  table().goEmptyCnt = static_cast<int>(table().goEmpty.size());
+  table().goEmptyCnt = table().goEmpty.Count();
   Arrange(Stones({"R5", "R6"}));
   EXPECT_FALSE(NothingFailed());
 }

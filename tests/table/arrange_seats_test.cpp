@@ -52,11 +52,22 @@ TEST_F(ArrangeSeatsTest, TwoColoursOfOneNumberStayLoose) {
   EXPECT_EQ(Loose(4), "R4 K4");
 }
 
-TEST_F(ArrangeSeatsTest, LeftoversExtendAReadyMadeMeld) {
-  table().p2rp[1] = Stones({"B5", "B6", "B7"});
-  Arrange(2, {"B8", "R1"});
-  EXPECT_EQ(Meld(2, 1), "B5 B6 B7 B8");
-  EXPECT_EQ(Loose(2), "R1");
+// Each seat's leftovers reach its own meld lists through its own list
+// numbers (8 (s - 2) + k): here meld list 2, after the seat's new run in 1.
+TEST_F(ArrangeSeatsTest, LeftoversExtendTheSeatsOwnMeldList) {
+  for (int seat = 2; seat <= 4; ++seat) {
+    ResetTable();
+    table().playerRp(seat)[1] = Stones({"B5", "B6", "B7"});
+    Arrange(seat, {"B8", "R1", "Y10", "Y11", "Y12"});
+    EXPECT_EQ(Meld(seat, 1), "B5 B6 B7 B8") << seat;
+    EXPECT_EQ(Meld(seat, 2), "Y10 Y11 Y12") << seat;
+    EXPECT_EQ(Loose(seat), "R1") << seat;
+    for (int other = 2; other <= 4; ++other) {
+      if (other != seat) {
+        EXPECT_TRUE(table().playerRp(other)[1].Empty()) << seat << " " << other;
+      }
+    }
+  }
 }
 
 TEST_F(ArrangeSeatsTest, NewRunsGoToTheFirstEmptyMeldList) {

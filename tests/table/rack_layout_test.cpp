@@ -23,6 +23,14 @@ TEST_F(RackLayoutTest, WorkedHandLandsOnTheSlotsTheRulesGive) {
   EXPECT_EQ(RowPicture(table().player1istakaBottom), kWorkedBottom);
   EXPECT_EQ(table().topRowLeft, 1.0f);
   EXPECT_EQ(table().bottomRowLeft, 7.0f);
+  // The rows list their stones in the order placed: okeys, valid, others.
+  EXPECT_EQ(Codes(table().player1istakaTop), "Ok B10 B11 B12 B13 R1 R2 R3 R5");
+  EXPECT_EQ(Codes(table().player1istakaBottom), "Y7 Y8 K4 K6 Y4 B4 K1 K6 R9 R9 Y11 K13");
+  // One spacer of the layout's own pool per group after the okeys.
+  EXPECT_EQ(Player1::player1->goEmptyCnt, 6);
+  EXPECT_TRUE(Player1::player1->istaka1.Empty());
+  EXPECT_TRUE(Player1::player1->istaka2.Empty());
+  EXPECT_TRUE(Player1::player1->newLst.Empty());
   EXPECT_TRUE(RackIsLaidOut(hand));
   EXPECT_TRUE(NothingFailed());
 }

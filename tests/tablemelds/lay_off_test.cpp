@@ -82,7 +82,7 @@ TEST_F(LayOffTest, HumanWinsBackTheOkeyOfARun) {
   EXPECT_TRUE(table().player1istakaTop.Contains(&okey));
   EXPECT_TRUE(buttons().takeBackLst.Empty());
   Settle();
-  EXPECT_EQ(At(okey), VacatedRackSlot(slots().wpTopList, 3.0f)->transform().position());
+  EXPECT_EQ(At(okey), RackSlotAt(3.0f).transform().position());
   EXPECT_FALSE(buttonControl().takeBackBtn->activeSelf());
   ExpectTableAtRest();
 }
@@ -98,7 +98,7 @@ TEST_F(LayOffTest, AWonBackOkeyTakesTheSlotThePickUpFreed) {
   HumanLaysOff(seven, 1, 3.3f);
   EXPECT_TRUE(table().player1istakaBottom.Contains(&okey));
   Settle();
-  EXPECT_EQ(At(okey), VacatedRackSlot(slots().wpBottomList, 3.0f)->transform().position());
+  EXPECT_EQ(At(okey), RackSlotAt(3.0f, false).transform().position());
   ExpectTableAtRest();
 }
 
@@ -202,6 +202,54 @@ TEST_F(LayOffTest, ASecondOkeyOnASetStandsForAnotherColour) {
   EXPECT_EQ(ValueChild(okey).tag, kBlack);
   Settle();
   ExpectTableAtRest();
+}
+
+// The second okey laid on a set must not stand for a colour that an okey of
+// the set already stands for: the two stones of that colour would then each
+// win one okey back and end side by side in the set.
+TEST_F(LayOffTest, BothStonesOfAColourLaidOnASetKeepItValid) {
+  Stone& yellowOkey = Okey(5, kYellow, 1);
+  Open(Meld({&Take(kRed, 5), &yellowOkey, &Take(kBlue, 5)}));
+  Stone& second = AtSeat(Okey(9, kRed, 2), 4);
+  layOff().AddOkStoneManually1(second, 4);
+  Settle();
+  ExpectTableAtRest();
+  for (int copy : {1, 2}) {
+    Stone& yellow = AtSeat(Take(kYellow, 5, copy), 2);
+    ComputerPlayer::Seat(2).added = false;
+    layOff().AddStoneManually1(yellow, 2);
+    if (ComputerPlayer::Seat(2).added) table().player2istaka.Remove(&yellow);
+  }
+  Settle();
+  EXPECT_EQ(Names(Row(1)), (std::vector<std::string>{"5", "5", "5", "5"}));
+  EXPECT_TRUE(table().player2istaka.Contains(&yellowOkey));
+  EXPECT_TRUE(Row(1).Contains(&second));
+  ExpectTableAtRest();
+}
+
+// One plain stone between two okeys is a set to the judge whatever the
+// okeys stand for; when they stand for its neighbours it is a run: laid on
+// the slots of its numbers, taking the next stone of its colour, refusing a
+// stone of another colour.
+TEST_F(LayOffTest, OnePlainStoneBetweenTwoOkeysStandingForARunIsARun) {
+  Stone& four = Okey(4, kRed, 1);
+  Stone& six = Okey(6, kRed, 2);
+  Open(Meld({&four, &Take(kRed, 5), &six}));
+  EXPECT_EQ(At(four), Slot(1, 3).transform().position());
+  ExpectTableAtRest();
+  Stone& yellow = AtSeat(Take(kYellow, 5), 2);
+  Stone& seven = AtSeat(Take(kRed, 7), 2);
+  Stone& redSix = AtSeat(Take(kRed, 6), 2);
+  for (Stone* stone : {&yellow, &seven, &redSix}) {
+    ComputerPlayer::Seat(2).added = false;
+    layOff().AddStoneManually1(*stone, 2);
+    if (ComputerPlayer::Seat(2).added) table().player2istaka.Remove(stone);
+    Settle();
+    ExpectTableAtRest();
+  }
+  EXPECT_EQ(Names(Row(1)), (std::vector<std::string>{"4", "5", "6", "7"}));
+  EXPECT_TRUE(table().player2istaka.Contains(&yellow));
+  EXPECT_TRUE(table().player2istaka.Contains(&six));
 }
 
 TEST_F(LayOffTest, ComputerOkeyRefusedByFullMelds) {

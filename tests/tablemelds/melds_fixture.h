@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "computer/computer_player.h"
@@ -21,6 +23,7 @@
 #include "table/stone_moves.h"
 #include "tablemelds/add_manually.h"
 #include "tablemelds/add_open_per_list.h"
+#include "tablemelds/meld_grid.h"
 #include "tablemelds/open_melds_scene.h"
 #include "tablemelds/row_slots.h"
 #include "ui/button_control.h"
@@ -94,10 +97,21 @@ class MeldsTest : public TableTest {
     Settle();
   }
 
+  // The rack slot at whole x, or at x rounded as the finger's pick-up
+  // rounds it.
+  platform::GameObject& RackSlotAt(float x, bool top = true) {
+    const float slotX = platform::RoundHalfEven(x);
+    for (platform::GameObject* slot : top ? slots().wpTopList : slots().wpBottomList) {
+      if (slot->transform().position().x == slotX) return *slot;
+    }
+    ADD_FAILURE() << "no rack slot at " << x;
+    return *slots().wpTopList[0];
+  }
+
   // A stone lying on the human's rack at whole x.
   void OnRack(Stone& stone, float x, bool top = true) {
     (top ? table().player1istakaTop : table().player1istakaBottom).Add(&stone);
-    platform::GameObject& slot = *VacatedRackSlot(top ? slots().wpTopList : slots().wpBottomList, x);
+    platform::GameObject& slot = RackSlotAt(x, top);
     slot.tag = kFull;
     stone.transform().SetPosition(slot.transform().position());
   }
@@ -106,7 +120,7 @@ class MeldsTest : public TableTest {
   // is lifted off it.
   void PickUp(Stone& stone, float pickedAtX) {
     const bool top = table().player1istakaTop.Contains(&stone);
-    platform::GameObject* slot = VacatedRackSlot(top ? slots().wpTopList : slots().wpBottomList, pickedAtX);
+    platform::GameObject* slot = &RackSlotAt(pickedAtX, top);
     slot->tag = kEmpty;
     hand().touchGo = &stone;
     hand().wpGo = slot;
@@ -150,9 +164,10 @@ class MeldsTest : public TableTest {
   }
 
   // The table at rest after a lay-off or swap: every stone in exactly one
-  // place, every open meld a valid meld whose row has one "Full" slot per
-  // stone and each of its stones face up on its own slot, and every rack
-  // stone on a "Full" slot of its row.
+  // place, every open meld a valid meld (also by what its okeys stand for)
+  // whose row has one "Full" slot per stone and each of its stones face up
+  // on its own slot, every pair on its column, and every rack stone on a
+  // "Full" slot of its row.
   void ExpectTableAtRest() {
     EXPECT_TRUE(NothingFailed()) << errors.reports.front();
     for (Stone* stone : AllStones()) {
@@ -174,13 +189,54 @@ class MeldsTest : public TableTest {
         EXPECT_TRUE(taken.insert(slot).second) << "meld " << n << ": two stones on slot " << slot->name;
         EXPECT_EQ(stone->transform().eulerAngles(), platform::Vector3{}) << "meld " << n;
         EXPECT_EQ(stone->transform().localScale(), platform::Vector3::One()) << "meld " << n;
-        if (!judge().CheckBarrenPer(meld)) {
+        if (IsRunByFace(meld)) {
           EXPECT_EQ(slot->name, stone->name) << "meld " << n;
         }
       }
+      EXPECT_TRUE(StandsForAMeld(meld)) << "meld " << n << ":" << Shown(meld);
     }
+    for (int k = 1; k <= 24; ++k) ExpectPairAtRest(k);
     ExpectRackAtRest(table().player1istakaTop, slots().wpTopList);
     ExpectRackAtRest(table().player1istakaBottom, slots().wpBottomList);
+  }
+
+  // What a stone stands for: itself, or for an okey its value child.
+  static std::pair<int, std::string> Face(const Stone& stone) {
+    if (!IsOkey(stone)) return {StoneNumber(stone), stone.tag};
+    const Stone& value = ValueChild(const_cast<Stone&>(stone));
+    return {platform::ParseInt(value.name), value.tag};
+  }
+  static std::string Describe(const Stone& stone) {
+    const auto [number, colour] = Face(stone);
+    return (IsOkey(stone) ? "ok:" : "") + colour + std::to_string(number);
+  }
+  static std::string Shown(const StoneList& meld) {
+    std::string shown;
+    for (const Stone* stone : meld) shown += " " + Describe(*stone);
+    return shown;
+  }
+  static bool IsRunByFace(const StoneList& meld) {
+    return std::any_of(meld.begin(), meld.end(), [&](const Stone* s) { return Face(*s).first != Face(*meld[0]).first; });
+  }
+  // Stricter than the judge, which takes any okey for any stone: a run in
+  // order of one colour or a set of distinct colours by what each stone
+  // stands for, every okey named after the number it stands for.
+  static bool StandsForAMeld(const StoneList& meld) {
+    if (meld.Count() < 3) return false;
+    std::set<std::string> colours;
+    std::set<int> numbers;
+    for (const Stone* stone : meld) {
+      const auto [number, colour] = Face(*stone);
+      if (IsOkey(*stone) && stone->name != std::to_string(number)) return false;
+      colours.insert(colour);
+      numbers.insert(number);
+    }
+    if (numbers.size() == 1) return meld.Count() <= 4 && colours.size() == static_cast<std::size_t>(meld.Count());
+    if (colours.size() != 1) return false;
+    for (int i = 0; i < meld.Count(); ++i) {
+      if (Face(*meld[i]).first != Face(*meld[0]).first + i) return false;
+    }
+    return true;
   }
 
   static const platform::GameObject* SlotUnder(const Stone& stone, const SlotList& row) {
@@ -207,6 +263,21 @@ class MeldsTest : public TableTest {
     if (colour == kYellow) return copy == 1 ? t.yellow1 : t.yellow2;
     if (colour == kBlue) return copy == 1 ? t.blue1 : t.blue2;
     return copy == 1 ? t.black1 : t.black2;
+  }
+
+  // Both stones of an open pair on the two slots of its column.
+  void ExpectPairAtRest(int k) {
+    const StoneList& pair = table().openTwinPerLst[k];
+    if (pair.Empty()) return;
+    const SlotList& column = meld_grid::PairColumn(slots(), k);
+    EXPECT_EQ(pair.Count(), 2) << "pair " << k;
+    EXPECT_EQ(CountFull(column), 2) << "pair " << k;
+    std::set<const platform::GameObject*> taken;
+    for (const Stone* stone : pair) {
+      const platform::GameObject* slot = SlotUnder(*stone, column);
+      ASSERT_NE(slot, nullptr) << "pair " << k << ": " << Describe(*stone) << " lies on no slot of its column";
+      EXPECT_TRUE(taken.insert(slot).second) << "pair " << k << ": two stones on one slot";
+    }
   }
 
   void ExpectRackAtRest(const StoneList& rackRow, const SlotList& rackSlots) {

@@ -147,7 +147,7 @@ TEST_F(PairSwapTest, TheStoneTakesTheOkeysPlaceAndTheOkeyItsRackSlot) {
   EXPECT_TRUE(buttons().takeBackLst.Empty());
   Settle();
   EXPECT_EQ(At(*red), okeyPlace);
-  EXPECT_EQ(At(*okey), VacatedRackSlot(slots().wpTopList, -2.0f)->transform().position());
+  EXPECT_EQ(At(*okey), RackSlotAt(-2.0f).transform().position());
   ExpectTableAtRest();
 }
 

@@ -19,7 +19,6 @@ constexpr Rgb kPlainPanel{40, 48, 64, 235};
 constexpr Rgb kControlFace{236, 236, 236, 255};
 constexpr Rgb kControlEdge{30, 30, 30, 255};
 constexpr Rgb kControlText{30, 30, 30, 255};
-constexpr Rgb kSpriteLabel{255, 255, 255, 150};
 
 std::uint8_t Channel(float value) {
   return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
@@ -97,9 +96,6 @@ void UiPainter::PaintElement(const GameObject& object, const UiRect& rect) {
     SDL_FRect shown = box;
     shown.w *= std::clamp(image->fillAmount, 0.0f, 1.0f);
     Fill(renderer_, shown, fill);
-    if (white && !image->sprite.empty()) {
-      PaintText(image->sprite.name, static_cast<int>(12 * scale), kSpriteLabel, TextAnchor::UpperLeft, box);
-    }
   } else if (dynamic_cast<const Button*>(control)) {
     Fill(renderer_, box, greyed ? Dimmed(kControlFace) : kControlFace);
     Outline(renderer_, box, kControlEdge);

@@ -13,7 +13,9 @@ namespace okey {
 // hand when it has none yet.
 void AddGamePanels(platform::Scene& scene);
 
-// How many avatar pictures the scene offers; picture i is named "i_avatar".
-inline constexpr int kAvatarCount = 16;
+// What the bet panel's play button does: starts a match at the stored bet
+// and game mode. Also for screenshots and benchmarks that want a dealt
+// table without a click.
+void StartMatchNow();
 
 }  // namespace okey

@@ -1,0 +1,178 @@
+#include "scenes/game_panels_scene.h"
+
+#include <functional>
+#include <string>
+
+#include "hand/scene_instance.h"
+#include "hand/start_the_game.h"
+#include "human/drag_and_drop.h"
+#include "platform/core/guard.h"
+#include "platform/core/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/toggle.h"
+#include "scenes/canvas_layout.h"
+#include "scenes/scene_parts.h"
+#include "services/admob_manager.h"
+#include "ui/button_control.h"
+#include "ui/panel_control.h"
+
+namespace okey {
+namespace {
+
+using platform::GameObject;
+using platform::Scene;
+namespace C = canvas_layout;
+
+// How many avatar pictures the scene offers; picture i is named "i_avatar".
+constexpr int kAvatarCount = 16;
+constexpr platform::Color kPlayGreen{0.16f, 0.55f, 0.27f, 1.0f};
+constexpr platform::Color kChoiceFace{0.22f, 0.27f, 0.36f, 1.0f};
+constexpr platform::Color kGoldText{1.0f, 0.84f, 0.3f, 1.0f};
+
+// Panels wait hidden at scale 0 until they are opened.
+GameObject& HiddenPanel(Scene& scene, const std::string& name, GameObject& canvas, const UiBox& box) {
+  GameObject& panel = UiElement(scene, name, canvas, box);
+  panel.AddComponent<platform::Image>();
+  panel.transform().SetLocalScale({});
+  return panel;
+}
+
+GameObject& PressButton(Scene& scene, const std::string& name, GameObject& parent, const UiBox& box,
+                        std::function<void()> press) {
+  GameObject& button = UiElement(scene, name, parent, box);
+  button.AddComponent<platform::Image>().color = kPlayGreen;
+  if (press) button.AddComponent<platform::Button>().onClick.AddListener(std::move(press));
+  return button;
+}
+
+// A choice with its check box at the left end and its caption beside it.
+platform::Toggle& Choice(Scene& scene, const std::string& name, GameObject& parent, const UiBox& box,
+                         const std::string& caption, platform::Color captionColour) {
+  GameObject& choice = UiElement(scene, name, parent, box);
+  choice.AddComponent<platform::Image>().color = kChoiceFace;
+  const platform::Vector2 room{box.size.x - box.size.y, box.size.y};
+  platform::Text& label = UiLabel(scene, name + "Txt", choice, {{box.size.y / 2, 0.0f}, room}, 34);
+  label.text = caption;
+  label.color = captionColour;
+  return choice.AddComponent<platform::Toggle>();
+}
+
+// The mode captions show the mode's difficulty until the panel writes its
+// own words into them; the bet captions are the amounts.
+void AddBetPanel(Scene& scene, PanelControl& panels, GameObject& canvas) {
+  GameObject& bet = HiddenPanel(scene, "betPnl", canvas, C::kBetPanel);
+  panels.betPnl = &bet;
+  for (int mode = 1; mode <= 3; ++mode) {
+    const std::string m = std::to_string(mode);
+    const float x = C::kBetColumnStep * static_cast<float>(mode - 2);
+    const UiBox modeBox{{x, C::kModeToggle.at.y}, C::kModeToggle.size};
+    std::string stars;
+    for (int i = 0; i < mode; ++i) stars += "★";
+    panels.gameModeTGToggle[mode] =
+        &Choice(scene, "gameModeTGToggle" + m, bet, modeBox, stars, platform::Color::white());
+    GameObject& group = UiElement(scene, "betPnl" + m, bet, {{x, C::kBetGroup.at.y}, C::kBetGroup.size});
+    for (int k = 1; k <= 3; ++k) {
+      const int amount = BetsOfMode(mode)[static_cast<std::size_t>(k - 1)];
+      const UiBox row{{0.0f, C::kBetRowY[static_cast<std::size_t>(k - 1)]}, C::kBetToggleSize};
+      panels.gameModeTG[mode][k] = &Choice(scene, "gameModeTG" + m + "Toggle" + std::to_string(k), group, row,
+                                           std::to_string(amount), kGoldText);
+    }
+  }
+  GameObject& play = PressButton(scene, "playBtn", bet, C::kPlayButton, StartMatchNow);
+  UiLabel(scene, "playBtnTxt", play, {{}, C::kPlayButton.size}, 48).text = "▶";
+}
+
+void AddWinPanel(Scene& scene, PanelControl& panels, ButtonControl& buttons, GameObject& canvas) {
+  GameObject& win = HiddenPanel(scene, "winPnl", canvas, C::kWinPanel);
+  panels.winPnl = &win;
+  platform::Text& amount = UiLabel(scene, "winPnlGoldCountTxt", win, {{0.0f, 40.0f}, {600.0f, 120.0f}}, 72);
+  amount.color = kGoldText;
+  panels.winPnlGoldCountTxt = &amount;
+  const UiBox doubleBox{{0.0f, -170.0f}, {320.0f, 84.0f}};
+  GameObject& doubleButton = PressButton(scene, "winPnlDoubleBtn", win, doubleBox, [] {
+    platform::Guard([] { The(StartTheGame::startTheGame).DoubleBtnClick(); });
+  });
+  buttons.winPnlDoubleBtn = &doubleButton;
+  panels.winPnlDoubleBtnTxt = &UiLabel(scene, "winPnlDoubleBtnTxt", doubleButton, {{}, doubleBox.size}, 34);
+  buttons.takenTxtBg = &UiElement(scene, "takenTxtBg", win, {{0.0f, -170.0f}, {320.0f, 84.0f}});
+  buttons.takenTxtBg->AddComponent<platform::Image>().color = kChoiceFace;
+  buttons.takenTxtBg->SetActive(false);
+  panels.audioConfetti = &win.AddComponent<platform::AudioSource>();
+  panels.audioConfetti->clip = "confetti";
+  for (int i = 1; i <= 7; ++i) {
+    panels.confettiPs[i] = &scene.CreateObject("confettiPs" + std::to_string(i), &win)
+                                .AddComponent<platform::ParticleSystem>();
+  }
+  DragAndDrop* human = DragAndDrop::dragAndDrop;
+  for (const auto& object : scene.objects()) {
+    if (auto* found = object->GetComponent<DragAndDrop>()) human = found;
+  }
+  if (human == nullptr) return;
+  // The headings share the panel's top: the game shows one at a time.
+  const UiBox headingBox{{0.0f, 200.0f}, {700.0f, 90.0f}};
+  auto heading = [&](platform::GameObject*& field, const char* name) {
+    if (field == nullptr) field = &UiElement(scene, name, win, headingBox);
+  };
+  heading(human->putBrokenBg, "putBrokenBg");
+  heading(human->putBrokenBg1, "putBrokenBg1");
+  heading(human->winTheGameBg, "winTheGameBg");
+  heading(human->winTheGameBg1, "winTheGameBg1");
+  auto fireworks = [&](platform::ParticleSystem*& field, const char* name) {
+    if (field == nullptr) field = &scene.CreateObject(name).AddComponent<platform::ParticleSystem>();
+  };
+  fireworks(human->firePs1, "firePs1");
+  fireworks(human->firePs2, "firePs2");
+}
+
+void AddOfferPanel(Scene& scene, PanelControl& panels, GameObject& canvas) {
+  GameObject& offer = HiddenPanel(scene, "adsPnl1", canvas, C::kOfferPanel);
+  panels.adsPnl1 = &offer;
+  panels.adsPnlTxt1 = &UiLabel(scene, "adsPnlTxt1", offer, {{0.0f, 130.0f}, {820.0f, 90.0f}}, 36);
+  panels.adsPnlTxt2 = &UiLabel(scene, "adsPnlTxt2", offer, {{0.0f, 30.0f}, {820.0f, 90.0f}}, 30);
+  auto offerButton = [&](const char* name, float x) {
+    platform::Text& caption = UiLabel(scene, name, offer, {{x, -140.0f}, {320.0f, 84.0f}}, 34);
+    caption.gameObject().AddComponent<platform::Image>().color = kPlayGreen;
+    return &caption;
+  };
+  panels.rewardedBtn1Txt = offerButton("rewardedBtn1Txt", -200.0f);
+  panels.rewardedBtn2Txt = offerButton("rewardedBtn2Txt", 200.0f);
+}
+
+void AddTakeBack(Scene& scene, ButtonControl& buttons, GameObject& canvas) {
+  GameObject& button = UiElement(scene, "takeBackBtn", canvas, C::kTakeBack);
+  button.AddComponent<platform::Image>().color = kChoiceFace;
+  button.SetActive(false);
+  buttons.takeBackBtn = &button;
+  // The pointer's rest; the button's tween moves it from here.
+  buttons.takeBackBtnAnim = &UiElement(scene, "takeBackBtnAnim", button, {{0.0f, -100.0f}, {56.0f, 56.0f}});
+}
+
+}  // namespace
+
+void AddGamePanels(Scene& scene) {
+  GameObject& canvas = CanvasOf(scene, kPanelCanvas);
+  GameObject& object = scene.CreateObject("PanelControl");
+  PanelControl& panels = object.AddComponent<PanelControl>();
+  ButtonControl& buttons = object.AddComponent<ButtonControl>();
+  buttons.buttonAS = &object.AddComponent<platform::AudioSource>();
+  buttons.buttonAS->clip = "click";
+  for (int i = 0; i < kAvatarCount; ++i) {
+    buttons.spLst.Add({std::to_string(i) + "_avatar"});
+    buttons.animLst.Add(std::to_string(i) + "_avatar");
+  }
+  AddBetPanel(scene, panels, canvas);
+  panels.finishPnl = &HiddenPanel(scene, "finishPnl", canvas, C::kFinishPanel);
+  panels.continueOrNewGamePnl = &HiddenPanel(scene, "continueOrNewGamePnl", canvas, C::kSmallPanel);
+  panels.loadingPnl = &HiddenPanel(scene, "loadingPnl", canvas, C::kSmallPanel);
+  AddWinPanel(scene, panels, buttons, canvas);
+  AddOfferPanel(scene, panels, canvas);
+  AddTakeBack(scene, buttons, canvas);
+  scene.CreateObject("AdmobManager").AddComponent<AdmobManager>();
+}
+
+void StartMatchNow() {
+  platform::Guard([] { The(StartTheGame::startTheGame).StartANewGame(); });
+}
+
+}  // namespace okey

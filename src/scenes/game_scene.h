@@ -1,0 +1,19 @@
+#pragma once
+
+namespace platform {
+class Engine;
+class Scene;
+}  // namespace platform
+
+namespace okey {
+
+// Scene 2 as the game plays it: the table, the arranging, the hand cycle,
+// the human's hand, the open melds, the computer seats, the game panels,
+// the match flow and the looks a window draws. The game, the headless
+// runner and the benchmarks all play this scene.
+void BuildGameScene(platform::Scene& scene);
+
+// Registers every scene the game has with the engine.
+void RegisterGameScenes(platform::Engine& engine);
+
+}  // namespace okey

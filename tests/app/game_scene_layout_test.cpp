@@ -1,0 +1,110 @@
+// The 2D interface of scene 2 leaves the rack and the table rows in view:
+// on 16:9, 16:10, 19.5:9 and 21:9 screens no shown plate, counter or text
+// of the table's canvas lies over a rack slot or a row plate. (4:3 needs
+// the camera's pull-back, which the scene does not have yet.)
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/camera.h"
+#include "platform/core/engine.h"
+#include "platform/core/guard.h"
+#include "platform/core/look.h"
+#include "platform/core/scene.h"
+#include "platform/headless/headless_runner.h"
+#include "platform/store/memory_preferences.h"
+#include "platform/store/player_prefs.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_raycast.h"
+#include "scenes/game_panels_scene.h"
+#include "scenes/game_scene.h"
+#include "scenes/scene_parts.h"
+#include "scenes/table_scene.h"
+
+namespace okey {
+namespace {
+
+using platform::GameObject;
+using platform::UiRect;
+using platform::Vector3;
+
+bool OnTableCanvas(const GameObject& object) {
+  for (const platform::Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
+    if (t->gameObject().name == kTableCanvas.name) return true;
+  }
+  return false;
+}
+
+bool Overlap(const UiRect& a, const UiRect& b) {
+  return a.min.x < b.min.x + b.size.x && b.min.x < a.min.x + a.size.x && a.min.y < b.min.y + b.size.y &&
+         b.min.y < a.min.y + a.size.y;
+}
+
+UiRect OnScreen(const GameObject& object, float width, float height) {
+  const platform::Camera& camera = *platform::Camera::main();
+  const Vector3 at = object.transform().position();
+  const Vector3 low = camera.WorldToScreenPoint({at.x - width / 2, at.y - height / 2, at.z});
+  const Vector3 high = camera.WorldToScreenPoint({at.x + width / 2, at.y + height / 2, at.z});
+  return {{low.x, low.y}, {high.x - low.x, high.y - low.y}};
+}
+
+class GameSceneLayoutTest : public ::testing::TestWithParam<std::pair<int, int>> {
+ protected:
+  GameSceneLayoutTest() : sink_(platform::SetErrorSink(&errors_)) { platform::PlayerPrefs::Install(&store_); }
+  ~GameSceneLayoutTest() override {
+    engine_.activeScene()->Unload();
+    platform::PlayerPrefs::Install(nullptr);
+    platform::SetErrorSink(sink_);
+  }
+
+  platform::RecordingErrorSink errors_;
+  platform::ErrorSink* sink_;
+  platform::MemoryPreferences store_;
+  platform::Engine engine_{3};
+  platform::HeadlessRunner runner_{engine_};
+};
+
+TEST_P(GameSceneLayoutTest, NothingOfTheTableCanvasCoversTheRackOrTheRows) {
+  engine_.SetScreenSize(GetParam().first, GetParam().second);
+  RegisterGameScenes(engine_);
+  engine_.LoadScene(kTableSceneIndex);
+  runner_.Step(1);
+  StartMatchNow();
+  runner_.FastForward(4.0);
+  ASSERT_TRUE(errors_.reports.empty()) << errors_.reports.front();
+
+  std::vector<std::pair<std::string, UiRect>> table;
+  for (const auto& object : engine_.activeScene()->objects()) {
+    const std::string& name = object->name;
+    if (name.starts_with("wpTop") || name.starts_with("wpBottom")) table.push_back({name, OnScreen(*object, 0.9f, 1.2f)});
+    if (name.starts_with("wpRow") && name.ends_with("Bg")) {
+      const platform::Vector2 size = object->GetComponent<platform::Look>()->size;
+      table.push_back({name, OnScreen(*object, size.x, size.y)});
+    }
+  }
+  ASSERT_EQ(table.size(), 19u * 2 + 24);
+  int shown = 0;
+  for (const platform::UiElement& element : platform::UiDrawOrder(*engine_.activeScene())) {
+    const GameObject& object = element.rect->gameObject();
+    const auto* image = object.GetComponent<platform::Image>();
+    const auto* text = object.GetComponent<platform::Text>();
+    const bool drawn = (image && image->enabled) || (text && text->enabled && !text->text.empty());
+    if (!drawn || !OnTableCanvas(object) || element.screen.size.x <= 0) continue;
+    ++shown;
+    for (const auto& [name, place] : table) {
+      EXPECT_FALSE(Overlap(element.screen, place)) << object.name << " covers " << name;
+    }
+  }
+  // The four seats' plates, avatars, names and scores and the counters.
+  EXPECT_GE(shown, 4 * 4 + 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenShapes, GameSceneLayoutTest,
+                         ::testing::Values(std::pair{1920, 1080}, std::pair{1600, 900}, std::pair{2340, 1080},
+                                           std::pair{1280, 800}, std::pair{2520, 1080}));
+
+}  // namespace
+}  // namespace okey
