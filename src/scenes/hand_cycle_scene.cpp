@@ -57,9 +57,11 @@ void AddHandCycle(Scene& scene) {
   controller.AddComponent<StartPlayer>();
   AddPresentation(scene, CanvasOf(scene, kTableCanvas));
   AddToast(scene, CanvasOf(scene, kToastCanvas));
+  // The language first, so that a first run on a Turkish system writes the
+  // Turkish default seat names.
   GameObject& prefs = scene.CreateObject("SetPlayerPrefs");
-  prefs.AddComponent<SetPlayerPrefs>();
   prefs.AddComponent<SetSystemLanguage>();
+  prefs.AddComponent<SetPlayerPrefs>();
 }
 
 }  // namespace okey
