@@ -19,9 +19,12 @@
 #include "platform/store/sqlite_preferences.h"
 #include "scenes/game_panels_scene.h"
 #include "scenes/game_scene.h"
+#include "scenes/loading_scene.h"
 #include "scenes/table_scene.h"
 #include "scenes/table_state_json.h"
 #include "services/game_error_sink.h"
+#include "table/stone_manager.h"
+#include "table/way_points.h"
 
 namespace {
 
@@ -31,12 +34,15 @@ constexpr std::string_view kUsage =
     "\n"
     "  --size WxH           window size in pixels (default 1600x900)\n"
     "  --software           draw with the software renderer\n"
-    "  --new-match          start a match at once, as the bet panel's play button does\n"
+    "  --new-match          open the table without the loading scene and the splash\n"
+    "                       and start a match at once, as the bet panel's play\n"
+    "                       button does\n"
     "  --screenshot FILE    write the window to FILE (PNG) after --after seconds of\n"
     "                       game time, then quit\n"
     "  --after SECONDS      game time before the screenshot (default 3)\n"
     "  --state FILE         with --screenshot: also write the table's state, the\n"
-    "                       camera and the shown 2D images as JSON to FILE\n"
+    "                       camera and the shown 2D images as JSON to FILE (the\n"
+    "                       table is null before the table scene opens)\n"
     "  --help               print this text and exit\n"
     "\n"
     "F11 switches full screen on and off.\n";
@@ -125,7 +131,9 @@ bool WriteState(const std::string& file, platform::Engine& engine) {
     covers.push_back({element.screen.min.x, element.screen.min.y, element.screen.size.x, element.screen.size.y});
   }
   state["uiImages"] = covers;
-  state["table"] = okey::TableStateJson();
+  // The loading scene and the splash have no table to describe.
+  const bool tableRuns = okey::StoneManager::stoneManager != nullptr && okey::WayPoints::wayPoints != nullptr;
+  state["table"] = tableRuns ? okey::TableStateJson() : nlohmann::json(nullptr);
   std::ofstream out(file);
   out << state.dump(1) << '\n';
   return static_cast<bool>(out);
@@ -150,9 +158,16 @@ int main(int argc, char** argv) {
     std::cerr << "okey: " << window.error() << '\n';
   } else {
     okey::RegisterGameScenes(engine);
-    engine.LoadScene(okey::kTableSceneIndex);
-    engine.activeScene()->StartPending();
-    if (options.newMatch) okey::StartMatchNow();
+    if (options.newMatch) {
+      // Straight to the table, started now, so the match has its components.
+      engine.LoadScene(okey::kTableSceneIndex);
+      engine.activeScene()->StartPending();
+      okey::StartMatchNow();
+    } else {
+      // The first frame starts the gate, whose scene change then waits for
+      // the frame's end.
+      engine.LoadScene(okey::kLoadingSceneIndex);
+    }
     result = window.Run();
     if (result == 0 && options.stateFile && !WriteState(*options.stateFile, engine)) {
       std::cerr << "okey: cannot write " << *options.stateFile << '\n';

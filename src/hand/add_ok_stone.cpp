@@ -1,5 +1,6 @@
 #include "hand/add_ok_stone.h"
 
+#include "hand/scene_instance.h"
 #include "platform/core/guard.h"
 #include "table/stone_manager.h"
 
@@ -14,7 +15,7 @@ bool StandsForOkey(const Stone& stone, int number, const std::string& colour) {
 
 void AddOkStone::AddIt() {
   platform::Guard([&] {
-    StoneManager& table = *StoneManager::stoneManager;
+    StoneManager& table = The(StoneManager::stoneManager);
     cnt = 0;
     name1 = 0;
     name2 = 0;
@@ -40,7 +41,7 @@ void AddOkStone::AddIt() {
 }
 
 void AddOkStone::MarkOneOkey() {
-  StoneManager& table = *StoneManager::stoneManager;
+  StoneManager& table = The(StoneManager::stoneManager);
   cnt = 0;
   Stone* first = nullptr;
   for (Stone* stone : table.lst1) {

@@ -1,13 +1,14 @@
 #include "hand/add_stons.h"
 
 #include "hand/colour_pools.h"
+#include "hand/scene_instance.h"
 #include "platform/core/guard.h"
 
 namespace okey {
 
 void AddStons::AddIt() {
   platform::Guard([] {
-    StoneManager& table = *StoneManager::stoneManager;
+    StoneManager& table = The(StoneManager::stoneManager);
     auto gather = [&](StoneList& from) {
       for (Stone* stone : from) table.stones.Add(stone);
       from.Clear();

@@ -1,5 +1,6 @@
 #include "hand/distribute_stones.h"
 
+#include "hand/scene_instance.h"
 #include "hand/start_the_game.h"
 #include "platform/core/guard.h"
 #include "table/player1.h"
@@ -8,11 +9,11 @@
 namespace okey {
 
 void DistributeStones::SetPlate(int seat, const platform::Sprite& sprite) {
-  pNameBg[seat]->GetComponent<platform::Image>()->sprite = sprite;
+  The(The(pNameBg[seat]).GetComponent<platform::Image>()).sprite = sprite;
 }
 
 void DistributeStones::SetSpot(int seat, const std::string& material) {
-  wpDiscardedP[seat]->renderer.value().material = material;
+  The(wpDiscardedP[seat]).renderer.value().material = material;
 }
 
 void DistributeStones::SetDistributeStones() {
@@ -25,12 +26,12 @@ void DistributeStones::SetDistributeStones() {
     StartCoroutine(coroutine(2, 0.0f));
     StartCoroutine(coroutine(3, 0.0f));
     StartCoroutine(coroutine(4, 0.0f));
-    const int dealer = StartTheGame::startTheGame->distributor;
+    const int dealer = The(StartTheGame::startTheGame).distributor;
     if (dealer < 1 || dealer > 4) return;
     const int starter = dealer % 4 + 1;
     SetPlate(starter, avatarBg1);
     SetSpot(starter, discardedGreenMt);
-    StoneList& pile = StoneManager::stoneManager->stones;
+    StoneList& pile = The(StoneManager::stoneManager).stones;
     if (dealer != 4 || pile.Empty()) return;
     // The human starts: its first stone to draw stands out of the pile.
     go = pile[0];
@@ -47,12 +48,12 @@ platform::Routine DistributeStones::coroutine(int p, float t) {
 
 void DistributeStones::ShowSeat(int p) {
   if (p == 1) {
-    Player1::player1->StartPlayer1();
+    The(Player1::player1).StartPlayer1();
     return;
   }
   if (p < 2 || p > 4) return;
-  StoneManager& table = *StoneManager::stoneManager;
-  const platform::Vector3 seat = playerPos[p]->transform().position();
+  StoneManager& table = The(StoneManager::stoneManager);
+  const platform::Vector3 seat = The(playerPos[p]).transform().position();
   auto hide = [&](StoneList& list) {
     for (Stone* stone : list) {
       stone->transform().SetPosition({seat.x, seat.y, 0.0f});

@@ -70,11 +70,11 @@ void FinishTheGame::FinishIt() {
       The(PanelControl::panelControl).OpenWinPnl(awardWon);
       The(confettiPs).Play();
       StartCoroutine(ConfettiTimeout());
-      if (PlayerPrefs::GetInt("sound") == 1) The(applauseAs).PlayOneShot(applauseAs->clip, 0.8f);
+      if (PlayerPrefs::GetInt("sound") == 1) The(applauseAs).PlayOneShot(The(applauseAs).clip, 0.8f);
     }
     match.gameState = false;
-    continueBtn->SetActive(false);
-    newAGameBtn->SetActive(true);
+    The(continueBtn).SetActive(false);
+    The(newAGameBtn).SetActive(true);
     scores.winning.Clear();
   });
 }
@@ -91,16 +91,16 @@ void FinishTheGame::ShowWinHeadings() {
 platform::Routine FinishTheGame::ConfettiTimeout() {
   co_await platform::Wait{15.0f};
   platform::Guard([&] {
-    if (confettiPs->isPlaying()) confettiPs->Stop(true);
+    if (The(confettiPs).isPlaying()) The(confettiPs).Stop(true);
   });
 }
 
 void FinishTheGame::WriteResult(int p) {
   platform::Guard([&] {
-    player0Bg->SetActive(p != 0);
+    The(player0Bg).SetActive(p != 0);
     PlayerPrefs::SetInt("rateTheGameShowPnl", PlayerPrefs::GetInt("rateTheGameShowPnl") - 1);
     const char* word = IsTurkish() ? ". OYUN" : ". GAME";
-    for (int hand = 1; hand <= kMaxHands; ++hand) titleTxt1[hand]->text = std::to_string(hand) + word;
+    for (int hand = 1; hand <= kMaxHands; ++hand) The(titleTxt1[hand]).text = std::to_string(hand) + word;
     const platform::List<Winning>& winning = The(PlayManager::playManager).winning;
     if (winning.Count() > 2) {
       const int handsPlayed = PlayerPrefs::GetInt("whichPartGame");
@@ -108,14 +108,14 @@ void FinishTheGame::WriteResult(int p) {
         WriteRow(row, handsPlayed);
         if (row == 1) {
           const int hands = PlayerPrefs::GetInt("numberOfStarts");
-          for (int k = 2; k <= kMaxHands; ++k) title[k]->SetActive(hands >= k);
+          for (int k = 2; k <= kMaxHands; ++k) The(title[k]).SetActive(hands >= k);
         }
       }
     }
     if (p >= 1 && p <= kSeats) {
       const SeatKeys& keys = KeysOfSeat(p);
-      playerNameTxt[0]->text = PlayerPrefs::GetString(keys.name);
-      avatar[0]->sprite = The(ButtonControl::buttonControl).spLst[PlayerPrefs::GetInt(keys.avatar)];
+      The(playerNameTxt[0]).text = PlayerPrefs::GetString(keys.name);
+      The(avatar[0]).sprite = The(ButtonControl::buttonControl).spLst[PlayerPrefs::GetInt(keys.avatar)];
     }
   });
 }
@@ -124,21 +124,21 @@ void FinishTheGame::WriteResult(int p) {
 // has been played.
 void FinishTheGame::WriteRow(int row, int handsPlayed) {
   const Winning& place = The(PlayManager::playManager).winning[row - 1];
-  playerNameTxt[row]->text = place.name;
-  playerScoreTxt[row]->text = std::to_string(place.puan);
-  avatar[row]->sprite = The(ButtonControl::buttonControl).spLst[place.avartarName];
+  The(playerNameTxt[row]).text = place.name;
+  The(playerScoreTxt[row]).text = std::to_string(place.puan);
+  The(avatar[row]).sprite = The(ButtonControl::buttonControl).spLst[place.avartarName];
   for (int k = 1; k <= kMaxHands; ++k) {
     const int score = place.handScore(k);
-    playerHandScoreTxt[row][k]->text = std::to_string(score);
+    The(playerHandScoreTxt[row][k]).text = std::to_string(score);
     const bool played = k == 1 || handsPlayed >= k;
-    playerHandScoreBg[row][k]->color = !played ? kCellGrey : score < 1 ? kCellGreen : kCellRed;
+    The(playerHandScoreBg[row][k]).color = !played ? kCellGrey : score < 1 ? kCellGreen : kCellRed;
   }
 }
 
 void FinishTheGame::StartIt() {
   platform::Guard([&] {
-    continueBtn->SetActive(true);
-    newAGameBtn->SetActive(false);
+    The(continueBtn).SetActive(true);
+    The(newAGameBtn).SetActive(false);
   });
 }
 
@@ -146,8 +146,8 @@ void FinishTheGame::ResetScores() {
   platform::Guard([&] {
     for (int row = 1; row <= kSeats; ++row) {
       for (int k = 1; k <= kMaxHands; ++k) {
-        playerHandScoreTxt[row][k]->text = "0";
-        playerHandScoreBg[row][k]->color = kCellGreen;
+        The(playerHandScoreTxt[row][k]).text = "0";
+        The(playerHandScoreBg[row][k]).color = kCellGreen;
       }
     }
   });

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "hand/scene_instance.h"
 #include "platform/core/guard.h"
 #include "platform/core/tween.h"
 #include "platform/store/player_prefs.h"
@@ -16,8 +17,8 @@ void GoldManager::SetCnt(float x) {
     cntFloat = x;
     // Through a 64-bit integer: the largest balances round up past int.
     const std::string shown = std::to_string(static_cast<long long>(std::trunc(x)));
-    goldTxt->text = shown;
-    goldCountTxt->text = shown;
+    The(goldTxt).text = shown;
+    The(goldCountTxt).text = shown;
   });
 }
 

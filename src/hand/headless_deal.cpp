@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 
+#include "hand/scene_instance.h"
 #include "hand/start_player.h"
 #include "hand/start_the_game.h"
 #include "human/drag_and_drop.h"
@@ -42,9 +43,9 @@ class InstalledPreferences {
 };
 
 bool LayoutDone(platform::Engine& engine, double dealtAt) {
-  const StoneManager& table = *StoneManager::stoneManager;
-  return engine.clock().time() >= dealtAt + 0.5 && table.player1istaka.Empty() && !Player1::player1->layoutPending() &&
-         engine.tweens().ActiveCount() == 0;
+  const StoneManager& table = The(StoneManager::stoneManager);
+  return engine.clock().time() >= dealtAt + 0.5 && table.player1istaka.Empty() &&
+         !The(Player1::player1).layoutPending() && engine.tweens().ActiveCount() == 0;
 }
 
 constexpr std::string_view kDealUsage = "usage: okey-headless deal --seed S --dealer D --mode M\n";
@@ -66,15 +67,15 @@ std::optional<std::map<std::string_view, std::string_view>> DealOptions(std::spa
 void StartHandWithDealer(int dealer) {
   platform::Guard([&] {
     platform::KillAllTweens();
-    StartTheGame& controller = *StartTheGame::startTheGame;
+    StartTheGame& controller = The(StartTheGame::startTheGame);
     controller.order = dealer % 4 + 1;
     controller.distributor = dealer;
-    WayPoints::wayPoints->ResetWayPoints();
-    WayPoints::wayPoints->ResetWayRowPoints();
-    StoneManagerReset::stoneManagerReset->ResetIt();
+    The(WayPoints::wayPoints).ResetWayPoints();
+    The(WayPoints::wayPoints).ResetWayRowPoints();
+    The(StoneManagerReset::stoneManagerReset).ResetIt();
     controller.stoneManagerstart.StartIt();
-    DragAndDrop::dragAndDrop->StartDragAndDrop();
-    StartPlayer::startPlayer->StartIt();
+    The(DragAndDrop::dragAndDrop).StartDragAndDrop();
+    The(StartPlayer::startPlayer).StartIt();
   });
 }
 

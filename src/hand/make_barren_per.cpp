@@ -1,6 +1,7 @@
 #include "hand/make_barren_per.h"
 
 #include "hand/colour_pools.h"
+#include "hand/scene_instance.h"
 #include "platform/core/guard.h"
 
 namespace okey {
@@ -28,7 +29,7 @@ bool MakeBarrenPer::GetCount(const StoneList& lst, const Stone* og) { return Hol
 
 void MakeBarrenPer::MakeIt() {
   platform::Guard([&] {
-    StoneManager& table = *StoneManager::stoneManager;
+    StoneManager& table = The(StoneManager::stoneManager);
     for (int round = 0; round < kMaxRounds; ++round) {
       if (table.red1.Empty()) break;
       BuildOneSet();
@@ -48,7 +49,7 @@ void MakeBarrenPer::MakeIt() {
 }
 
 void MakeBarrenPer::BuildOneSet() {
-  StoneManager& table = *StoneManager::stoneManager;
+  StoneManager& table = The(StoneManager::stoneManager);
   stoneMix.MixIt(table.red1);
   StoneList* set = nullptr;
   for (int k = 1; k <= kMaxSets && set == nullptr; ++k) {

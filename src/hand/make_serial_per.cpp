@@ -1,6 +1,7 @@
 #include "hand/make_serial_per.h"
 
 #include "hand/colour_pools.h"
+#include "hand/scene_instance.h"
 #include "platform/core/guard.h"
 #include "platform/core/random.h"
 
@@ -10,7 +11,7 @@ bool MakeSerialPer::GetCount(const StoneList& lst, const Stone* og) { return Hol
 
 void MakeSerialPer::MakeIt() {
   platform::Guard([&] {
-    StoneManager& table = *StoneManager::stoneManager;
+    StoneManager& table = The(StoneManager::stoneManager);
     cnt = 0;
     cnt1 = 0;
     rnd = 0;

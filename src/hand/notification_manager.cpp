@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hand/match_keys.h"
+#include "hand/scene_instance.h"
 #include "hand/texts.h"
 #include "platform/core/clock.h"
 #include "platform/core/guard.h"
@@ -21,8 +22,8 @@ void NotificationManager::OnDestroy() {
 void NotificationManager::Start() {
   platform::Guard([&] {
     p = false;
-    notificationRectTransform = notificationPnl->GetComponent<platform::RectTransform>();
-    const platform::Vector2 resting = notificationRectTransform->anchoredPosition;
+    notificationRectTransform = The(notificationPnl).GetComponent<platform::RectTransform>();
+    const platform::Vector2 resting = The(notificationRectTransform).anchoredPosition;
     startPos = {resting.x, resting.y, 0.0f};
     endPos = {0.0f, 200.0f, 0.0f};
   });
@@ -66,7 +67,7 @@ void NotificationManager::ShowIt(const std::string& txt) {
   platform::Guard([&] {
     if (p) return;
     p = true;
-    notificationTxt->text = txt;
+    The(notificationTxt).text = txt;
     StartCoroutine(CoroutineShow());
   });
 }
@@ -75,7 +76,7 @@ void NotificationManager::SlideStep(const platform::Vector3& from, const platfor
   currentTime += platform::Time::deltaTime();
   normalizedValue = currentTime / timeOfTravel;
   const float along = std::clamp(normalizedValue, 0.0f, 1.0f);
-  notificationRectTransform->anchoredPosition =
+  The(notificationRectTransform).anchoredPosition =
       platform::Lerp(platform::Vector2{from.x, from.y}, platform::Vector2{to.x, to.y}, along);
 }
 

@@ -1,6 +1,7 @@
 #include "hand/remove_stone.h"
 
 #include "hand/colour_pools.h"
+#include "hand/scene_instance.h"
 #include "platform/core/guard.h"
 
 namespace okey {
@@ -9,7 +10,7 @@ bool RemoveStone::GetCount(const StoneList& lst, const Stone* og) { return Holds
 
 void RemoveStone::RemoveIt(int plyr, int stonesCnt) {
   platform::Guard([&] {
-    StoneManager& table = *StoneManager::stoneManager;
+    StoneManager& table = The(StoneManager::stoneManager);
     if (plyr < 1 || plyr > 4) return;
     StoneList& hand = plyr == 1 ? table.player1istaka : table.playerIstaka(plyr);
     while (hand.Count() > stonesCnt) {

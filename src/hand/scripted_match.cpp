@@ -119,7 +119,7 @@ void TakePot() {
   if (match.putAmount <= 0) return;
   PlayerPrefs::SetInt("goldCount", PlayerPrefs::GetInt("goldCount") + match.putAmount);
   The(GoldManager::goldManager).SetCnt(static_cast<float>(PlayerPrefs::GetInt("goldCount")));
-  match.bowlsTxt->text = "0";
+  The(match.bowlsTxt).text = "0";
   match.putAmount = 0;
 }
 

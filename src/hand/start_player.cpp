@@ -1,5 +1,6 @@
 #include "hand/start_player.h"
 
+#include "hand/scene_instance.h"
 #include "human/button_click_3d.h"
 #include "platform/core/guard.h"
 #include "platform/store/player_prefs.h"
@@ -18,7 +19,7 @@ void StartPlayer::StartIt() {
     t = 0;
     for (bool& played : firstPlayP) played = false;
     for (bool& opened : openHandP) opened = false;
-    ButtonClick3D& buttons = *ButtonClick3D::buttonClick3D;
+    ButtonClick3D& buttons = The(ButtonClick3D::buttonClick3D);
     buttons.seriOrTwin = 0;
     buttons.firstOpen = false;
     buttons.StartButtonClick3D();

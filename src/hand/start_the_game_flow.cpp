@@ -63,8 +63,8 @@ void StartTheGame::StartANewGame() {
       // the next press.
       if (gold < kRefillBelow) {
         PlayerPrefs::SetInt("goldCount", kRefill);
-        The(GoldManager::goldManager).goldTxt->text = std::to_string(kRefill);
-        The(GoldManager::goldManager).goldCountTxt->text = std::to_string(kRefill);
+        The(The(GoldManager::goldManager).goldTxt).text = std::to_string(kRefill);
+        The(The(GoldManager::goldManager).goldCountTxt).text = std::to_string(kRefill);
       }
       return;
     }
@@ -74,7 +74,7 @@ void StartTheGame::StartANewGame() {
     putAmount = 0;
     transferred = 0;
     cnt2 = 0;
-    bowlsTxt->text = "0";
+    The(bowlsTxt).text = "0";
     putAmount = bet;
     PutAmountCounter();
     // The stake leaves the purse and is remembered for a refund in one
@@ -139,7 +139,7 @@ void StartTheGame::StartContinueGame() {
       The(GoldManager::goldManager).SetCnt(static_cast<float>(PlayerPrefs::GetInt("goldCount")));
       transferred += bet;
     }
-    bowlsTxt->text = "0";
+    The(bowlsTxt).text = "0";
     putAmount += bet;
     PutAmountCounter();
     WritePlayerPrefsNames();
@@ -207,7 +207,7 @@ void StartTheGame::WriteStonesCountTxt() {
       cnter = false;
       StonesCountCounter();
     } else {
-      StonesCountTxt->text = std::to_string(The(StoneManager::stoneManager).stones.Count());
+      The(StonesCountTxt).text = std::to_string(The(StoneManager::stoneManager).stones.Count());
     }
   });
 }
@@ -236,7 +236,7 @@ float StartTheGame::GetCnt() { return cnt; }
 void StartTheGame::SetCnt(float x) {
   platform::Guard([&] {
     cnt = x;
-    StonesCountTxt->text = WholePart(x);
+    The(StonesCountTxt).text = WholePart(x);
   });
 }
 
@@ -245,7 +245,7 @@ float StartTheGame::GetCnt1() { return cnt2; }
 void StartTheGame::SetCnt1(float x) {
   platform::Guard([&] {
     cnt2 = x;
-    bowlsTxt->text = WholePart(x);
+    The(bowlsTxt).text = WholePart(x);
   });
 }
 
@@ -268,7 +268,7 @@ void StartTheGame::ReDistribution() {
     The(PanelControl::panelControl).CloseContinueOrNewGamePnl();
     The(PanelControl::panelControl).openPnl = false;
     StoneManager& table = The(StoneManager::stoneManager);
-    const platform::Vector3 pile = wpStones->transform().position();
+    const platform::Vector3 pile = The(wpStones).transform().position();
     for (StoneList* discards :
          {&table.player1Discarded, &table.player2Discarded, &table.player3Discarded, &table.player4Discarded}) {
       for (Stone* stone : *discards) {

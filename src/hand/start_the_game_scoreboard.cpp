@@ -25,7 +25,7 @@ constexpr std::array<platform::Rgb, 4> kPlaceColours = {
 
 template <class Part>
 Part& PartOf(platform::GameObject* object) {
-  Part* part = object->GetComponent<Part>();
+  Part* part = The(object).GetComponent<Part>();
   if (part == nullptr) throw std::runtime_error(object->name + " lacks a part the scoreboard draws on");
   return *part;
 }
@@ -39,19 +39,21 @@ void StartTheGame::WritePlayerPrefsPuan(bool p) {
       const platform::List<Winning>& winning = The(PlayManager::playManager).winning;
       for (int seat = 1; seat <= kSeats; ++seat) {
         for (int place = 1; place <= kSeats; ++place) {
-          if (winning[place - 1].seat == seat) pPuanBg[seat]->fill = kPlaceColours[static_cast<std::size_t>(place - 1)];
+          if (winning[place - 1].seat == seat) {
+            The(pPuanBg[seat]).fill = kPlaceColours[static_cast<std::size_t>(place - 1)];
+          }
         }
-        pPuanTxt[seat]->color = winning[1].seat == seat ? platform::Color::black() : platform::Color::white();
-        pPuanTxt[seat]->text = std::to_string(PlayerPrefs::GetInt(KeysOfSeat(seat).total));
+        The(pPuanTxt[seat]).color = winning[1].seat == seat ? platform::Color::black() : platform::Color::white();
+        The(pPuanTxt[seat]).text = std::to_string(PlayerPrefs::GetInt(KeysOfSeat(seat).total));
       }
     } else {
       for (int seat = 1; seat <= kSeats; ++seat) {
-        pPuanBg[seat]->fill = kPlaceColours[0];
-        pPuanTxt[seat]->color = platform::Color::white();
-        pPuanTxt[seat]->text = "0";
+        The(pPuanBg[seat]).fill = kPlaceColours[0];
+        The(pPuanTxt[seat]).color = platform::Color::white();
+        The(pPuanTxt[seat]).text = "0";
       }
     }
-    whichGameCountTxt->text = std::to_string(PlayerPrefs::GetInt("whichPartGame")) + "/" +
+    The(whichGameCountTxt).text = std::to_string(PlayerPrefs::GetInt("whichPartGame")) + "/" +
                               std::to_string(PlayerPrefs::GetInt("numberOfStarts"));
   });
 }
@@ -62,7 +64,7 @@ void StartTheGame::WritePlayerPrefsNames() {
     // language.
     for (int seat = kSeats; seat >= 1; --seat) {
       const std::string& key = KeysOfSeat(seat).name;
-      pNameTxt[seat]->text = PlayerPrefs::HasKey(key)
+      The(pNameTxt[seat]).text = PlayerPrefs::HasKey(key)
                                  ? PlayerPrefs::GetString(key)
                                  : std::string(kTurkishTexts.defaultNames[static_cast<std::size_t>(seat - 1)]);
     }
@@ -77,7 +79,7 @@ void StartTheGame::SetAvatar() {
       PartOf<platform::Image>(pAvatarAnim[seat]).sprite = pictures.spLst[k];
       PartOf<platform::Animator>(pAvatarAnim[seat]).SetRuntimeAnimatorController(pictures.animLst[k]);
     }
-    for (int seat = 1; seat <= kSeats; ++seat) pNameTxt[seat]->text = PlayerPrefs::GetString(KeysOfSeat(seat).name);
+    for (int seat = 1; seat <= kSeats; ++seat) The(pNameTxt[seat]).text = PlayerPrefs::GetString(KeysOfSeat(seat).name);
   });
 }
 

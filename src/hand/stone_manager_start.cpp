@@ -2,6 +2,7 @@
 
 #include "hand/colour_pools.h"
 #include "hand/distribute_stones.h"
+#include "hand/scene_instance.h"
 #include "hand/start_the_game.h"
 #include "platform/core/guard.h"
 #include "platform/store/player_prefs.h"
@@ -22,7 +23,7 @@ bool StoneManagerStart::GetCount(const StoneList& lst, const Stone* og) { return
 
 void StoneManagerStart::StartIt() {
   platform::Guard([&] {
-    StoneManager& table = *StoneManager::stoneManager;
+    StoneManager& table = The(StoneManager::stoneManager);
     makeSerialPer.MakeIt();
     makeBarrenPer.MakeIt();
     HandOutReadyMelds();
@@ -36,12 +37,12 @@ void StoneManagerStart::StartIt() {
     stoneMix.MixIt(table.stones);
     DealAndTrim();
     for (int seat = 2; seat <= 4; ++seat) ArrangeComputerHand(seat);
-    DistributeStones::distributeStones->SetDistributeStones();
+    The(DistributeStones::distributeStones).SetDistributeStones();
   });
 }
 
 void StoneManagerStart::HandOutReadyMelds() {
-  StoneManager& table = *StoneManager::stoneManager;
+  StoneManager& table = The(StoneManager::stoneManager);
   cnt = HumanReadyMelds(platform::PlayerPrefs::GetInt("gameMode"));
   for (int i = 0; i < cnt; ++i) takeRandomPer.TakeIt(table.player1istaka);
   for (int seat = 2; seat <= 4; ++seat) {
@@ -52,12 +53,12 @@ void StoneManagerStart::HandOutReadyMelds() {
 
 // A ready-made run of two stones is no meld: its stones become loose.
 void StoneManagerStart::DissolveInvalidReadyMelds() {
-  StoneManager& table = *StoneManager::stoneManager;
+  StoneManager& table = The(StoneManager::stoneManager);
   for (int seat = 2; seat <= 4; ++seat) {
     StoneList& loose = table.playerIstaka(seat);
     for (int k = 1; k <= 2; ++k) {
       StoneList& meld = table.playerRp(seat)[k];
-      if (PerControl::perControl->ControlIt(meld)) continue;
+      if (The(PerControl::perControl).ControlIt(meld)) continue;
       for (Stone* stone : meld) {
         if (!GetCount(loose, stone)) loose.Add(stone);
       }
@@ -69,7 +70,7 @@ void StoneManagerStart::DissolveInvalidReadyMelds() {
 // Every stone in play but the indicator and the fake okeys, where the okey
 // copies are looked for.
 void StoneManagerStart::TakeCensus() {
-  StoneManager& table = *StoneManager::stoneManager;
+  StoneManager& table = The(StoneManager::stoneManager);
   table.lst1.Clear();
   table.lst1.AddRange(table.stones);
   table.lst1.AddRange(table.player1istaka);
@@ -83,8 +84,8 @@ void StoneManagerStart::TakeCensus() {
 // The seat after the dealer gets 22, the others 21, a computer seat's meld
 // lists counted in.
 void StoneManagerStart::DealAndTrim() {
-  StoneManager& table = *StoneManager::stoneManager;
-  const int dealer = StartTheGame::startTheGame->distributor;
+  StoneManager& table = The(StoneManager::stoneManager);
+  const int dealer = The(StartTheGame::startTheGame).distributor;
   for (const int seat : {2, 3, 4, 1}) {
     const int target = dealer == (seat == 1 ? 4 : seat - 1) ? 22 : 21;
     int inMelds = 0;
@@ -99,8 +100,8 @@ void StoneManagerStart::DealAndTrim() {
 }
 
 void StoneManagerStart::ArrangeComputerHand(int seat) {
-  StoneManager& table = *StoneManager::stoneManager;
-  PutInOrder& putInOrder = *PutInOrder::putInOrder;
+  StoneManager& table = The(StoneManager::stoneManager);
+  PutInOrder& putInOrder = The(PutInOrder::putInOrder);
   StoneList& loose = table.playerIstaka(seat);
   auto& melds = table.playerRp(seat);
   dividIntoColors.DividIntoColorsIt(loose);

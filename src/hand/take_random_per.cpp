@@ -1,6 +1,7 @@
 #include "hand/take_random_per.h"
 
 #include "hand/colour_pools.h"
+#include "hand/scene_instance.h"
 #include "platform/core/guard.h"
 #include "platform/core/random.h"
 
@@ -10,7 +11,7 @@ bool TakeRandomPer::GetCount(const StoneList& lst, const Stone* og) { return Hol
 
 void TakeRandomPer::TakeIt(StoneList& lst) {
   platform::Guard([&] {
-    StoneManager& table = *StoneManager::stoneManager;
+    StoneManager& table = The(StoneManager::stoneManager);
     if (table.rpLst.Empty()) return;
     // A fresh generator for every draw, apart from the global one.
     platform::SystemRandom generator;

@@ -1,5 +1,6 @@
 #include "human/button_click_3d.h"
 
+#include "hand/scene_instance.h"
 #include "human/drag_and_drop.h"
 #include "platform/core/guard.h"
 #include "platform/ui/rect_transform.h"
@@ -45,7 +46,7 @@ void ButtonClick3D::CloseTakeBack() {
 
 void ButtonClick3D::AddStoneToUseful() {
   platform::Guard([&] {
-    const StoneManager& sm = *StoneManager::stoneManager;
+    const StoneManager& sm = The(StoneManager::stoneManager);
     StoneList stones;
     for (bool okeys : {false, true}) {
       for (const StoneList* row : {&sm.player1istakaTop, &sm.player1istakaBottom}) {
@@ -67,14 +68,14 @@ platform::Routine ButtonClick3D::FindUseful(StoneList stones) {
     }
     usefulLst.Clear();
     listName.Clear();
-    const StoneManager& sm = *StoneManager::stoneManager;
+    const StoneManager& sm = The(StoneManager::stoneManager);
     for (int k = 1; k <= kMeldsPerKind; ++k) ListFitting(stones, sm.openTwinPerLst[k], kMeldsPerKind + k, true);
     for (int n = 1; n <= kMeldsPerKind; ++n) ListFitting(stones, sm.openPerLst[n], n, false);
     for (Stone* stone : usefulLst) {
       ValueChild(*stone).SetActive(false);
       HighlightChild(*stone).SetActive(true);
     }
-    DragAndDrop& hand = *DragAndDrop::dragAndDrop;
+    DragAndDrop& hand = The(DragAndDrop::dragAndDrop);
     for (platform::Image* badge : hand.addStoneToPerCountBg) {
       if (badge) badge->sprite = usefulLst.Empty() ? hand.redSp : hand.greenSp;
     }

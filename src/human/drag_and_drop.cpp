@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "hand/scene_instance.h"
 #include "hand/start_the_game.h"
 #include "human/button_click_3d.h"
 #include "platform/core/guard.h"
@@ -65,12 +66,12 @@ void DragAndDrop::StartDragAndDrop() {
         if (marker) marker->SetActive(false);
       }
     }
-    ButtonClick3D& buttons = *ButtonClick3D::buttonClick3D;
+    ButtonClick3D& buttons = The(ButtonClick3D::buttonClick3D);
     buttons.takeBackLst.Clear();
     buttons.usefulLst.Clear();
     buttons.CloseTakeBack();
-    firstPlay = StartTheGame::startTheGame->order == 1;
-    const Stone* indicator = StoneManager::stoneManager->indicatorStone;
+    firstPlay = The(StartTheGame::startTheGame).order == 1;
+    const Stone* indicator = The(StoneManager::stoneManager).indicatorStone;
     if (!indicator) throw std::logic_error("the human's reset needs the dealt indicator");
     indicatorTag = indicator->tag;
     indicatorName = StoneNumber(*indicator);
@@ -93,7 +94,7 @@ void DragAndDrop::SendBack() {
     } else {
       MoveStone(*touchGo, {touchPosX, touchPosY, touchPosZ}, kSendBackSeconds);
     }
-    StoneManager& sm = *StoneManager::stoneManager;
+    StoneManager& sm = The(StoneManager::stoneManager);
     const bool onRack = sm.player1istakaTop.Contains(touchGo) || sm.player1istakaBottom.Contains(touchGo);
     if (touchGo == goDiscarded && !onRack) {
       if (stonesOn) stonesOn->SetActive(false);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "hand/scene_instance.h"
 #include "human/drag_and_drop.h"
 #include "platform/core/guard.h"
 #include "platform/core/parse.h"
@@ -59,7 +60,7 @@ void DragAndDrop::ScanRow(const StoneList& row, const platform::List<platform::G
         }
       }
     }
-    if (PerControl::perControl->ControlIt(per1)) {
+    if (The(PerControl::perControl).ControlIt(per1)) {
       for (Stone* stone : per1) perCount += ValueOf(*stone);
       ++perCount1;
     }
@@ -69,7 +70,7 @@ void DragAndDrop::ScanRow(const StoneList& row, const platform::List<platform::G
 
 void DragAndDrop::PerCount() {
   platform::Guard([&] {
-    StoneManager& sm = *StoneManager::stoneManager;
+    StoneManager& sm = The(StoneManager::stoneManager);
     per2.Clear();
     per2.AddRange(sm.player1istakaTop);
     per2.AddRange(sm.player1istakaBottom);
@@ -80,7 +81,7 @@ void DragAndDrop::PerCount() {
     }
     perCount = 0;
     perCount1 = 0;
-    const WayPoints& wp = *WayPoints::wayPoints;
+    const WayPoints& wp = The(WayPoints::wayPoints);
     ScanRow(sm.player1istakaTop, wp.wpTopList);
     ScanRow(sm.player1istakaBottom, wp.wpBottomList);
     ShowCounter(perCountTxt, cntFloat, perCount, kPointsCounterSeconds);
@@ -89,7 +90,7 @@ void DragAndDrop::PerCount() {
 
 void DragAndDrop::TwinCount() {
   platform::Guard([&] {
-    StoneManager& sm = *StoneManager::stoneManager;
+    StoneManager& sm = The(StoneManager::stoneManager);
     tiwinCnt = 0;
     twinLst.Clear();
     for (bool okeys : {false, true}) {

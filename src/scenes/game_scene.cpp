@@ -5,7 +5,9 @@
 #include "platform/core/engine.h"
 #include "scenes/game_panels_scene.h"
 #include "scenes/hand_cycle_scene.h"
+#include "scenes/loading_scene.h"
 #include "scenes/match_flow_scene.h"
+#include "scenes/splash_scene.h"
 #include "scenes/table_looks.h"
 #include "scenes/table_scene.h"
 #include "table/arranging_components.h"
@@ -28,6 +30,10 @@ void BuildGameScene(platform::Scene& scene) {
   AddTableLooks(scene);
 }
 
-void RegisterGameScenes(platform::Engine& engine) { engine.RegisterScene(kTableSceneIndex, BuildGameScene); }
+void RegisterGameScenes(platform::Engine& engine) {
+  engine.RegisterScene(kLoadingSceneIndex, BuildLoadingScene);
+  engine.RegisterScene(kSplashSceneIndex, BuildSplashScene);
+  engine.RegisterScene(kTableSceneIndex, BuildGameScene);
+}
 
 }  // namespace okey

@@ -13,7 +13,8 @@ namespace okey {
 // runner and the benchmarks all play this scene.
 void BuildGameScene(platform::Scene& scene);
 
-// Registers every scene the game has with the engine.
+// Registers every scene the game has with the engine: 0 the loading scene,
+// 1 the splash, 2 the table.
 void RegisterGameScenes(platform::Engine& engine);
 
 }  // namespace okey

@@ -1,5 +1,6 @@
 #include "table/divid_into_colors.h"
 
+#include "hand/scene_instance.h"
 #include "platform/core/guard.h"
 #include "table/stone_manager.h"
 
@@ -7,7 +8,7 @@ namespace okey {
 
 void DividIntoColors::DividIntoColorsIt(StoneList& lst) {
   platform::Guard([&] {
-    StoneManager& sm = *StoneManager::stoneManager;
+    StoneManager& sm = The(StoneManager::stoneManager);
     sm.redStones.Clear();
     sm.yellowStones.Clear();
     sm.blueStones.Clear();

@@ -1,5 +1,6 @@
 #include "table/ok_stone.h"
 
+#include "hand/scene_instance.h"
 #include "hand/start_the_game.h"
 #include "platform/core/camera.h"
 #include "platform/core/clock.h"
@@ -26,7 +27,7 @@ int CountOf(const StoneList& lst, const Stone* stone) {
 
 void OkStone::LateUpdate() {
   platform::Guard([&] {
-    if (!StartTheGame::startTheGame->gameState) return;
+    if (!The(StartTheGame::startTheGame).gameState) return;
     if (platform::Input::touchCount() == 1) {
       touch = platform::Input::GetTouch(0);
       if (touch.phase == platform::TouchPhase::Ended || touch.phase == platform::TouchPhase::Canceled) CountTap();
@@ -42,7 +43,7 @@ void OkStone::LateUpdate() {
 }
 
 void OkStone::CountTap() {
-  const auto hit = platform::Physics::Raycast(platform::Camera::main()->ScreenPointToRay(touch.position));
+  const auto hit = platform::Physics::Raycast(The(platform::Camera::main()).ScreenPointToRay(touch.position));
   if (!hit || hit->object->tag != kOk) return;
   ++tapCount;
   touchGo = hit->object;
@@ -55,7 +56,7 @@ void OkStone::TurnTapped() {
   y = y == 0 ? kTurnedOver : 0;
   doubleTapTimer = 0;
   tapCount = 0;
-  const StoneManager& sm = *StoneManager::stoneManager;
+  const StoneManager& sm = The(StoneManager::stoneManager);
   cnt = CountOf(sm.player1istakaTop, touchGo);
   if (cnt == 0) cnt = CountOf(sm.player1istakaBottom, touchGo);
   if (cnt > 0) platform::RotateTo(touchGo->transform(), {0, y, 0}, kTurnSeconds);

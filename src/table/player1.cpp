@@ -1,5 +1,6 @@
 #include "table/player1.h"
 
+#include "hand/scene_instance.h"
 #include "hand/start_the_game.h"
 #include "platform/core/guard.h"
 #include "platform/core/transform.h"
@@ -21,7 +22,7 @@ constexpr float kLayoutDelay = 0.2f;
 
 void Player1::SetStartPoint(int dealer) {
   if (dealer < 1 || dealer > 4) return;
-  const platform::Vector3 marker = playerPos[dealer]->transform().position();
+  const platform::Vector3 marker = The(playerPos[dealer]).transform().position();
   x = marker.x;
   y = marker.y;
   z = marker.z;
@@ -56,13 +57,13 @@ void Player1::StartPlayer1() {
     goEmptyCnt = 0;
     cnt = 0;
     okcnt = 0;
-    SetStartPoint(StartTheGame::startTheGame->distributor);
-    StoneList& hand = StoneManager::stoneManager->player1istaka;
+    SetStartPoint(The(StartTheGame::startTheGame).distributor);
+    StoneList& hand = The(StoneManager::stoneManager).player1istaka;
     if (!reOrder) {
       for (Stone* stone : hand) stone->transform().SetPosition({x, y, z});
     }
     dividIntoColors.DividIntoColorsIt(hand);
-    PutInOrder::putInOrder->SetPutInOrder();
+    The(PutInOrder::putInOrder).SetPutInOrder();
     layout_ = StartCoroutine(ReOrder(hand));
     reOrder = false;
   });
@@ -80,7 +81,7 @@ platform::Routine Player1::ReOrder(StoneList& lst) {
     for (Stone* stone : lst) newLst.Add(stone);
     lst.Clear();
     if (!newLst.Empty()) {
-      SetPos::setPos->SetIt(newLst);
+      The(SetPos::setPos).SetIt(newLst);
       newLst.Clear();
     }
     PlaceQueue(istaka1);
@@ -104,7 +105,7 @@ void Player1::SortIntoQueues(StoneList& lst) {
         lst.RemoveAt(i);
       }
     }
-    StoneList& queue = PerControl::perControl->ControlIt(newLst) ? istaka1 : istaka2;
+    StoneList& queue = The(PerControl::perControl).ControlIt(newLst) ? istaka1 : istaka2;
     for (Stone* stone : newLst) queue.Add(stone);
     if (!queue.Empty()) {
       queue.Add(goEmpty[goEmptyCnt]);
@@ -123,7 +124,7 @@ void Player1::PlaceQueue(StoneList& queue) {
       newLst.Add(go);
     }
     for (int i = 0; i <= cnt; ++i) queue.RemoveAt(0);
-    SetPos::setPos->SetIt(newLst);
+    The(SetPos::setPos).SetIt(newLst);
     newLst.Clear();
   }
 }

@@ -1,4 +1,5 @@
 // The human's side of PutInOrder: the hand list as spacer-closed groups.
+#include "hand/scene_instance.h"
 #include "platform/core/guard.h"
 #include "table/put_in_order.h"
 #include "table/stone_manager.h"
@@ -123,7 +124,7 @@ bool ByNumber(const Stone* a, const Stone* b) { return StoneNumber(*a) < StoneNu
 
 void PutInOrder::SetPutInOrder() {
   platform::Guard([] {
-    StoneManager& sm = *StoneManager::stoneManager;
+    StoneManager& sm = The(StoneManager::stoneManager);
     MoveOkeys(sm);
     for (StoneList* colour : {&sm.redStones, &sm.yellowStones, &sm.blueStones, &sm.blackStones}) {
       BuildChains(sm, *colour);

@@ -1,5 +1,6 @@
 // The computer seats' side of PutInOrder: seven meld lists and a loose list
 // per seat, addressed by list numbers 1 to 24.
+#include "hand/scene_instance.h"
 #include "platform/core/guard.h"
 #include "table/per_control.h"
 #include "table/put_in_order.h"
@@ -42,7 +43,7 @@ bool MoveFirstNumbered(StoneList& from, StoneList& to, int number, StoneManager&
 }  // namespace
 
 StoneList* PutInOrder::ListNumbered(int lstName) {
-  StoneManager& sm = *StoneManager::stoneManager;
+  StoneManager& sm = The(StoneManager::stoneManager);
   for (int seat = 2; seat <= 4; ++seat) {
     if (lstName == 8 * (seat - 1)) return &sm.playerIstaka(seat);
     const int k = lstName - MeldListNumber(seat, 0);
@@ -53,7 +54,7 @@ StoneList* PutInOrder::ListNumbered(int lstName) {
 
 void PutInOrder::SetPutInOrder1(int plyr) {
   platform::Guard([&] {
-    StoneManager& sm = *StoneManager::stoneManager;
+    StoneManager& sm = The(StoneManager::stoneManager);
     sm.istaka.Clear();
     for (StoneList* colour : {&sm.redStones, &sm.yellowStones, &sm.blueStones, &sm.blackStones}) {
       for (int pass = 0; pass < kPasses && !colour->Empty(); ++pass) {
@@ -86,7 +87,7 @@ void PutInOrder::SetPutInOrder1(int plyr) {
 
 void PutInOrder::SetPutInOrder2(int plyr) {
   platform::Guard([&] {
-    StoneManager& sm = *StoneManager::stoneManager;
+    StoneManager& sm = The(StoneManager::stoneManager);
     StoneList& runLeftovers = sm.playerMixed(plyr);
     for (int pass = 0; pass < kPasses && !runLeftovers.Empty(); ++pass) {
       sm.istaka.Clear();
@@ -120,7 +121,7 @@ void PutInOrder::SetPutInOrder2(int plyr) {
 
 void PutInOrder::AddIt(StoneList& lst, int plyr, int p) {
   platform::Guard([&] {
-    StoneManager& sm = *StoneManager::stoneManager;
+    StoneManager& sm = The(StoneManager::stoneManager);
     if (lst.Count() >= 3) {
       for (int k = 1; k <= kMeldLists; ++k) {
         StoneList& meld = sm.playerRp(plyr)[k];
@@ -147,7 +148,7 @@ bool PutInOrder::AddStone(StoneList& lst, Stone* og, int lstName) {
   return platform::Guarded(false, [&] {
     index = 0;
     if (lst.Empty() || lst.Count() > kMostStonesToExtend) return false;
-    if (PerControl::perControl->CheckBarrenPer(lst)) {
+    if (The(PerControl::perControl).CheckBarrenPer(lst)) {
       if (GetOkCount(lst)) return false;
       if (StoneNumber(*og) == StoneNumber(*lst[0]) && !IsThereTag(og->tag, lst)) {
         Add1(lstName, og, 0);
@@ -181,7 +182,7 @@ bool PutInOrder::AddOkey(StoneList& lst, Stone* og, int lstName) {
     const StoneList sorted = SortedCopy(lst);
     go1 = sorted[0];
     go2 = sorted[sorted.Count() - 1];
-    if (PerControl::perControl->CheckBarrenPer(sorted)) {
+    if (The(PerControl::perControl).CheckBarrenPer(sorted)) {
       if (sorted.Count() != 3) return false;
       name1 = StoneNumber(*go1);
       tag1.clear();

@@ -1,5 +1,6 @@
 #include "table/re_order_button.h"
 
+#include "hand/scene_instance.h"
 #include "human/drag_and_drop.h"
 #include "platform/core/guard.h"
 #include "platform/core/random.h"
@@ -29,7 +30,7 @@ bool GapAfterOnTop(int i) { return i == 1 || i == 3 || i == 5 || i == 7 || i == 
 bool GapAfterOnBottom(int i) { return i == 7 || i == 9 || i == 11 || i == 13 || i == 15; }
 
 void PlaceOn(Stone& stone, const SlotList& slots, StoneList& row, float& cursor, float seconds) {
-  StoneManager& sm = *StoneManager::stoneManager;
+  StoneManager& sm = The(StoneManager::stoneManager);
   sm.wpGo = &SlotAt(slots, cursor);
   sm.wpGo->tag = kFull;
   row.Add(&stone);
@@ -48,9 +49,9 @@ void ReOrderButton::ReOrderSerial() {
   platform::Guard([&] {
     if (p) return;
     p = true;
-    StoneManager& sm = *StoneManager::stoneManager;
+    StoneManager& sm = The(StoneManager::stoneManager);
     if (!sm.player1istakaTop.Empty() || !sm.player1istakaBottom.Empty()) {
-      WayPoints& wp = *WayPoints::wayPoints;
+      WayPoints& wp = The(WayPoints::wayPoints);
       wp.ResetWayPoints();
       sm.player1istaka.Clear();
       sm.player1istaka.AddRange(sm.player1istakaTop);
@@ -59,8 +60,8 @@ void ReOrderButton::ReOrderSerial() {
       sm.player1istakaBottom.Clear();
       sm.goEmptyCnt = 0;
       ResetCursors(sm, wp);
-      Player1::player1->reOrder = true;
-      Player1::player1->StartPlayer1();
+      The(Player1::player1).reOrder = true;
+      The(Player1::player1).StartPlayer1();
     }
     EndRelay();
   });
@@ -76,8 +77,8 @@ void ReOrderButton::ReorderTwin() {
     okLst.Clear();
     GatherRows();
     if (!twinLst.Empty()) {
-      StoneManager& sm = *StoneManager::stoneManager;
-      WayPoints& wp = *WayPoints::wayPoints;
+      StoneManager& sm = The(StoneManager::stoneManager);
+      WayPoints& wp = The(WayPoints::wayPoints);
       wp.ResetWayPoints();
       ResetCursors(sm, wp);
       sm.player1istakaTop.Clear();
@@ -99,7 +100,7 @@ void ReOrderButton::ReorderTwin() {
 }
 
 void ReOrderButton::GatherRows() {
-  StoneManager& sm = *StoneManager::stoneManager;
+  StoneManager& sm = The(StoneManager::stoneManager);
   for (StoneList* row : {&sm.player1istakaTop, &sm.player1istakaBottom}) {
     for (Stone* stone : *row) {
       // The okey stands for nothing until the rack is evaluated again.
@@ -136,8 +137,8 @@ void ReOrderButton::FindPairs() {
 }
 
 void ReOrderButton::LayOutPairs() {
-  StoneManager& sm = *StoneManager::stoneManager;
-  const WayPoints& wp = *WayPoints::wayPoints;
+  StoneManager& sm = The(StoneManager::stoneManager);
+  const WayPoints& wp = The(WayPoints::wayPoints);
   for (int i = 0; i < twinLst1.Count(); ++i) {
     cnt = 0;
     for (const platform::GameObject* slot : wp.wpTopList) {
@@ -168,15 +169,15 @@ void ReOrderButton::LayOutSingles() {
 }
 
 void ReOrderButton::PlaceOnTop(Stone& stone) {
-  StoneManager& sm = *StoneManager::stoneManager;
+  StoneManager& sm = The(StoneManager::stoneManager);
   rnd = platform::Random::Range(0.1f, 0.5f);
-  PlaceOn(stone, WayPoints::wayPoints->wpTopList, sm.player1istakaTop, sm.topRowLeft, rnd);
+  PlaceOn(stone, The(WayPoints::wayPoints).wpTopList, sm.player1istakaTop, sm.topRowLeft, rnd);
 }
 
 void ReOrderButton::PlaceOnBottom(Stone& stone) {
-  StoneManager& sm = *StoneManager::stoneManager;
+  StoneManager& sm = The(StoneManager::stoneManager);
   rnd = platform::Random::Range(0.1f, 0.5f);
-  PlaceOn(stone, WayPoints::wayPoints->wpBottomList, sm.player1istakaBottom, sm.bottomRowLeft, rnd);
+  PlaceOn(stone, The(WayPoints::wayPoints).wpBottomList, sm.player1istakaBottom, sm.bottomRowLeft, rnd);
 }
 
 void ReOrderButton::EndRelay() {
@@ -190,7 +191,7 @@ platform::Routine ReOrderButton::ReleaseLatch() {
 }
 
 void ReOrderButton::PerCountAndTwinCount(float t) {
-  platform::Guard([&] { StartCoroutine(DragAndDrop::dragAndDrop->PerCountEmum(t)); });
+  platform::Guard([&] { StartCoroutine(The(DragAndDrop::dragAndDrop).PerCountEmum(t)); });
 }
 
 }  // namespace okey

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "hand/scene_instance.h"
 #include "platform/core/guard.h"
 #include "platform/core/random.h"
 #include "table/stone_manager.h"
@@ -35,7 +36,7 @@ bool SetPos::Place(Stone& stone, const SlotList& slots, StoneList& row, float& c
   go1 = &stone;
   rnd1 = platform::Random::Range(1, 6);
   rnd = platform::Random::Range(0.1f * static_cast<float>(rnd1), 0.1f * static_cast<float>(rnd1) + 0.1f);
-  StoneManager& sm = *StoneManager::stoneManager;
+  StoneManager& sm = The(StoneManager::stoneManager);
   sm.wpGo = &SlotAt(slots, cursor);
   sm.wpGo->tag = kFull;
   // An okey keeps the side the player or the deal gave it.
@@ -56,8 +57,8 @@ void SetPos::SetIt(StoneList& lst) {
     }
     if (lst.Empty()) return;
 
-    StoneManager& sm = *StoneManager::stoneManager;
-    const WayPoints& wp = *WayPoints::wayPoints;
+    StoneManager& sm = The(StoneManager::stoneManager);
+    const WayPoints& wp = The(WayPoints::wayPoints);
     for (const platform::GameObject* slot : wp.wpTopList) {
       if (slot->tag == kEmpty) ++emptyCnt;
     }

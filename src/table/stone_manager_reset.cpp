@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "hand/scene_instance.h"
 #include "platform/core/game_object.h"
 #include "platform/core/guard.h"
 #include "platform/core/transform.h"
@@ -19,7 +20,7 @@ constexpr const char* kPlainValueName = "101";
 
 void StoneManagerReset::ResetIt() {
   platform::Guard([&] {
-    StoneManager& table = *StoneManager::stoneManager;
+    StoneManager& table = The(StoneManager::stoneManager);
     table.wpGo = nullptr;
     table.go = nullptr;
     table.name1 = 0;
@@ -27,17 +28,17 @@ void StoneManagerReset::ResetIt() {
     table.tag1.clear();
     table.goEmptyCnt = 0;
 
-    WayPoints& slots = *WayPoints::wayPoints;
+    WayPoints& slots = The(WayPoints::wayPoints);
     table.topRowLeft = slots.wpTopList[0]->transform().position().x;
     table.bottomRowLeft = slots.wpBottomList[0]->transform().position().x;
     table.indicatorStone = nullptr;
 
     ClearLists();
-    table.stonesOn->SetActive(true);
-    table.discardedP4On->SetActive(true);
+    The(table.stonesOn).SetActive(true);
+    The(table.discardedP4On).SetActive(true);
     ClearMeldLists();
 
-    const platform::Vector3 pile = table.wpStones->transform().position();
+    const platform::Vector3 pile = The(table.wpStones).transform().position();
     x = pile.x;
     y = pile.y;
     z = pile.z;
@@ -66,7 +67,7 @@ void StoneManagerReset::ResetIt() {
 }
 
 void StoneManagerReset::ClearLists() {
-  StoneManager& t = *StoneManager::stoneManager;
+  StoneManager& t = The(StoneManager::stoneManager);
   for (StoneList* list : {&t.stones,
                           &t.fakeok,
                           &t.red1,
@@ -103,7 +104,7 @@ void StoneManagerReset::ClearLists() {
 }
 
 void StoneManagerReset::ClearMeldLists() {
-  StoneManager& t = *StoneManager::stoneManager;
+  StoneManager& t = The(StoneManager::stoneManager);
   for (StoneList& list : t.rp) list.Clear();
   t.rpLst.Clear();
   for (int seat = 2; seat <= 4; ++seat) {

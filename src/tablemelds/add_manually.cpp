@@ -1,6 +1,7 @@
 #include "tablemelds/add_manually.h"
 
 #include "computer/computer_player.h"
+#include "hand/scene_instance.h"
 #include "platform/core/guard.h"
 #include "table/stone_manager.h"
 #include "table/stone_moves.h"
@@ -34,7 +35,7 @@ void FaceUpShown(Stone& stone) {
 }
 
 void FlyOntoMeld(Stone& stone, GameObject& slot, bool human) {
-  platform::TweenPtr flight = AddOpenPerList::addOpenPerList->FlyToSlot(stone, slot, kLayOffFlight);
+  platform::TweenPtr flight = The(AddOpenPerList::addOpenPerList).FlyToSlot(stone, slot, kLayOffFlight);
   if (human) flight->OnComplete([] { platform::Guard([] { neighbours::AddStoneToUseful(); }); });
 }
 
@@ -69,9 +70,9 @@ void AddManually::AddStoneManually(Stone& touchGo, float touchPosX, int lst1) {
   platform::Guard([&] {
     if (RefusedOutOfTurn()) return;
     if (!IsMeldNumber(lst1)) return neighbours::SendBack();
-    StoneList& meld = StoneManager::stoneManager->openPerLst[lst1];
+    StoneList& meld = The(StoneManager::stoneManager).openPerLst[lst1];
     if (!lay_off::IsItUseful(&touchGo, meld)) return neighbours::SendBack();
-    AddStone(meld, WayPoints::wayPoints->wpRow[lst1], touchGo, touchPosX);
+    AddStone(meld, The(WayPoints::wayPoints).wpRow[lst1], touchGo, touchPosX);
   });
 }
 
@@ -79,17 +80,17 @@ void AddManually::AddOkStoneManually(Stone& touchGo, float touchPosX, int lst1, 
   platform::Guard([&] {
     if (RefusedOutOfTurn()) return;
     if (!IsMeldNumber(lst1)) return neighbours::SendBack();
-    StoneList& meld = StoneManager::stoneManager->openPerLst[lst1];
+    StoneList& meld = The(StoneManager::stoneManager).openPerLst[lst1];
     if (!lay_off::CanTakeOkey(meld)) return neighbours::SendBack();
-    AddOkStone(meld, WayPoints::wayPoints->wpRow[lst1], touchGo, touchPosX, firstOrlast);
+    AddOkStone(meld, The(WayPoints::wayPoints).wpRow[lst1], touchGo, touchPosX, firstOrlast);
   });
 }
 
 void AddManually::AddStone(StoneList& lst, SlotList& wpLst, Stone& touchGo, float touchPosX) {
   const lay_off::Place place = lay_off::PlaceStone(lst, wpLst, touchGo);
   if (place.slot == nullptr) return neighbours::SendBack();
-  StoneManager& table = *StoneManager::stoneManager;
-  WayPoints& slots = *WayPoints::wayPoints;
+  StoneManager& table = The(StoneManager::stoneManager);
+  WayPoints& slots = The(WayPoints::wayPoints);
   // The okey won back takes the rack slot the stone left.
   auto leaveRack = [&](StoneList& rackRow, const SlotList& rackSlots, float okeyFlight) {
     rackRow.Remove(&touchGo);
@@ -125,8 +126,8 @@ void AddManually::AddOkStone(StoneList& lst, SlotList& wpLst, Stone& touchGo, fl
   GameObject* slot = lay_off::PlaceOkey(lst, wpLst, touchGo, end);
   if (slot == nullptr) return neighbours::SendBack();
   neighbours::AddBackLst(touchGo);
-  StoneManager& table = *StoneManager::stoneManager;
-  WayPoints& slots = *WayPoints::wayPoints;
+  StoneManager& table = The(StoneManager::stoneManager);
+  WayPoints& slots = The(WayPoints::wayPoints);
   const SlotList* rackSlots = nullptr;
   if (table.player1istakaTop.Remove(&touchGo)) {
     rackSlots = &slots.wpTopList;
@@ -142,10 +143,10 @@ void AddManually::AddOkStone(StoneList& lst, SlotList& wpLst, Stone& touchGo, fl
 
 void AddManually::AddStoneManually1(Stone& touchGo, int plyr) {
   platform::Guard([&] {
-    StoneManager& table = *StoneManager::stoneManager;
+    StoneManager& table = The(StoneManager::stoneManager);
     for (int n = 1; n <= meld_grid::kSlots; ++n) {
       if (!lay_off::IsItUseful(&touchGo, table.openPerLst[n])) continue;
-      AddStone1(table.openPerLst[n], WayPoints::wayPoints->wpRow[n], touchGo, plyr);
+      AddStone1(table.openPerLst[n], The(WayPoints::wayPoints).wpRow[n], touchGo, plyr);
       return;
     }
   });
@@ -154,10 +155,10 @@ void AddManually::AddStoneManually1(Stone& touchGo, int plyr) {
 void AddManually::AddOkStoneManually1(Stone& touchGo, int plyr) {
   platform::Guard([&] {
     added = false;
-    StoneManager& table = *StoneManager::stoneManager;
+    StoneManager& table = The(StoneManager::stoneManager);
     for (int n = 1; n <= meld_grid::kSlots && !added; ++n) {
       if (lay_off::CanTakeOkey(table.openPerLst[n])) {
-        AddOkStone1(table.openPerLst[n], WayPoints::wayPoints->wpRow[n], touchGo, plyr);
+        AddOkStone1(table.openPerLst[n], The(WayPoints::wayPoints).wpRow[n], touchGo, plyr);
       }
     }
   });
@@ -172,9 +173,9 @@ void AddManually::AddStone1(StoneList& lst, SlotList& wpLst, Stone& touchGo, int
     // would otherwise carry it back onto the table.
     KillStoneMove(*okey);
     okey->transform().SetLocalScale(Vector3::Zero());
-    StoneList& loose = StoneManager::stoneManager->playerIstaka(plyr);
+    StoneList& loose = The(StoneManager::stoneManager).playerIstaka(plyr);
     if (!loose.Contains(okey)) loose.Add(okey);
-    okey->transform().SetPosition(ComputerPlayer::Seat(plyr).playerPos->transform().position());
+    okey->transform().SetPosition(The(ComputerPlayer::Seat(plyr).playerPos).transform().position());
   }
   ReportPlaced(plyr);
   FaceUpShown(touchGo);
@@ -186,7 +187,7 @@ void AddManually::AddOkStone1(StoneList& lst, SlotList& wpLst, Stone& touchGo, i
   if (slot == nullptr) return;
   added = true;
   ReportPlaced(plyr);
-  StoneManager::stoneManager->playerIstaka(plyr).Remove(&touchGo);
+  The(StoneManager::stoneManager).playerIstaka(plyr).Remove(&touchGo);
   FaceUpShown(touchGo);
   FlyOntoMeld(touchGo, *slot, false);
 }

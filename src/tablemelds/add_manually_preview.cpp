@@ -1,4 +1,5 @@
 // The drag preview and the pair okey swap of AddManually.
+#include "hand/scene_instance.h"
 #include "platform/core/guard.h"
 #include "platform/core/parse.h"
 #include "table/stone_manager.h"
@@ -33,7 +34,7 @@ bool StandsFor(Stone& okey, const Stone& stone) {
 
 // The pair slot holding `okey`, 0 for none.
 int PairHolding(Stone* okey) {
-  StoneManager& table = *StoneManager::stoneManager;
+  StoneManager& table = The(StoneManager::stoneManager);
   for (int k = 1; k <= meld_grid::kSlots; ++k) {
     if (table.openTwinPerLst[k].Contains(okey)) return k;
   }
@@ -55,14 +56,14 @@ bool AddManually::CanItBeAdded(const Stone& touchGo) {
 void AddManually::ShoweHide(bool b, int row) {
   platform::Guard([&] {
     if (!IsMeldNumber(row)) return;
-    const bool show = b && IsItFull(StoneManager::stoneManager->openPerLst[row]);
-    meld_grid::RowPlate(*WayPoints::wayPoints, row).SetActive(show);
+    const bool show = b && IsItFull(The(StoneManager::stoneManager).openPerLst[row]);
+    meld_grid::RowPlate(The(WayPoints::wayPoints), row).SetActive(show);
   });
 }
 
 void AddManually::ShoweHideAll() {
   platform::Guard([&] {
-    WayPoints& slots = *WayPoints::wayPoints;
+    WayPoints& slots = The(WayPoints::wayPoints);
     for (GameObject* plate : slots.wpRow1BgLeftLst) plate->SetActive(false);
     for (GameObject* plate : slots.wpRow1BgRightLst) plate->SetActive(false);
     DoTiwinLoopKill();
@@ -82,8 +83,8 @@ void AddManually::ShoweHideBookMark(const Stone& touchGo, int lst1) {
       neighbours::SetBmark(false);
       return HideMarker();
     }
-    const StoneList& meld = StoneManager::stoneManager->openPerLst[lst1];
-    if (lay_off::IsItUseful(&touchGo, meld)) BookmarkSetPos(meld, WayPoints::wayPoints->wpRow[lst1], touchGo);
+    const StoneList& meld = The(StoneManager::stoneManager).openPerLst[lst1];
+    if (lay_off::IsItUseful(&touchGo, meld)) BookmarkSetPos(meld, The(WayPoints::wayPoints).wpRow[lst1], touchGo);
   });
 }
 
@@ -98,8 +99,8 @@ bool AddManually::ShoweHideBookMarkOk(const Stone&, int lst1, bool firstOrlast) 
       neighbours::SetBmark(false);
       return HideMarker();
     }
-    const StoneList& meld = StoneManager::stoneManager->openPerLst[lst1];
-    if (lay_off::CanTakeOkey(meld)) BookmarkSetPosOk(meld, WayPoints::wayPoints->wpRow[lst1], firstOrlast);
+    const StoneList& meld = The(StoneManager::stoneManager).openPerLst[lst1];
+    if (lay_off::CanTakeOkey(meld)) BookmarkSetPosOk(meld, The(WayPoints::wayPoints).wpRow[lst1], firstOrlast);
   });
   return false;
 }
@@ -115,9 +116,9 @@ void AddManually::ShowRowMarker(const GameObject* target) {
     return HideMarker();
   }
   DoTiwinLoopKill();
-  bookmark->transform().SetPosition(target->transform().position());
-  bookmark->SetActive(true);
-  bookmarkAnim->SetActive(true);
+  The(bookmark).transform().SetPosition(target->transform().position());
+  The(bookmark).SetActive(true);
+  The(bookmarkAnim).SetActive(true);
   Bounce(target->transform().position());
   neighbours::SetBmark(true);
 }
@@ -128,21 +129,21 @@ void AddManually::HideMarker() {
 }
 
 void AddManually::Bounce(const Vector3& over) {
-  bookmarkAnim->transform().SetPosition({over.x, over.y + kArrowRise, over.z - kArrowDepth});
-  tweener = platform::MoveYTo(bookmarkAnim->transform(), over.y + kArrowLow, kBounceSeconds);
+  The(bookmarkAnim).transform().SetPosition({over.x, over.y + kArrowRise, over.z - kArrowDepth});
+  tweener = platform::MoveYTo(The(bookmarkAnim).transform(), over.y + kArrowLow, kBounceSeconds);
   tweener->SetEase(platform::Ease::InOutSine).SetLoops(-1, platform::LoopType::Yoyo);
 }
 
 void AddManually::ShoweHideBookMarkTwin(const Stone& touchGo) {
   platform::Guard([&] {
     okGoChange = nullptr;
-    StoneManager& table = *StoneManager::stoneManager;
+    StoneManager& table = The(StoneManager::stoneManager);
     for (int k = 1; k <= meld_grid::kSlots; ++k) {
       Stone* okey = FindOkInTiwinList(table.openTwinPerLst[k], touchGo);
       if (okey == nullptr) continue;
       okGoChange = okey;
       DoTiwinLoopKill();
-      bookmarkAnim->SetActive(true);
+      The(bookmarkAnim).SetActive(true);
       Bounce(okey->transform().position());
       return;
     }
@@ -170,15 +171,15 @@ void AddManually::AddStoneTwin(Stone& touchGo, float touchPosX) {
     Stone& okey = *okGoChange;
     okGoChange = nullptr;
     const int k = PairHolding(&okey);
-    StoneList& pair = StoneManager::stoneManager->openTwinPerLst[k];
+    StoneList& pair = The(StoneManager::stoneManager).openTwinPerLst[k];
     // Where the okey lies once its pair is laid out (first stone on the
     // column's second slot, second stone one unit left of it), also while
     // it is still flying there.
-    const Vector3 second = meld_grid::PairColumn(*WayPoints::wayPoints, k)[1]->transform().position();
+    const Vector3 second = meld_grid::PairColumn(The(WayPoints::wayPoints), k)[1]->transform().position();
     const Vector3 place = pair.IndexOf(&okey) == 0 ? second : second - Vector3{1.0f, 0.0f, 0.0f};
 
-    StoneManager& table = *StoneManager::stoneManager;
-    WayPoints& slots = *WayPoints::wayPoints;
+    StoneManager& table = The(StoneManager::stoneManager);
+    WayPoints& slots = The(WayPoints::wayPoints);
     auto takeRackPlace = [&](StoneList& rackRow, const SlotList& rackSlots, float okeyFlight) {
       rackRow.Remove(&touchGo);
       rackRow.Add(&okey);

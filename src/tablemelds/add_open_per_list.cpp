@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hand/scene_instance.h"
 #include "platform/core/guard.h"
 #include "table/per_control.h"
 #include "table/stone_manager.h"
@@ -47,18 +48,18 @@ bool AddOpenPerList::AddIt(const StoneList& lst, bool p) {
 }
 
 bool AddOpenPerList::HasFreeSlot(bool p) const {
-  const StoneManager& table = *StoneManager::stoneManager;
+  const StoneManager& table = The(StoneManager::stoneManager);
   return FirstEmpty(p ? table.openPerLst : table.openTwinPerLst) != 0;
 }
 
 bool AddOpenPerList::AdList1(const StoneList& lst) {
   return platform::Guarded(false, [&] {
-    StoneManager& table = *StoneManager::stoneManager;
+    StoneManager& table = The(StoneManager::stoneManager);
     const int n = FirstEmpty(table.openPerLst);
     if (n == 0) return false;
     StoneList& slotList = table.openPerLst[n];
     for (Stone* stone : lst) slotList.Add(stone);
-    SetPos2(slotList, WayPoints::wayPoints->wpRow[n]);
+    SetPos2(slotList, The(WayPoints::wayPoints).wpRow[n]);
     StartCoroutine(SetPos1(n));
     return true;
   });
@@ -91,7 +92,7 @@ void AddOpenPerList::SwapUpRight(int row) { SwapUpSide(row, true); }
 void AddOpenPerList::SwapUpSide(int row, bool right) {
   swp = meld_grid::IsExtension(row);
   if (swp) {
-    WayPoints& slots = *WayPoints::wayPoints;
+    WayPoints& slots = The(WayPoints::wayPoints);
     for (GameObject* plate : right ? slots.wpRow1BgRightLst : slots.wpRow1BgLeftLst) {
       MoveBy(*plate, right ? kRowShiftRight : kRowShiftLeft);
     }
@@ -100,10 +101,10 @@ void AddOpenPerList::SwapUpSide(int row, bool right) {
       arrow->transform().SetLocalScale(arrow->transform().localScale() + kArrowGrowth);
     }
   }
-  StoneManager& table = *StoneManager::stoneManager;
+  StoneManager& table = The(StoneManager::stoneManager);
   for (int k : right ? kRightSideRows : kLeftSideRows) {
     StoneList& meld = table.openPerLst[k];
-    SlotList& wpLst = WayPoints::wayPoints->wpRow[k];
+    SlotList& wpLst = The(WayPoints::wayPoints).wpRow[k];
     // A stone taken back while still flying leaves its slot "Full"; such a
     // row would hand out more slots than its meld has stones.
     if (CountFull(wpLst) != meld.Count()) {
@@ -129,12 +130,12 @@ void AddOpenPerList::Swp(const StoneList& lst, bool p) {
 }
 
 bool AddOpenPerList::AdList2(const StoneList& lst) {
-  StoneManager& table = *StoneManager::stoneManager;
+  StoneManager& table = The(StoneManager::stoneManager);
   const int n = FirstEmpty(table.openTwinPerLst);
   if (n == 0) return false;
   StoneList& pairList = table.openTwinPerLst[n];
   for (Stone* stone : lst) pairList.Add(stone);
-  WayPoints& slots = *WayPoints::wayPoints;
+  WayPoints& slots = The(WayPoints::wayPoints);
   meld_grid::ColumnPlate(slots, n).SetActive(true);
   SetPos3(pairList, meld_grid::PairColumn(slots, n));
   StartCoroutine(SetPos4(n));
@@ -168,8 +169,8 @@ void AddOpenPerList::SwapUpRightTwin(int row) { SwapUpSideTwin(row, true); }
 
 void AddOpenPerList::SwapUpSideTwin(int row, bool right) {
   swp = meld_grid::IsExtension(row);
-  StoneManager& table = *StoneManager::stoneManager;
-  WayPoints& slots = *WayPoints::wayPoints;
+  StoneManager& table = The(StoneManager::stoneManager);
+  WayPoints& slots = The(WayPoints::wayPoints);
   for (int k : right ? kRightSideRows : kLeftSideRows) {
     const StoneList& pair = table.openTwinPerLst[k];
     a = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "hand/scene_instance.h"
 #include "platform/core/parse.h"
 #include "table/per_control.h"
 #include "tablemelds/add_open_per_list.h"
@@ -63,7 +64,7 @@ bool RunFits(const StoneList& run, int n, const std::string& c) {
 
 // The slot the okey of a set holds: where it lies, or where it is flying.
 GameObject* SlotOfOkey(const Stone& okey, const SlotList& row) {
-  return AddOpenPerList::addOpenPerList->SlotOf(okey, row);
+  return The(AddOpenPerList::addOpenPerList).SlotOf(okey, row);
 }
 
 Place SetTarget(const StoneList& set, const SlotList& row, const Stone& stone) {
@@ -116,7 +117,7 @@ void Rename(Stone& okey, const std::string& number, const std::string& colour) {
 }  // namespace
 
 bool IsSet(const StoneList& meld) {
-  if (!PerControl::perControl->CheckBarrenPer(meld)) return false;
+  if (!The(PerControl::perControl).CheckBarrenPer(meld)) return false;
   return !StandsForARun(meld);
 }
 

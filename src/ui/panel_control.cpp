@@ -23,23 +23,23 @@ const std::array<int, 3>& BetsOfMode(int gameMode) {
 }
 
 void PanelControl::Show(platform::GameObject* panel, float seconds) {
-  platform::ScaleTo(panel->transform(), platform::Vector3::One(), seconds);
+  platform::ScaleTo(The(panel).transform(), platform::Vector3::One(), seconds);
 }
 
 void PanelControl::Hide(platform::GameObject* panel, float seconds) {
-  platform::ScaleTo(panel->transform(), platform::Vector3{}, seconds);
+  platform::ScaleTo(The(panel).transform(), platform::Vector3{}, seconds);
 }
 
 void PanelControl::OpenBetPnl() {
   platform::Guard([&] {
     openPnl = true;
     for (int mode = 1; mode <= 3; ++mode) {
-      gameModeTGToggle[mode]->SetIsOnWithoutNotify(false);
-      for (int k = 1; k <= 3; ++k) gameModeTG[mode][k]->SetIsOnWithoutNotify(false);
+      The(gameModeTGToggle[mode]).SetIsOnWithoutNotify(false);
+      for (int k = 1; k <= 3; ++k) The(gameModeTG[mode][k]).SetIsOnWithoutNotify(false);
     }
     int mode = PlayerPrefs::GetInt("gameMode");
     if (mode < 1 || mode > 3) mode = 1;
-    gameModeTGToggle[mode]->SetIsOnWithoutNotify(true);
+    The(gameModeTGToggle[mode]).SetIsOnWithoutNotify(true);
     const std::array<int, 3>& bets = BetsOfMode(mode);
     int chosen = 0;
     for (int k = 1; k <= 3; ++k) {
@@ -49,7 +49,7 @@ void PanelControl::OpenBetPnl() {
       PlayerPrefs::SetInt("betAmount", bets[0]);
       chosen = 1;
     }
-    gameModeTG[mode][chosen]->SetIsOnWithoutNotify(true);
+    The(gameModeTG[mode][chosen]).SetIsOnWithoutNotify(true);
     Show(betPnl, 0.2f);
   });
 }
@@ -58,7 +58,7 @@ bool PanelControl::GetBetChoose() {
   return platform::Guarded(false, [&] {
     for (int mode = 1; mode <= 3; ++mode) {
       for (int k = 1; k <= 3; ++k) {
-        if (gameModeTG[mode][k]->isOn()) return true;
+        if (The(gameModeTG[mode][k]).isOn()) return true;
       }
     }
     return false;
@@ -113,9 +113,9 @@ void PanelControl::CloseLoadingPnl() {
 void PanelControl::OpenWinPnl(int p) {
   platform::Guard([&] {
     openPnl = true;
-    winPnlDoubleBtnTxt->text = std::string(CurrentPanelTexts().doubleButton);
+    The(winPnlDoubleBtnTxt).text = std::string(CurrentPanelTexts().doubleButton);
     cntFloat = 0;
-    platform::ScaleTo(winPnl->transform(), platform::Vector3::One(), 0.5f)->OnComplete([this, p] {
+    platform::ScaleTo(The(winPnl).transform(), platform::Vector3::One(), 0.5f)->OnComplete([this, p] {
       GoldCountCounter(p, true);
     });
   });
@@ -124,12 +124,12 @@ void PanelControl::OpenWinPnl(int p) {
 void PanelControl::OpenAdsPnl2(int p) {
   platform::Guard([&] {
     openPnl = false;
-    adsPnlTxt2->text.clear();
+    The(adsPnlTxt2).text.clear();
     if (p == 2) {
       const PanelTexts& texts = CurrentPanelTexts();
-      rewardedBtn1Txt->text = std::string(texts.watchButton);
-      rewardedBtn2Txt->text = std::string(texts.watchButton);
-      adsPnlTxt1->text = std::string(texts.doubleOffer);
+      The(rewardedBtn1Txt).text = std::string(texts.watchButton);
+      The(rewardedBtn2Txt).text = std::string(texts.watchButton);
+      The(adsPnlTxt1).text = std::string(texts.doubleOffer);
     }
     Show(adsPnl1, 0.2f);
   });
@@ -145,13 +145,13 @@ void PanelControl::CloseAdsPnl1() {
 void PanelControl::GoldCountCounter(int p, bool b) {
   platform::Guard([&] {
     if (b) {
-      for (platform::ParticleSystem* confetti : confettiPs) confetti->Play();
-      if (PlayerPrefs::GetInt("sound") == 1) audioConfetti->PlayOneShot(audioConfetti->clip, 0.8f);
+      for (platform::ParticleSystem* confetti : confettiPs) The(confetti).Play();
+      if (PlayerPrefs::GetInt("sound") == 1) The(audioConfetti).PlayOneShot(The(audioConfetti).clip, 0.8f);
     }
     platform::ValueTo([this] { return cntFloat; },
                       [this](float value) {
                         cntFloat = value;
-                        winPnlGoldCountTxt->text = std::to_string(static_cast<long long>(std::trunc(value)));
+                        The(winPnlGoldCountTxt).text = std::to_string(static_cast<long long>(std::trunc(value)));
                       },
                       static_cast<float>(p), 2.0f)
         ->SetEase(platform::Ease::OutQuad);

@@ -45,16 +45,32 @@ TEST_F(DailyRecheckTest, IsDueOnlyOnceTheStoredMomentHasPassed) {
   EXPECT_FALSE(CheckOpenTime().CheckIt());
 }
 
-TEST_F(DailyRecheckTest, ADueRecheckReloadsTheGateInsteadOfStartingTheMatch) {
-  engine.RegisterScene(0, [](platform::Scene&) {});
+TEST_F(DailyRecheckTest, ADueRecheckPassesTheGateAgainAndComesBackToAPlayableTable) {
   store.SetString("SetOpenTime", SecondsFromNow(-5));
   StartMatch(50);
   EXPECT_EQ(Int("goldCount"), 1000);
   EXPECT_EQ(Int("returnTheGold"), 0);
   EXPECT_TRUE(panels().openPnl);
-  runner.Advance(1.1);
-  EXPECT_EQ(platform::SceneManager::activeSceneIndex(), 0);
+
+  // The gate, the splash and a fresh table, whose gate run has put the
+  // next re-check a day ahead: now the same press starts the match.
+  std::vector<int> visited = {kTableSceneIndex};
+  ASSERT_TRUE(runner.RunUntil(
+      [&] {
+        const int active = platform::SceneManager::activeSceneIndex();
+        if (active != visited.back()) visited.push_back(active);
+        return visited.size() > 1 && active == kTableSceneIndex;
+      },
+      6.0));
+  EXPECT_EQ(visited, (std::vector<int>{kTableSceneIndex, 0, 1, kTableSceneIndex}));
+  runner.Step(1);
   EXPECT_EQ(Int("goldCount"), 1000);
+  EXPECT_FALSE(CheckOpenTime().CheckIt());
+  StartMatch(50);
+  EXPECT_EQ(Int("goldCount"), 950);
+  EXPECT_EQ(Int("returnTheGold"), 50);
+  EXPECT_TRUE(WaitForPlay());
+  EXPECT_TRUE(NothingFailed());
 }
 
 }  // namespace

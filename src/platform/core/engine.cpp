@@ -39,7 +39,7 @@ void Engine::RegisterScene(int index, SceneBuilder builder) { builders_[index] =
 
 void Engine::LoadScene(int index) {
   if (!builders_.count(index)) throw std::out_of_range("no scene with index " + std::to_string(index));
-  if (inFrame_) {
+  if (inFrame_ || (scene_ && scene_->starting())) {
     pendingScene_ = index;
   } else {
     SwitchScene(index);

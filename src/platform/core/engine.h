@@ -45,7 +45,8 @@ class Engine {
   void SetScreenSize(int width, int height);
 
   void RegisterScene(int index, SceneBuilder builder);
-  // Inside a frame the load happens when the frame ends; outside at once.
+  // Inside a frame (or while a scene starts) the load happens when the
+  // frame ends; otherwise at once.
   void LoadScene(int index);
   Scene* activeScene() { return scene_.get(); }
 

@@ -23,6 +23,7 @@ GameObject* Scene::Find(std::string_view name) const {
 }
 
 void Scene::StartPending() {
+  starting_ = true;
   std::vector<Component*> fresh;
   for (Component* component : components_) {
     if (!component->awoken_) fresh.push_back(component);
@@ -36,6 +37,7 @@ void Scene::StartPending() {
     component->started_ = true;
     Guard([component] { component->Start(); });
   }
+  starting_ = false;
 }
 
 template <class Call>

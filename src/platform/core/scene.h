@@ -30,6 +30,9 @@ class Scene {
   // Awake for every component not yet awoken, then Start for each of them,
   // both in the order the components were added.
   void StartPending();
+  // True while StartPending runs: a scene load asked for meanwhile waits, so
+  // the scene is not torn down under its own loop.
+  bool starting() const { return starting_; }
   void RunFixedUpdate();
   void RunUpdate();
   void RunLateUpdate();
@@ -44,6 +47,7 @@ class Scene {
 
   int index_;
   bool unloaded_ = false;
+  bool starting_ = false;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;
 };

@@ -127,6 +127,23 @@ TEST_F(SceneTest, ALoadRequestedDuringAFrameHappensWhenTheFrameEnds) {
   EXPECT_THROW(engine.LoadScene(9), std::out_of_range);
 }
 
+// A scene started by hand (outside a frame) whose Start asks for another
+// scene must not be torn down under its own start loop.
+TEST_F(SceneTest, ALoadRequestedWhileAStartRunsOutsideAFrameWaitsForTheFrameEnd) {
+  buildScene1 = [&](Scene&) { log.push_back("build 1"); };
+  AddScript("gate").onStart = [&] { SceneManager::LoadScene(1); };
+  Script& after = AddScript("after");
+  after.onStart = [&] { log.push_back("after.Start"); };
+
+  scene().StartPending();
+  EXPECT_EQ(SceneManager::activeSceneIndex(), 0);
+  EXPECT_EQ(log, (std::vector<std::string>{"after.Start"}));
+  Step();
+  EXPECT_EQ(SceneManager::activeSceneIndex(), 1);
+  EXPECT_EQ(log.back(), "build 1");
+  EXPECT_TRUE(errors.reports.empty());
+}
+
 TEST_F(SceneTest, UnloadStopsTheScenesRoutinesAndKillsItsTweensWithoutCompleting) {
   Script& owner = AddScript("owner");
   GameObject& stone = Create("stone");
