@@ -47,6 +47,9 @@ constexpr std::string_view kUsage =
     "\n"
     "F11 switches full screen on and off.\n";
 
+// Game time before a screenshot when --after is not given.
+constexpr double kDefaultScreenshotAfter = 3.0;
+
 struct Options {
   platform::desktop::WindowOptions window;
   bool newMatch = false;
@@ -73,6 +76,7 @@ bool ParseSize(std::string_view text, int& width, int& height) {
 
 // The options, or the exit code when there is nothing to run.
 std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
+  options.window.screenshotAfter = kDefaultScreenshotAfter;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     const bool hasValue = i + 1 < argc;

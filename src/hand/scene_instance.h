@@ -2,7 +2,8 @@
 
 #include <stdexcept>
 #include <string>
-#include <typeinfo>
+
+#include "platform/core/type_name.h"
 
 namespace okey {
 
@@ -10,7 +11,7 @@ namespace okey {
 // is a failure the error reporter hears of, not a crash.
 template <class T>
 T& The(T* instance) {
-  if (instance == nullptr) throw std::logic_error(std::string("the scene has no ") + typeid(T).name());
+  if (instance == nullptr) throw std::logic_error(std::string("the scene has no ") + platform::TypeName<T>());
   return *instance;
 }
 

@@ -10,6 +10,7 @@
 #include "scenes/splash_scene.h"
 #include "scenes/table_looks.h"
 #include "scenes/table_scene.h"
+#include "scenes/table_view_scene.h"
 #include "table/arranging_components.h"
 #include "tablemelds/open_melds_scene.h"
 
@@ -20,6 +21,7 @@ namespace okey {
 // match flow fills. The looks come last, as they dress what exists.
 void BuildGameScene(platform::Scene& scene) {
   BuildTableScene(scene);
+  AddTableView(scene);
   AddArrangingComponents(scene);
   AddHandCycle(scene);
   AddHumanComponents(scene);

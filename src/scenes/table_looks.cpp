@@ -11,6 +11,7 @@
 #include "platform/ui/rect_transform.h"
 #include "scenes/table_layout.h"
 #include "table/stone.h"
+#include "table/stone_manager.h"
 
 namespace okey {
 namespace {
@@ -25,17 +26,17 @@ constexpr Rgb kTurnSpot{60, 170, 80, 255};
 constexpr Rgb kWaitSpot{170, 50, 45, 255};
 // Row and pair plates light the melds they belong to, so they only tint.
 constexpr Rgb kPlate{255, 255, 200, 34};
-// A take-cover only darkens the pile it guards: the stones stay visible.
-constexpr Rgb kCover{0, 0, 0, 70};
 constexpr Rgb kNoOutline{0, 0, 0, 0};
 
 // Far behind everything on the table (the meld grid's sides move back by
 // up to 6 x 4 units from z 12) and wide enough for any screen shape.
 constexpr platform::Vector3 kSurfaceAt{0.0f, 3.8f, 60.0f};
 constexpr platform::Vector2 kSurfaceSize{600.0f, 300.0f};
-// Just behind the rack's stones and in front of the table plane.
+// Just in front of the table plane, so stones on their way to the rack pass
+// in front of it; being farther than the rack's stones, it is made wide
+// enough that the outer stones still lie on it in perspective.
 constexpr platform::Vector3 kRackBoardAt{0.0f, (L::kRackTopY + L::kRackBottomY) / 2, -0.05f};
-constexpr platform::Vector2 kRackBoardSize{static_cast<float>(L::kRackSlots) + 0.3f,
+constexpr platform::Vector2 kRackBoardSize{static_cast<float>(L::kRackSlots) + 0.6f,
                                            L::kRackTopY - L::kRackBottomY + L::kStoneHeight + 0.3f};
 
 bool Mentions(std::string_view text, std::string_view word) { return text.find(word) != std::string_view::npos; }
@@ -66,6 +67,13 @@ std::string FaceNumber(GameObject& stone) {
 bool TurnedOver(const GameObject& stone) {
   const float y = std::fmod(std::fabs(stone.transform().eulerAngles().y), 360.0f);
   return y > 90.0f && y < 270.0f;
+}
+
+// Only the rack's owner may know which of his turned stones is the okey;
+// anywhere else (the pile above all) a turned okey is a plain back.
+bool OnHumanRack(GameObject& stone) {
+  const StoneManager* sm = StoneManager::stoneManager;
+  return sm != nullptr && (sm->player1istakaTop.Contains(&stone) || sm->player1istakaBottom.Contains(&stone));
 }
 
 std::string FaceColourTag(GameObject& stone) {
@@ -110,7 +118,7 @@ void StoneLook::Refresh() {
   // The rack keeps its okey turned over until the player turns it: its back
   // then carries the mark, so the player still knows which stone it is.
   look->hasBack = true;
-  if (IsOkey(stone) && TurnedOver(stone)) {
+  if (IsOkey(stone) && TurnedOver(stone) && OnHumanRack(stone)) {
     look->hasBack = false;
     look->fill = kStoneBack;
     look->faceText = kOkeyMark;
@@ -166,7 +174,7 @@ void AddTableLooks(platform::Scene& scene) {
       Tint(*look, kPlate, {255, 255, 200, 60});
       look->layer = 1;
     } else if (object.collider) {
-      Tint(*look, kCover, kNoOutline);
+      Tint(*look, kTakeCover, kNoOutline);
     }
   }
   AddFlat(scene, "tableSurface", kSurfaceAt, kSurfaceSize, kTableSurface);

@@ -21,6 +21,8 @@ inline constexpr platform::Rgb kStoneHighlightFace{255, 236, 150, 255};
 inline constexpr platform::Rgb kStoneBack{196, 186, 160, 255};
 inline constexpr platform::Rgb kTableSurface{22, 96, 64, 255};
 inline constexpr platform::Rgb kRackBoard{120, 78, 44, 255};
+// A take-cover only darkens the pile it guards: the stones stay visible.
+inline constexpr platform::Rgb kTakeCover{0, 0, 0, 70};
 // The okey's mark, and the fake okey's face in place of a number.
 inline constexpr const char* kOkeyMark = "★";
 inline constexpr platform::Rgb kOkeyMarkColour{200, 30, 30, 255};

@@ -1,7 +1,6 @@
 // The 2D interface of scene 2 leaves the rack and the table rows in view:
-// on 16:9, 16:10, 19.5:9 and 21:9 screens no shown plate, counter or text
-// of the table's canvas lies over a rack slot or a row plate. (4:3 needs
-// the camera's pull-back, which the scene does not have yet.)
+// on 4:3, 16:9, 16:10, 19.5:9 and 21:9 screens no shown plate, counter or
+// text of the table's canvas lies over a rack slot or a row plate.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -104,7 +103,8 @@ TEST_P(GameSceneLayoutTest, NothingOfTheTableCanvasCoversTheRackOrTheRows) {
 
 INSTANTIATE_TEST_SUITE_P(ScreenShapes, GameSceneLayoutTest,
                          ::testing::Values(std::pair{1920, 1080}, std::pair{1600, 900}, std::pair{2340, 1080},
-                                           std::pair{1280, 800}, std::pair{2520, 1080}));
+                                           std::pair{1280, 800}, std::pair{2520, 1080},
+                                           std::pair{1440, 1080}));
 
 }  // namespace
 }  // namespace okey

@@ -2,6 +2,7 @@
 // checks the screenshot's pixels against the table state written with it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +30,8 @@ constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 // The deal lays the rack out 0.5 s in and its stones land within a second.
 constexpr double kSecondsOfPlay = 3.0;
+// Far more than a run takes even under the sanitizers.
+constexpr int kRunLimitSeconds = 120;
 
 bool OnPath(const std::string& program) {
   return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
@@ -42,7 +45,7 @@ struct GameRun {
 class ScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const bool xvfb = OnPath("xvfb-run");
+    const bool xvfb = OnPath("xvfb-run") && OnPath("Xvfb");
     if (!xvfb && std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X display and no xvfb-run";
     dir_ = std::filesystem::temp_directory_path() / ("okey-screenshot-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir_);
@@ -59,7 +62,10 @@ class ScreenshotTest : public ::testing::Test {
     if (xvfb) {
       command += "xvfb-run -a -n " + std::to_string(100 + ::getpid() % 800) + " -s '-screen 0 1920x1080x24' ";
     }
-    command += std::string("'") + OKEY_BINARY + "' --software --size " + std::to_string(kWidth) + "x" +
+    // A game that never gets to its screenshot is stopped, inside xvfb-run
+    // so that the virtual display is taken down with it.
+    command += std::string("timeout -k 5 ") + std::to_string(kRunLimitSeconds) + " '" + OKEY_BINARY +
+               "' --software --size " + std::to_string(kWidth) + "x" +
                std::to_string(kHeight) + " --new-match --after " + std::to_string(kSecondsOfPlay) +
                " --screenshot '" + png + "' --state '" + state + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
@@ -107,6 +113,15 @@ class ScreenshotTest : public ::testing::Test {
       }
     }
     return count;
+  }
+
+  // Pixels inside the tile (its outline left out).
+  int TileInterior(const Vector3& centre) const {
+    const Vector3 low = camera_.WorldToScreenPoint(centre - Vector3{0.45f, 0.6f, 0.0f});
+    const Vector3 high = camera_.WorldToScreenPoint(centre + Vector3{0.45f, 0.6f, 0.0f});
+    const int w = static_cast<int>(high.x) - 3 - (static_cast<int>(low.x) + 3);
+    const int h = static_cast<int>(high.y) - 3 - (static_cast<int>(low.y) + 3);
+    return w * h;
   }
 
   // A 2D image drawn over some of the stone's tile.
@@ -172,6 +187,19 @@ TEST_F(ScreenshotTest, RackStonesShowTheirFaceAndNumberInTheirColour) {
   }
   // The human is dealt 21 or 22 stones; a name plate may hide a few.
   EXPECT_GE(checked, 15);
+}
+
+TEST_F(ScreenshotTest, PileShowsAPlainBack) {
+  const json& pile = run_.state.at("table").at("lists").at("stones");
+  ASSERT_FALSE(pile.empty());
+  const Vector3 front = PositionOf(pile.front());
+  // The take-cover in front of the pile darkens it while it is on.
+  const platform::Rgb back = kStoneBack;
+  const auto darkened = [](std::uint8_t c) { return static_cast<std::uint8_t>(c * (255 - kTakeCover.a) / 255); };
+  const platform::Rgb covered{darkened(back.r), darkened(back.g), darkened(back.b), 255};
+  const int plain = std::max(CountInTile(front, back, 6), CountInTile(front, covered, 6));
+  // No number, colour or okey mark shows through: the whole face is back.
+  EXPECT_GT(plain, TileInterior(front) * 95 / 100) << "the pile's front stone shows more than its back";
 }
 
 TEST_F(ScreenshotTest, TableSurfaceShowsBetweenRackAndPile) {

@@ -10,6 +10,7 @@
 #include "platform/core/scene.h"
 #include "scenes/table_scene.h"
 #include "table/stone.h"
+#include "table/stone_manager.h"
 
 namespace okey {
 namespace {
@@ -22,7 +23,10 @@ class TableLooksTest : public ::testing::Test {
   TableLooksTest() {
     BuildTableScene(scene_);
     AddTableLooks(scene_);
+    // The table singleton registers as the scene would start it.
+    scene_.Find("StoneManager")->GetComponent<StoneManager>()->Awake();
   }
+  ~TableLooksTest() override { StoneManager::stoneManager = nullptr; }
 
   // The first stone built with that name and tag.
   GameObject& StoneNamed(const std::string& name, const std::string& tag) {
@@ -82,9 +86,22 @@ TEST_F(TableLooksTest, OkeyShowsWhatItStandsForWithItsMark) {
 
   // Turned over on the rack, its back shows the mark instead of a blank.
   okey.transform().SetEulerAngles({0, 180, 0});
+  StoneManager::stoneManager->player1istakaBottom.Add(&okey);
   const Look& turned = Refreshed(okey);
   EXPECT_FALSE(turned.hasBack);
   EXPECT_EQ(turned.faceText, kOkeyMark);
+}
+
+// Face down in the pile, or anywhere off the human's rack, an okey is a
+// back like every other: the mark would give the okey away.
+TEST_F(TableLooksTest, TurnedOkeyOffTheRackIsAPlainBack) {
+  GameObject& okey = StoneNamed("4", kRed);
+  StandFor(okey, "4", kRed);
+  okey.transform().SetEulerAngles({0, 180, 0});
+  StoneManager::stoneManager->stones.Add(&okey);
+  const Look& look = Refreshed(okey);
+  EXPECT_TRUE(look.hasBack);
+  EXPECT_EQ(look.back, kStoneBack);
 }
 
 TEST_F(TableLooksTest, FakeOkeyKeepsItsFaceWhenTheDealRetagsIt) {

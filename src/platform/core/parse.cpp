@@ -90,9 +90,8 @@ std::optional<std::int64_t> TryParseInt64(std::string_view text) {
 }
 
 float RoundHalfEven(float value) {
-  // rint follows the current rounding mode, which is to-nearest-even unless
-  // someone changed it; nearbyint would be the same, this avoids FE_INEXACT.
-  return std::rint(value);
+  // The rounding mode is to-nearest-even; the game never changes it.
+  return std::nearbyint(value);
 }
 
 }  // namespace platform

@@ -48,12 +48,13 @@ int Generator::Range(int min, int max) {
   return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(draw % span));
 }
 
-float Generator::Range(float min, float max) {
-  // 24 random bits over 2^24 - 1 steps, so both ends can come up.
-  const float unit = static_cast<float>(Next() >> 8) / 16777215.0f;
-  const float value = min + (max - min) * unit;
-  return unit >= 1.0f ? max : value;
+float FloatInRange(std::uint32_t draw, float min, float max) {
+  const float unit = static_cast<float>(draw >> 8) / 16777215.0f;
+  // The top draw returns `max` itself, whatever the rounding of the sum.
+  return unit >= 1.0f ? max : min + (max - min) * unit;
 }
+
+float Generator::Range(float min, float max) { return FloatInRange(Next(), min, max); }
 
 int Random::Range(int min, int max) { return Engine::Current().random().Range(min, max); }
 float Random::Range(float min, float max) { return Engine::Current().random().Range(min, max); }

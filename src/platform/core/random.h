@@ -20,6 +20,10 @@ class Generator {
   std::uint32_t s_[4] = {};
 };
 
+// Where a draw lands in [min, max]: the top 24 bits of `draw` over 2^24 - 1
+// steps, so the lowest draw gives `min` and the highest gives `max`.
+float FloatInRange(std::uint32_t draw, float min, float max);
+
 // The engine's global generator, used for shuffles, ready-made melds and
 // animation times.
 struct Random {

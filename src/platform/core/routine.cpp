@@ -127,11 +127,6 @@ bool RoutineScheduler::WaitsForNextFrame(double time) const {
   });
 }
 
-bool RoutineScheduler::WaitsForCondition() const {
-  return std::any_of(routines_.begin(), routines_.end(),
-                     [](const auto& s) { return !s->done && !s->stopped && s->wait == WaitKind::Until; });
-}
-
 int RoutineScheduler::RunningCount() const {
   return static_cast<int>(std::count_if(routines_.begin(), routines_.end(),
                                         [](const auto& s) { return !s->done && !s->stopped; }));

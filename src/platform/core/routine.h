@@ -125,8 +125,6 @@ class RoutineScheduler {
   // True when some routine resumes on the next frame whatever its length: a
   // next-frame wait or a timed wait already due at `time`.
   bool WaitsForNextFrame(double time) const;
-  // True when some routine polls a condition.
-  bool WaitsForCondition() const;
   int RunningCount() const;
 
  private:

@@ -1,5 +1,7 @@
 #include "platform/core/scene.h"
 
+#include <algorithm>
+
 #include "platform/core/component.h"
 #include "platform/core/guard.h"
 
@@ -38,6 +40,10 @@ void Scene::StartPending() {
     Guard([component] { component->Start(); });
   }
   starting_ = false;
+}
+
+bool Scene::HasPendingStarts() const {
+  return std::any_of(components_.begin(), components_.end(), [](const Component* c) { return !c->awoken_; });
 }
 
 template <class Call>

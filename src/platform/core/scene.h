@@ -30,6 +30,8 @@ class Scene {
   // Awake for every component not yet awoken, then Start for each of them,
   // both in the order the components were added.
   void StartPending();
+  // True when some component waits for its Awake and Start.
+  bool HasPendingStarts() const;
   // True while StartPending runs: a scene load asked for meanwhile waits, so
   // the scene is not torn down under its own loop.
   bool starting() const { return starting_; }

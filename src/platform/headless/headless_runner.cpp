@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -24,12 +25,15 @@ double HeadlessRunner::NextFrameLength() {
   const Clock& clock = engine_.clock();
   const RoutineScheduler& routines = engine_.routines();
   const double longest = std::max(1.0, std::floor(maxFrame_ / frameSeconds_ + kTimeTolerance)) * frameSeconds_;
-  // A condition made true by an event's callbacks is seen on the frame after
-  // the event, as in plain play.
-  const bool polls = landsOnEvent_ && routines.WaitsForCondition();
-  landsOnEvent_ = false;
+  // What an event's callbacks changed is seen on the frame after the event,
+  // as in plain play, by a routine's condition or by a component that polls
+  // in its Update.
+  const bool afterEvent = std::exchange(landsOnEvent_, false);
   if (clock.timeScale() <= 0.0f) return longest;
-  if (polls || routines.WaitsForNextFrame(clock.time())) return frameSeconds_;
+  // New components start on the next frame, not a long frame later.
+  const Scene* scene = engine_.activeScene();
+  const bool starts = scene && scene->HasPendingStarts();
+  if (afterEvent || starts || routines.WaitsForNextFrame(clock.time())) return frameSeconds_;
   const std::optional<double> next = engine_.NextTimedEvent();
   if (!next) return longest;
   const double scaledFrame = frameSeconds_ * clock.timeScale();

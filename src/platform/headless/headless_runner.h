@@ -11,9 +11,10 @@ namespace platform {
 // skips the frames in which nothing is due: it jumps whole frames to the
 // first frame that reaches the next routine wake-up or tween event (never
 // more than `maxFrame`), and takes single frames while a routine waits for
-// the next frame or, after an event, polls a condition. So a whole match
-// runs in milliseconds and its callbacks come in the order of 60 frames a
-// second.
+// the next frame and right after an event, so that routines' conditions and
+// components polling in Update see the event's changes on the same frame
+// as in plain play. So a whole match runs in milliseconds and its callbacks
+// come in the order of 60 frames a second.
 class HeadlessRunner {
  public:
   explicit HeadlessRunner(Engine& engine, double frameSeconds = 1.0 / 60.0, double maxFrame = 0.25)

@@ -70,8 +70,10 @@ TEST_F(CameraTest, ScreenToWorldAndBackRoundTripsAtADepth) {
 }
 
 TEST_F(CameraTest, ARayHitsTheNearestOfTwoOverlappingColliders) {
+  // The nearest is neither the first nor the last object of the scene.
   GameObject& far = Box("far", {0, 10, 5});
   GameObject& near = Box("near", {0, 10, 4.5f});
+  GameObject& farthest = Box("farthest", {0, 10, 5.5f});
   const Ray ray = camera.ScreenPointToRay({960, 540});
   EXPECT_NEAR(ray.direction.z, 1.0f, 1e-6f);
 
@@ -87,6 +89,12 @@ TEST_F(CameraTest, ARayHitsTheNearestOfTwoOverlappingColliders) {
   EXPECT_EQ(hit->object, &far);
 
   far.collider->enabled = false;
+  hit = Physics::Raycast(ray);
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(hit->object, &farthest);
+
+  EXPECT_FALSE(Physics::Raycast(ray, hit->distance - 0.01f).has_value());
+  farthest.collider.reset();
   EXPECT_FALSE(Physics::Raycast(ray).has_value());
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -47,6 +48,31 @@ TEST_F(RandomTest, FloatRangeStaysWithinBothEnds) {
       ASSERT_LE(r, b.max) << b.min << ".." << b.max;
     }
   }
+}
+
+TEST(FloatInRangeTest, TheLowestAndHighestDrawsGiveExactlyTheEnds) {
+  struct Bounds {
+    float min;
+    float max;
+  };
+  const Bounds cases[] = {{0.2f, 0.7f}, {0.1f, 0.3f}, {-1.0f, 1.0f}, {1e-8f, 1.0f}, {1000.1f, 1000.2f}};
+  for (const Bounds& b : cases) {
+    EXPECT_EQ(FloatInRange(0u, b.min, b.max), b.min) << b.min << ".." << b.max;
+    EXPECT_EQ(FloatInRange(0xFFu, b.min, b.max), b.min) << "below one step";
+    EXPECT_EQ(FloatInRange(0xFFFFFFFFu, b.min, b.max), b.max) << b.min << ".." << b.max;
+    // One step short of the top never rounds past the upper end.
+    const float belowTop = FloatInRange(0xFFFFFEFFu, b.min, b.max);
+    EXPECT_GE(belowTop, b.min);
+    EXPECT_LE(belowTop, b.max);
+  }
+}
+
+TEST_F(RandomTest, AFloatRangeOfOneStepGivesBothEnds) {
+  const float low = 1.0f;
+  const float high = std::nextafter(low, 2.0f);
+  std::set<float> seen;
+  for (int i = 0; i < 200; ++i) seen.insert(Random::Range(low, high));
+  EXPECT_EQ(seen, (std::set<float>{low, high}));
 }
 
 TEST(GeneratorTest, TheSameSeedGivesTheSameSequence) {

@@ -273,6 +273,23 @@ TEST_F(TweenTest, KillAllFromInsideACompletionIsSafe) {
   EXPECT_EQ(other.transform().position().x, 2.0f);
 }
 
+TEST_F(TweenTest, ACompletionMayKillAnotherTweenDueInTheSameFrame) {
+  GameObject& other = Create("other");
+  // Started first, so it is advanced first in the frame both end in.
+  TweenPtr victim;
+  MoveXTo(at(), 1.0f, 0.1f)->OnComplete([&] {
+    log.push_back("killer");
+    victim->Kill();
+  });
+  victim = MoveXTo(other.transform(), 5.0f, 0.1f);
+  victim->OnComplete([&] { log.push_back("victim"); });
+  Step(30);
+  EXPECT_EQ(log, (std::vector<std::string>{"killer"}));
+  EXPECT_FALSE(victim->IsActive());
+  EXPECT_LT(other.transform().position().x, 5.0f);
+  EXPECT_EQ(at().position().x, 1.0f);
+}
+
 TEST_F(TweenTest, ATweenMayKillItselfFromItsOwnUpdate) {
   bool completed = false;
   TweenPtr move = MoveXTo(at(), 1.0f, 0.5f);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,9 +17,12 @@
 namespace platform {
 namespace {
 
+// Game time in frames of 1/60 s, so that a log shows when things happened.
+std::string Frame() { return " @" + std::to_string(std::lround(Time::time() * 60.0f)); }
+
 std::string Describe(const char* what, const Vector3& p) {
   std::ostringstream out;
-  out << what << ' ' << p.x << ',' << p.y << ',' << p.z;
+  out << what << ' ' << p.x << ',' << p.y << ',' << p.z << Frame();
   return out.str();
 }
 
@@ -46,24 +50,24 @@ class Director : public Component {
     sequence->AppendInterval(0.25f);
     sequence->OnComplete([this] { log_.push_back(Describe("turned", stone_->eulerAngles())); });
     co_await WaitUntil{[done = sequence.get()] { return done->IsComplete(); }};
-    log_.push_back("sequence seen done");
+    log_.push_back("sequence seen done" + Frame());
     co_await Wait{0.0f};
     for (int i = 0; i < 4; ++i) {
       const float duration = Random::Range(0.2f, 0.7f);
       const int column = Random::Range(0, 13);
-      log_.push_back("draw " + std::to_string(column));
+      log_.push_back("draw " + std::to_string(column) + Frame());
       MoveTo(*other_, {static_cast<float>(column), 1.0f, 0.1f * static_cast<float>(i)}, duration)
           ->OnComplete([this] { log_.push_back(Describe("other", other_->position())); });
       co_await Wait{duration + 0.05f};
     }
     co_await NextFrame{};
-    log_.push_back("dealt");
+    log_.push_back("dealt" + Frame());
   }
 
   Routine Blink() {
     for (int i = 0; i < 3; ++i) {
       co_await Wait{1.0f};
-      log_.push_back("blink " + std::to_string(i));
+      log_.push_back("blink " + std::to_string(i) + Frame());
     }
   }
 
@@ -71,6 +75,39 @@ class Director : public Component {
   Transform* stone_ = nullptr;
   Transform* other_ = nullptr;
 };
+
+// Polls on every frame, as game components watch shared state: what a
+// tween's completion hands over is taken up on the next frame.
+class Poller : public Component {
+ public:
+  explicit Poller(std::vector<std::string>& log) : log_(log) {}
+
+  void Start() override {
+    stone_ = &gameObject().scene().CreateObject("polled").transform();
+    Hand();
+  }
+  void Update() override {
+    if (!turn_ || turns_ == 5) return;
+    turn_ = false;
+    ++turns_;
+    log_.push_back("turn " + std::to_string(turns_) + Frame());
+    Hand();
+  }
+
+ private:
+  void Hand() {
+    MoveXTo(*stone_, static_cast<float>(turns_), Random::Range(0.3f, 0.6f))->OnComplete([this] { turn_ = true; });
+  }
+
+  std::vector<std::string>& log_;
+  Transform* stone_ = nullptr;
+  bool turn_ = false;
+  int turns_ = 0;
+};
+
+long Count(const std::vector<std::string>& log, const std::string& prefix) {
+  return std::count_if(log.begin(), log.end(), [&](const std::string& line) { return line.starts_with(prefix); });
+}
 
 struct Outcome {
   std::vector<std::string> log;
@@ -86,7 +123,10 @@ Outcome Play(Drive drive, std::uint64_t seed) {
   ErrorSink* previous = SetErrorSink(&errors);
   {
     Engine engine(seed);
-    engine.RegisterScene(2, [&](Scene& scene) { scene.CreateObject("director").AddComponent<Director>(outcome.log); });
+    engine.RegisterScene(2, [&](Scene& scene) { 
+      scene.CreateObject("director").AddComponent<Director>(outcome.log);
+      scene.CreateObject("poller").AddComponent<Poller>(outcome.log);
+    });
     engine.LoadScene(2);
     HeadlessRunner runner(engine);
     switch (drive) {
@@ -97,7 +137,7 @@ Outcome Play(Drive drive, std::uint64_t seed) {
         runner.FastForward(8.0);
         break;
       case Drive::RunUntil:
-        EXPECT_TRUE(runner.RunUntil([&] { return !outcome.log.empty() && outcome.log.back() == "dealt"; }, 60.0));
+        EXPECT_TRUE(runner.RunUntil([&] { return Count(outcome.log, "dealt") > 0; }, 60.0));
         runner.FastForward(2.0);
         break;
     }
@@ -117,8 +157,9 @@ TEST(HeadlessRunnerTest, FastForwardEndsInTheSameStateAsPlainFramesInFarFewerFra
 
   ASSERT_EQ(stepped.failures, 0u);
   ASSERT_FALSE(stepped.log.empty());
-  EXPECT_EQ(std::count(stepped.log.begin(), stepped.log.end(), std::string("dealt")), 1);
-  EXPECT_EQ(std::count(stepped.log.begin(), stepped.log.end(), std::string("blink 2")), 1);
+  EXPECT_EQ(Count(stepped.log, "dealt"), 1);
+  EXPECT_EQ(Count(stepped.log, "blink 2"), 1);
+  EXPECT_EQ(Count(stepped.log, "turn 5"), 1);
   EXPECT_EQ(fast.log, stepped.log);
   EXPECT_EQ(until.log, stepped.log);
   EXPECT_EQ(fast.failures, 0u);
