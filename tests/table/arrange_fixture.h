@@ -9,6 +9,7 @@
 #include "human/button_click_3d.h"
 #include "human/drag_and_drop.h"
 #include "human/human_components.h"
+#include "support/stone_codes.h"
 #include "support/table_fixture.h"
 #include "table/arranging_components.h"
 #include "table/ok_stone.h"
@@ -73,18 +74,7 @@ class ArrangeTest : public TableTest {
     return list;
   }
 
-  static const char* ColourOf(char letter) {
-    switch (letter) {
-      case 'R':
-        return kRed;
-      case 'Y':
-        return kYellow;
-      case 'B':
-        return kBlue;
-      default:
-        return kBlack;
-    }
-  }
+  static const char* ColourOf(char letter) { return ColourOfLetter(letter); }
 
   // "R5", "Ok" for an okey, "|" for a spacer.
   static std::string Code(const Stone& stone) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/stone_codes.h"
+
 #include "tablemelds/lay_off.h"
 #include "tablemelds/melds_fixture.h"
 
@@ -13,18 +15,7 @@ class LayOffRuleTest : public MeldsTest {
     if (code.rfind("ok:", 0) == 0) return Okey(platform::ParseInt(code.substr(4)), ColourOf(code[3]), okeys_++ + 1);
     return Take(ColourOf(code[0]), platform::ParseInt(code.substr(1)), copy);
   }
-  static const char* ColourOf(char c) {
-    switch (c) {
-      case 'R':
-        return kRed;
-      case 'Y':
-        return kYellow;
-      case 'B':
-        return kBlue;
-      default:
-        return kBlack;
-    }
-  }
+  static const char* ColourOf(char letter) { return ColourOfLetter(letter); }
   StoneList MeldOf(const std::vector<std::string>& codes) {
     StoneList meld;
     for (const std::string& code : codes) meld.Add(&Parse(code, 1));
