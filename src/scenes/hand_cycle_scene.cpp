@@ -52,16 +52,18 @@ void AddToast(Scene& scene, GameObject& canvas) {
 }  // namespace
 
 void AddHandCycle(Scene& scene) {
+  // Components start in the order they are added. The language and the
+  // first-run defaults come before the match flow opens the bet panel with
+  // the stored gold, mode and bet; the language first, so that a first run on
+  // a Turkish system writes the Turkish default seat names.
+  GameObject& prefs = scene.CreateObject("SetPlayerPrefs");
+  prefs.AddComponent<SetSystemLanguage>();
+  prefs.AddComponent<SetPlayerPrefs>();
   GameObject& controller = scene.CreateObject("StartTheGame");
   controller.AddComponent<StartTheGame>();
   controller.AddComponent<StartPlayer>();
   AddPresentation(scene, CanvasOf(scene, kTableCanvas));
   AddToast(scene, CanvasOf(scene, kToastCanvas));
-  // The language first, so that a first run on a Turkish system writes the
-  // Turkish default seat names.
-  GameObject& prefs = scene.CreateObject("SetPlayerPrefs");
-  prefs.AddComponent<SetSystemLanguage>();
-  prefs.AddComponent<SetPlayerPrefs>();
 }
 
 }  // namespace okey

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "hand/gold_manager.h"
 #include "hand/match_fixture.h"
+#include "platform/ui/text.h"
 #include "platform/services/scoped_environment.h"
 #include "platform/store/player_prefs.h"
 
@@ -27,6 +29,17 @@ TEST_P(FirstRunNamesTest, DefaultSeatNamesFollowTheSystemLanguage) {
   EXPECT_EQ(platform::PlayerPrefs::GetString("Language"), GetParam().language);
   EXPECT_EQ(platform::PlayerPrefs::GetString("Name"), GetParam().firstSeat);
   EXPECT_EQ(platform::PlayerPrefs::GetString("P4Name"), GetParam().fourthSeat);
+  EXPECT_TRUE(errors.reports.empty());
+}
+
+// The bet panel of a first run shows the default purse, not an empty one:
+// the defaults are in the store before the match flow opens the panel.
+TEST_F(MatchTest, AFirstRunOpensTheBetPanelWithTheDefaultPurse) {
+  Begin();
+  runner.FastForward(2.0);
+  EXPECT_EQ(platform::PlayerPrefs::GetInt("goldCount"), 1000);
+  EXPECT_EQ(GoldManager::goldManager->goldTxt->text, "1000");
+  EXPECT_EQ(GoldManager::goldManager->goldCountTxt->text, "1000");
   EXPECT_TRUE(errors.reports.empty());
 }
 
