@@ -1,9 +1,9 @@
 #include "tablemelds/neighbours.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "hand/notification_manager.h"
+#include "hand/scene_instance.h"
 #include "hand/start_the_game.h"
 #include "human/button_click_3d.h"
 #include "human/drag_and_drop.h"
@@ -14,16 +14,8 @@ namespace {
 
 constexpr int kHumanSeat = 1;
 
-// A neighbour missing from the scene is a failure of the operation, not a
-// crash of the game.
-template <class T>
-T& Present(T* instance, const char* name) {
-  if (instance == nullptr) throw std::logic_error(std::string(name) + " is not in the scene");
-  return *instance;
-}
-
-DragAndDrop& Hand() { return Present(DragAndDrop::dragAndDrop, "DragAndDrop"); }
-ButtonClick3D& Buttons() { return Present(ButtonClick3D::buttonClick3D, "ButtonClick3D"); }
+DragAndDrop& Hand() { return The(DragAndDrop::dragAndDrop); }
+ButtonClick3D& Buttons() { return The(ButtonClick3D::buttonClick3D); }
 
 }  // namespace
 
@@ -49,12 +41,12 @@ const StoneList& UsefulLst() { return Buttons().usefulLst; }
 
 void AddStoneToUseful() { Buttons().AddStoneToUseful(); }
 
-void TakeBackBtnClose() { Present(ButtonControl::buttonControl, "ButtonControl").TakeBackBtnClose(); }
+void TakeBackBtnClose() { The(ButtonControl::buttonControl).TakeBackBtnClose(); }
 
-bool IsHumansTurn() { return Present(StartTheGame::startTheGame, "StartTheGame").order == kHumanSeat; }
+bool IsHumansTurn() { return The(StartTheGame::startTheGame).order == kHumanSeat; }
 
 void ErrorMessage(int number) {
-  Present(NotificationManager::notificationManager, "NotificationManager").ErrorMessage(number, "");
+  The(NotificationManager::notificationManager).ErrorMessage(number, "");
 }
 
 }  // namespace okey::neighbours
