@@ -52,15 +52,14 @@ UiRect OnScreen(const GameObject& object, float width, float height) {
 
 class GameSceneLayoutTest : public ::testing::TestWithParam<std::pair<int, int>> {
  protected:
-  GameSceneLayoutTest() : sink_(platform::SetErrorSink(&errors_)) { platform::PlayerPrefs::Install(&store_); }
+  GameSceneLayoutTest() { platform::PlayerPrefs::Install(&store_); }
   ~GameSceneLayoutTest() override {
     engine_.activeScene()->Unload();
     platform::PlayerPrefs::Install(nullptr);
-    platform::SetErrorSink(sink_);
   }
 
   platform::RecordingErrorSink errors_;
-  platform::ErrorSink* sink_;
+  platform::ScopedErrorSink sinkScope_{errors_};
   platform::MemoryPreferences store_;
   platform::Engine engine_{3};
   platform::HeadlessRunner runner_{engine_};

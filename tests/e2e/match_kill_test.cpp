@@ -76,9 +76,9 @@ json Money() {
 // refund run; then, if asked, the remaining matches are played.
 bool StartTable(bool playOn) {
   platform::RecordingErrorSink errors;
-  platform::ErrorSink* previous = platform::SetErrorSink(&errors);
   bool played = true;
   {
+    platform::ScopedErrorSink installed(errors);
     platform::Engine engine(11);
     RegisterGameScenes(engine);
     engine.LoadScene(kTableSceneIndex);
@@ -87,7 +87,6 @@ bool StartTable(bool playOn) {
       played = PlayScriptedMatch(engine, ScriptOf(platform::PlayerPrefs::GetInt("gameCount")));
     }
   }
-  platform::SetErrorSink(previous);
   return played && errors.reports.empty();
 }
 

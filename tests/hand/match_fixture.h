@@ -17,7 +17,6 @@
 #include "platform/store/player_prefs.h"
 #include "scenes/game_scene.h"
 #include "scenes/table_scene.h"
-#include "support/sink_scope.h"
 #include "table/stone_manager.h"
 #include "ui/panel_control.h"
 
@@ -76,7 +75,7 @@ class MatchTest : public ::testing::Test {
   platform::RecordingErrorSink errors;
 
  private:
-  SinkScope sinkScope{&errors};
+  platform::ScopedErrorSink sinkScope{errors};
 
  protected:
   platform::Engine engine{7};

@@ -23,12 +23,10 @@ class PreferencesTest : public ::testing::Test {
  protected:
   PreferencesTest() {
     PlayerPrefs::Install(&store);
-    previousSink = platform::SetErrorSink(&errors);
     platform::LocalClock::SetNowForTests(kLaunch);
   }
   ~PreferencesTest() override {
     platform::LocalClock::SetNowForTests(std::nullopt);
-    platform::SetErrorSink(previousSink);
     PlayerPrefs::Install(nullptr);
   }
 
@@ -45,7 +43,7 @@ class PreferencesTest : public ::testing::Test {
   static constexpr platform::DateTime kLaunch{2024, 2, 28, 22, 15, 30};
   platform::MemoryPreferences store;
   platform::RecordingErrorSink errors;
-  platform::ErrorSink* previousSink = nullptr;
+  platform::ScopedErrorSink sinkScope{errors};
 };
 
 TEST_F(PreferencesTest, AFirstRunWritesEveryDefaultWithItsType) {

@@ -45,7 +45,7 @@ class GameErrorSinkTest : public testing::TableTest {
 
 TEST_F(GameErrorSinkTest, AGuardedFailureQuitsTheGameWithOrWithoutTheReporter) {
   GameErrorSink sink;
-  platform::ErrorSink* previous = platform::SetErrorSink(&sink);
+  platform::ScopedErrorSink installed(sink);
   StoneList tooShort;
   judge().PerCount(tooShort);  // no failure: nothing happens
   EXPECT_FALSE(platform::Application::quitRequested());
@@ -61,7 +61,6 @@ TEST_F(GameErrorSinkTest, AGuardedFailureQuitsTheGameWithOrWithoutTheReporter) {
   ASSERT_NE(FirebaseSaveError::firebaseSaveError, nullptr);
   StoneManagerReset::stoneManagerReset->ResetIt();
   EXPECT_TRUE(platform::Application::quitRequested());
-  platform::SetErrorSink(previous);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "scenes/loading_scene.h"
 #include "scenes/splash_scene.h"
 #include "scenes/table_scene.h"
-#include "support/sink_scope.h"
 #include "ui/panel_control.h"
 
 namespace okey::testing {
@@ -35,7 +34,7 @@ class StartUpScenesTest : public ::testing::Test {
   int tableBuilds = 0;
 
  private:
-  SinkScope sinkScope{&errors};
+  platform::ScopedErrorSink sinkScope{errors};
 
  protected:
   platform::Engine engine{5};

@@ -13,7 +13,6 @@
 #include "scenes/loading_scene.h"
 #include "scenes/splash_scene.h"
 #include "services/check_open_time.h"
-#include "support/sink_scope.h"
 
 namespace okey::testing {
 namespace {
@@ -50,7 +49,7 @@ class StartUpGateTest : public ::testing::Test {
   platform::RecordingErrorSink errors;
 
  private:
-  SinkScope sinkScope{&errors};
+  platform::ScopedErrorSink sinkScope{errors};
 
  protected:
   platform::Engine engine{3};

@@ -9,7 +9,6 @@
 #include "platform/core/scene.h"
 #include "platform/headless/headless_runner.h"
 #include "scenes/table_scene.h"
-#include "support/sink_scope.h"
 #include "table/per_control.h"
 #include "table/set_discarded1.h"
 #include "table/stone_manager.h"
@@ -51,7 +50,7 @@ class TableTest : public ::testing::Test {
   platform::RecordingErrorSink errors;
 
  private:
-  SinkScope sinkScope{&errors};
+  platform::ScopedErrorSink sinkScope{errors};
 
  protected:
   platform::Engine engine{kSeed};

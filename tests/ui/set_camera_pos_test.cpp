@@ -2,11 +2,11 @@
 
 #include "platform/core/camera.h"
 #include "platform/core/engine.h"
+#include "platform/core/guard.h"
 #include "platform/core/scene.h"
 #include "scenes/table_layout.h"
 #include "scenes/table_scene.h"
 #include "scenes/table_view_scene.h"
-#include "support/sink_scope.h"
 #include "ui/set_camera_pos.h"
 
 namespace okey::testing {
@@ -39,7 +39,7 @@ class TableViewTest : public ::testing::TestWithParam<Shape> {
   }
 
   platform::RecordingErrorSink errors;
-  SinkScope sinkScope{&errors};
+  platform::ScopedErrorSink sinkScope{errors};
   platform::Engine engine{7};
 };
 

@@ -24,6 +24,19 @@ class RecordingErrorSink : public ErrorSink {
 // installed a failure is written to stderr.
 ErrorSink* SetErrorSink(ErrorSink* sink);
 ErrorSink* CurrentErrorSink();
+
+// Installs `sink` for the scope's lifetime and puts the previous one back.
+// Declared before an engine, it outlives the engine's scene.
+class ScopedErrorSink {
+ public:
+  explicit ScopedErrorSink(ErrorSink& sink) : previous_(SetErrorSink(&sink)) {}
+  ~ScopedErrorSink() { SetErrorSink(previous_); }
+  ScopedErrorSink(const ScopedErrorSink&) = delete;
+  ScopedErrorSink& operator=(const ScopedErrorSink&) = delete;
+
+ private:
+  ErrorSink* previous_;
+};
 void ReportFailure(const std::string& message);
 std::string DescribeCurrentException();
 

@@ -32,18 +32,6 @@ class Script : public Component {
   }
 };
 
-// Installs a sink for the scope's lifetime.
-class ScopedErrorSink {
- public:
-  explicit ScopedErrorSink(ErrorSink& sink) : previous_(SetErrorSink(&sink)) {}
-  ~ScopedErrorSink() { SetErrorSink(previous_); }
-  ScopedErrorSink(const ScopedErrorSink&) = delete;
-  ScopedErrorSink& operator=(const ScopedErrorSink&) = delete;
-
- private:
-  ErrorSink* previous_;
-};
-
 // An engine with an empty scene 0 loaded, failures recorded instead of
 // printed; scene 1 is registered for load tests and built by `buildScene1`.
 class EngineTest : public ::testing::Test {

@@ -120,8 +120,8 @@ enum class Drive { Steps, FastForward, RunUntil };
 Outcome Play(Drive drive, std::uint64_t seed) {
   Outcome outcome;
   RecordingErrorSink errors;
-  ErrorSink* previous = SetErrorSink(&errors);
   {
+    ScopedErrorSink installed(errors);
     Engine engine(seed);
     engine.RegisterScene(2, [&](Scene& scene) { 
       scene.CreateObject("director").AddComponent<Director>(outcome.log);
@@ -145,7 +145,6 @@ Outcome Play(Drive drive, std::uint64_t seed) {
     EXPECT_EQ(engine.routines().RunningCount(), 0);
     EXPECT_EQ(engine.tweens().ActiveCount(), 0);
   }
-  SetErrorSink(previous);
   outcome.failures = errors.reports.size();
   return outcome;
 }
