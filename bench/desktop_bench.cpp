@@ -32,7 +32,7 @@ void BenchDealtTable(benchmark::State& state) {
     state.SkipWithError(("no window: " + window.error()).c_str());
     return;
   }
-  okey::RegisterGameScenes(engine);
+  okey::RegisterDrawnGameScenes(engine);
   engine.LoadScene(okey::kTableSceneIndex);
   engine.activeScene()->StartPending();
   okey::StartMatchNow();

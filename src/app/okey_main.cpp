@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
   if (!window.ok()) {
     std::cerr << "okey: " << window.error() << '\n';
   } else {
-    okey::RegisterGameScenes(engine);
+    okey::RegisterDrawnGameScenes(engine);
     if (options.newMatch) {
       // Straight to the table, started now, so the match has its components.
       engine.LoadScene(okey::kTableSceneIndex);

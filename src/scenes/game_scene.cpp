@@ -18,7 +18,7 @@ namespace okey {
 
 // Each step finds what the earlier ones built by name: the seats and covers
 // of the table, the hand cycle's plates and controller, the panels the
-// match flow fills. The looks come last, as they dress what exists.
+// match flow fills.
 void BuildGameScene(platform::Scene& scene) {
   BuildTableScene(scene);
   AddTableView(scene);
@@ -29,13 +29,21 @@ void BuildGameScene(platform::Scene& scene) {
   AddComputerSeats(scene);
   AddGamePanels(scene);
   AddMatchFlow(scene);
-  AddTableLooks(scene);
 }
 
 void RegisterGameScenes(platform::Engine& engine) {
   engine.RegisterScene(kLoadingSceneIndex, BuildLoadingScene);
   engine.RegisterScene(kSplashSceneIndex, BuildSplashScene);
   engine.RegisterScene(kTableSceneIndex, BuildGameScene);
+}
+
+void RegisterDrawnGameScenes(platform::Engine& engine) {
+  RegisterGameScenes(engine);
+  // The looks come last, as they dress what exists.
+  engine.RegisterScene(kTableSceneIndex, [](platform::Scene& scene) {
+    BuildGameScene(scene);
+    AddTableLooks(scene);
+  });
 }
 
 }  // namespace okey

@@ -67,7 +67,7 @@ class GameSceneLayoutTest : public ::testing::TestWithParam<std::pair<int, int>>
 
 TEST_P(GameSceneLayoutTest, NothingOfTheTableCanvasCoversTheRackOrTheRows) {
   engine_.SetScreenSize(GetParam().first, GetParam().second);
-  RegisterGameScenes(engine_);
+  RegisterDrawnGameScenes(engine_);
   engine_.LoadScene(kTableSceneIndex);
   runner_.Step(1);
   StartMatchNow();
