@@ -22,9 +22,12 @@ class Component {
 
   virtual void Awake() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  // The empty defaults mark the component as one the frame loop can pass
+  // by: most scene components never override them, and visiting them every
+  // frame would cost more than all the game's per-frame work.
+  virtual void Update() { hasUpdate_ = false; }
+  virtual void FixedUpdate() { hasFixedUpdate_ = false; }
+  virtual void LateUpdate() { hasLateUpdate_ = false; }
   // Called when the scene unloads; clear static instances here.
   virtual void OnDestroy() {}
 
@@ -45,6 +48,9 @@ class Component {
   GameObject* owner_ = nullptr;
   bool awoken_ = false;
   bool started_ = false;
+  bool hasUpdate_ = true;
+  bool hasFixedUpdate_ = true;
+  bool hasLateUpdate_ = true;
 };
 
 }  // namespace platform

@@ -47,25 +47,25 @@ bool Scene::HasPendingStarts() const {
 }
 
 template <class Call>
-void Scene::ForEachActive(Call call) {
+void Scene::ForEachActive(bool Component::*overrides, Call call) {
   // By index: components added meanwhile wait for their Start next frame.
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* component = components_[i];
-    if (component->started_ && component->isActiveAndEnabled()) call(*component);
+    if (component->*overrides && component->started_ && component->isActiveAndEnabled()) call(*component);
   }
 }
 
 void Scene::RunFixedUpdate() {
-  ForEachActive([](Component& c) { Guard([&c] { c.FixedUpdate(); }); });
+  ForEachActive(&Component::hasFixedUpdate_, [](Component& c) { Guard([&c] { c.FixedUpdate(); }); });
 }
 
 void Scene::RunUpdate() {
-  ForEachActive([](Component& c) { Guard([&c] { c.Update(); }); });
+  ForEachActive(&Component::hasUpdate_, [](Component& c) { Guard([&c] { c.Update(); }); });
 }
 
 void Scene::RunLateUpdate() {
-  ForEachActive([](Component& c) { Guard([&c] { c.LateUpdate(); }); });
+  ForEachActive(&Component::hasLateUpdate_, [](Component& c) { Guard([&c] { c.LateUpdate(); }); });
 }
 
 void Scene::Unload() {

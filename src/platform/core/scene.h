@@ -45,7 +45,7 @@ class Scene {
   friend class GameObject;
   void Register(Component& component) { components_.push_back(&component); }
   template <class Call>
-  void ForEachActive(Call call);
+  void ForEachActive(bool Component::*overrides, Call call);
 
   int index_;
   bool unloaded_ = false;
