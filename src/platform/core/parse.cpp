@@ -12,7 +12,26 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' ||
 
 enum class ParseError { None, Format, Overflow };
 
+// Stone numbers are read from object names thousands of times a deal; a
+// short run of plain digits cannot overflow, so it skips the general path.
+bool ParseShortDigits(std::string_view text, std::int64_t& out) {
+  if (text.empty() || text.size() > 9) return false;
+  std::int64_t value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  out = value;
+  return true;
+}
+
 ParseError ParseDecimal(std::string_view text, std::int64_t low, std::int64_t high, std::int64_t& out) {
+  std::int64_t quick = 0;
+  if (ParseShortDigits(text, quick)) {
+    if (quick < low || quick > high) return ParseError::Overflow;
+    out = quick;
+    return ParseError::None;
+  }
   std::size_t begin = 0;
   std::size_t end = text.size();
   while (begin < end && IsSpace(text[begin])) ++begin;
