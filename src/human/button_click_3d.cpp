@@ -1,6 +1,7 @@
 #include "human/button_click_3d.h"
 
 #include "hand/scene_instance.h"
+#include "hand/start_player.h"
 #include "human/drag_and_drop.h"
 #include "platform/core/guard.h"
 #include "platform/ui/rect_transform.h"
@@ -22,6 +23,14 @@ void ButtonClick3D::StartButtonClick3D() {
   platform::Guard([&] {
     for (bool& claimed : l) claimed = false;
   });
+}
+
+int ButtonClick3D::HighestOtherOpening() {
+  const StartPlayer& seats = The(StartPlayer::startPlayer);
+  openHandCntList.Clear();
+  for (int seat = 2; seat <= 4; ++seat) openHandCntList.Add(seats.openHandCntP[seat]);
+  openHandCntList.StableSort([](int a, int b) { return a > b; });
+  return openHandCntList[0];
 }
 
 void ButtonClick3D::AddBackLst(Stone* ago) {

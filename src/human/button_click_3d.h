@@ -31,6 +31,10 @@ class ButtonClick3D : public platform::Component {
   void AddStoneToUseful();
   void CloseTakeBack();
 
+  // The highest opening count of the computer seats, rebuilt into
+  // `openHandCntList` (highest first).
+  int HighestOtherOpening();
+
   // 0 not opened in this hand, 1 opened in pairs, 2 in runs and sets.
   int seriOrTwin = 0;
   bool firstOpen = false;
@@ -38,6 +42,7 @@ class ButtonClick3D : public platform::Component {
   StoneList usefulLst;
   platform::List<int> listName;
   StoneList takeBackLst;
+  platform::List<int> openHandCntList;
   // One okey-claim flag per meld number.
   Numbered<bool, 1, 48> l;
   // The take-back button (scene), a 2D element.

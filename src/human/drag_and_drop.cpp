@@ -79,12 +79,6 @@ void DragAndDrop::StartDragAndDrop() {
   });
 }
 
-platform::Routine DragAndDrop::PerCountEmum(float t) {
-  co_await platform::Wait{t};
-  PerCount();
-  TwinCount();
-}
-
 void DragAndDrop::SendBack() {
   platform::Guard([&] {
     if (!touchGo) return;

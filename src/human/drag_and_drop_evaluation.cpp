@@ -1,71 +1,95 @@
-// The recount of the human's rack: groups between free slots, their points,
-// and the pairs. Okey identities are given by the full evaluation, which
-// comes with the human player; the recount takes them as they are.
+// The human's rack read as the rules see it: okey identities, the points and
+// number of the valid groups, the pairs, and the counters beside the rack.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "hand/scene_instance.h"
+#include "hand/start_player.h"
+#include "human/button_click_3d.h"
 #include "human/drag_and_drop.h"
+#include "human/rack_groups.h"
 #include "platform/core/guard.h"
 #include "platform/core/parse.h"
 #include "platform/core/tween.h"
+#include "platform/store/player_prefs.h"
 #include "table/per_control.h"
 #include "table/stone_manager.h"
+#include "table/stone_moves.h"
 #include "table/way_points.h"
 
 namespace okey {
 namespace {
 
 constexpr int kGroupsPerRow = 23;
-constexpr int kScanStart = -10;
-constexpr int kScanEndWithoutFreeSlot = 10;
 constexpr float kPointsCounterSeconds = 1.0f;
 constexpr float kPairsCounterSeconds = 0.5f;
 constexpr float kLayOffCounterSeconds = 0.5f;
+constexpr int kPlainRuleOpening = 101;
+constexpr int kRaiseRuleOpening = 102;
+constexpr int kPairsOpening = 5;
+constexpr int kOpenedInPairs = 1;
+constexpr int kOpenedInRuns = 2;
 
 // What an okey counts as in a run is in its value child; others by name.
 int ValueOf(Stone& stone) {
   return IsOkey(stone) ? platform::ParseInt(ValueChild(stone).name) : StoneNumber(stone);
 }
 
+bool RackIsMoving() {
+  const StoneManager& sm = The(StoneManager::stoneManager);
+  for (const StoneList* row : {&sm.player1istakaTop, &sm.player1istakaBottom}) {
+    for (const Stone* stone : *row) {
+      if (IsStoneMoving(*stone)) return true;
+    }
+  }
+  return false;
+}
+
+bool PlainOpeningRule() { return platform::PlayerPrefs::GetInt("NoRaiseBet") == 1; }
+
 }  // namespace
 
-void DragAndDrop::ScanRow(const StoneList& row, const platform::List<platform::GameObject*>& slots) {
-  if (row.Empty()) return;
-  int indexNext = kScanStart;
-  for (int group = 0; group < kGroupsPerRow; ++group) {
-    const platform::GameObject* start = nullptr;
-    for (const platform::GameObject* slot : slots) {
-      if (slot->tag == kFull && slot->transform().position().x > static_cast<float>(indexNext)) {
-        start = slot;
-        break;
+void DragAndDrop::ChangeOkName2(bool s) {
+  platform::Guard([&] {
+    if (s) {
+      if (platform::PlayerPrefs::GetInt("sound") == 1 && leavAS) leavAS->PlayOneShot(leavAS->clip, volume);
+      const StoneManager& sm = The(StoneManager::stoneManager);
+      const ButtonClick3D& buttons = The(ButtonClick3D::buttonClick3D);
+      lstTB.Clear();
+      lstTB.AddRange(sm.player1istakaTop);
+      lstTB.AddRange(sm.player1istakaBottom);
+      for (Stone* stone : lstTB) {
+        if (buttons.usefulLst.Contains(stone)) continue;
+        ValueChild(*stone).SetActive(true);
+        HighlightChild(*stone).SetActive(false);
       }
     }
-    if (!start) return;
-    const int indexStart = static_cast<int>(start->transform().position().x);
-    int indexEnd = kScanEndWithoutFreeSlot;
-    for (const platform::GameObject* slot : slots) {
-      if (slot->tag == kEmpty && slot->transform().position().x > static_cast<float>(indexStart)) {
-        indexEnd = static_cast<int>(slot->transform().position().x);
-        break;
-      }
-    }
-    indexNext = indexEnd;
-    per1.Clear();
-    for (int i = indexStart; i < indexEnd; ++i) {
-      for (Stone* stone : row) {
-        if (stone->transform().position().x == static_cast<float>(i)) {
-          per1.Add(stone);
-          break;
-        }
-      }
-    }
-    if (The(PerControl::perControl).ControlIt(per1)) {
-      for (Stone* stone : per1) perCount += ValueOf(*stone);
-      ++perCount1;
-    }
-    per1.Clear();
+    ChangeOkName();
+    PerCount();
+    TwinCount();
+  });
+}
+
+void DragAndDrop::ChangeOkName() {
+  platform::Guard([&] {
+    const StoneManager& sm = The(StoneManager::stoneManager);
+    const WayPoints& wp = The(WayPoints::wayPoints);
+    auto identify = [this](StoneList& group) { ChangeOkName1(group); };
+    ForEachRackGroup(sm.player1istakaTop, wp.wpTopList, kGroupsPerRow, cntLst, identify);
+    ForEachRackGroup(sm.player1istakaBottom, wp.wpBottomList, kGroupsPerRow, cntLst, identify);
+  });
+}
+
+platform::Routine DragAndDrop::PerCountEmum(float t) {
+  co_await platform::Wait{t};
+  // A re-sort's moves may outlast the wait; a stone in the air is on no
+  // slot yet and would drop out of its group.
+  if (platform::Guarded(false, RackIsMoving)) {
+    co_await platform::WaitUntil{[] { return platform::Guarded(true, [] { return !RackIsMoving(); }); }};
   }
+  PerCount();
+  TwinCount();
 }
 
 void DragAndDrop::PerCount() {
@@ -82,9 +106,15 @@ void DragAndDrop::PerCount() {
     perCount = 0;
     perCount1 = 0;
     const WayPoints& wp = The(WayPoints::wayPoints);
-    ScanRow(sm.player1istakaTop, wp.wpTopList);
-    ScanRow(sm.player1istakaBottom, wp.wpBottomList);
-    ShowCounter(perCountTxt, cntFloat, perCount, kPointsCounterSeconds);
+    PerControl& judge = The(PerControl::perControl);
+    auto score = [&](StoneList& group) {
+      if (!judge.ControlIt(group)) return;
+      for (Stone* stone : group) perCount += ValueOf(*stone);
+      ++perCount1;
+    };
+    ForEachRackGroup(sm.player1istakaTop, wp.wpTopList, kGroupsPerRow, per1, score);
+    ForEachRackGroup(sm.player1istakaBottom, wp.wpBottomList, kGroupsPerRow, per1, score);
+    PerCountCounter();
   });
 }
 
@@ -100,33 +130,112 @@ void DragAndDrop::TwinCount() {
         }
       }
     }
+    // A plain stone partners one okey at most: two okeys standing for the
+    // same stone (side by side, at their own face value, beside a fake okey)
+    // would otherwise both count a pair with it, and the opening in pairs,
+    // which lays each stone once, would then lay fewer pairs than counted.
+    StoneList partnered;
     for (Stone* entry : twinLst) {
       const bool okey = IsOkey(*entry);
       const std::string& number = okey ? ValueChild(*entry).name : entry->name;
       const std::string& colour = okey ? ValueChild(*entry).tag : entry->tag;
+      Stone* partner = nullptr;
       int equal = 0;
-      for (const Stone* other : twinLst) {
-        if (other != entry && other->tag == colour && other->name == number) ++equal;
+      for (Stone* other : twinLst) {
+        if (other != entry && other->tag == colour && other->name == number) {
+          ++equal;
+          partner = other;
+        }
       }
-      if (equal == 1) tiwinCnt += okey ? 2 : 1;
+      if (equal != 1) continue;
+      if (!okey) {
+        tiwinCnt += 1;
+      } else if (!partnered.Contains(partner)) {
+        partnered.Add(partner);
+        tiwinCnt += 2;
+      }
     }
     if (tiwinCnt > 0) tiwinCnt /= 2;
-    ShowCounter(twinCountTxt, cntFloat1, tiwinCnt, kPairsCounterSeconds);
+    TwinCountCounter();
+  });
+}
+
+DragAndDrop::Opening DragAndDrop::OpeningState() const {
+  if (!The(StartPlayer::startPlayer).openHandP[1]) return Opening::NotYet;
+  const int seriOrTwin = The(ButtonClick3D::buttonClick3D).seriOrTwin;
+  if (seriOrTwin == kOpenedInRuns) return Opening::InRuns;
+  if (seriOrTwin == kOpenedInPairs) return Opening::InPairs;
+  return Opening::NotYet;
+}
+
+void DragAndDrop::PerCountCounter() {
+  platform::Guard([&] {
+    bool green = false;
+    switch (OpeningState()) {
+      case Opening::InPairs:
+        ShowZero(perCountTxt, perCountBg);
+        return;
+      case Opening::InRuns:
+        green = perCount1 >= 1;
+        break;
+      case Opening::NotYet:
+        if (PlainOpeningRule()) {
+          green = perCount >= kPlainRuleOpening;
+        } else {
+          green = perCount >= kRaiseRuleOpening && perCount > The(ButtonClick3D::buttonClick3D).HighestOtherOpening();
+        }
+        break;
+    }
+    SetBadges(perCountBg, green ? greenSp : redSp);
+    ShowCounter(&DragAndDrop::GetCnt, &DragAndDrop::SetCnt, perCount, kPointsCounterSeconds);
+  });
+}
+
+void DragAndDrop::TwinCountCounter() {
+  platform::Guard([&] {
+    bool green = false;
+    switch (OpeningState()) {
+      case Opening::InRuns:
+        ShowZero(twinCountTxt, twinCountBg);
+        return;
+      case Opening::InPairs:
+        green = tiwinCnt >= 1;
+        break;
+      case Opening::NotYet:
+        green = tiwinCnt >= kPairsOpening;
+        break;
+    }
+    SetBadges(twinCountBg, green ? greenSp : redSp);
+    ShowCounter(&DragAndDrop::GetCnt1, &DragAndDrop::SetCnt1, tiwinCnt, kPairsCounterSeconds);
   });
 }
 
 void DragAndDrop::AddStoneToPerCountCountCounter(int p) {
-  platform::Guard([&] { ShowCounter(addStoneToPerCountTxt, cntFloat2, p, kLayOffCounterSeconds); });
+  platform::Guard([&] {
+    ShowCounter(&DragAndDrop::GetCnt2, &DragAndDrop::SetCnt2, p, kLayOffCounterSeconds);
+  });
 }
 
-void DragAndDrop::ShowCounter(std::array<platform::Text*, 2>& texts, float& value, int target, float seconds) {
-  platform::ValueTo([&value] { return value; },
-                    [&value, &texts](float step) {
-                      value = step;
-                      for (platform::Text* field : texts) {
-                        if (field) field->text = std::to_string(static_cast<int>(step));
-                      }
-                    },
+void DragAndDrop::SetCnt(float x) { ShowValue(perCountTxt, cntFloat = x); }
+void DragAndDrop::SetCnt1(float x) { ShowValue(twinCountTxt, cntFloat1 = x); }
+void DragAndDrop::SetCnt2(float x) { ShowValue(addStoneToPerCountTxt, cntFloat2 = x); }
+
+void DragAndDrop::ShowValue(std::array<platform::Text*, 2>& texts, float value) {
+  for (platform::Text* field : texts) {
+    if (field) field->text = std::to_string(static_cast<int>(value));
+  }
+}
+
+void DragAndDrop::ShowZero(std::array<platform::Text*, 2>& texts, std::array<platform::Image*, 2>& badges) {
+  for (platform::Text* field : texts) {
+    if (field) field->text = "0";
+  }
+  SetBadges(badges, redSp);
+}
+
+void DragAndDrop::ShowCounter(float (DragAndDrop::*get)() const, void (DragAndDrop::*set)(float), int target,
+                              float seconds) {
+  platform::ValueTo([this, get] { return (this->*get)(); }, [this, set](float step) { (this->*set)(step); },
                     static_cast<float>(target), seconds)
       ->SetEase(platform::Ease::OutQuad);
 }

@@ -28,6 +28,23 @@ void KillStoneMove(Stone& stone) {
   moves.erase(found);
 }
 
+bool IsStoneMoving(const Stone& stone) {
+  const auto& moves = RunningMoves();
+  auto found = moves.find(&stone);
+  if (found == moves.end()) return false;
+  const platform::TweenPtr running = found->second.lock();
+  return running && running->IsActive();
+}
+
+void FinishStoneMove(Stone& stone) {
+  auto& moves = RunningMoves();
+  auto found = moves.find(&stone);
+  if (found == moves.end()) return;
+  const platform::TweenPtr running = found->second.lock();
+  moves.erase(found);
+  if (running && running->IsActive()) running->Kill(true);
+}
+
 platform::TweenPtr MoveStone(Stone& stone, const platform::Vector3& target, float seconds) {
   KillStoneMove(stone);
   // A finished tween stays referenced by nobody; keep the table small.

@@ -16,4 +16,8 @@ platform::TweenPtr MoveStone(Stone& stone, const platform::Vector3& target, floa
 // Stops the stone's running move where it is (a pick-up by the finger).
 void KillStoneMove(Stone& stone);
 
+bool IsStoneMoving(const Stone& stone);
+// Ends the stone's running move at once on its target, with its completion.
+void FinishStoneMove(Stone& stone);
+
 }  // namespace okey

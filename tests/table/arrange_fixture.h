@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "hand/start_player.h"
 #include "hand/start_the_game.h"
 #include "human/button_click_3d.h"
 #include "human/drag_and_drop.h"
 #include "human/human_components.h"
+#include "platform/store/memory_preferences.h"
+#include "platform/store/player_prefs.h"
 #include "support/stone_codes.h"
 #include "support/table_fixture.h"
 #include "table/arranging_components.h"
@@ -29,6 +32,9 @@ class ArrangeTest : public TableTest {
     // Only the turn state is read here; the match controller's own start
     // (panels, counters) stays out of these tests.
     if (!StartTheGame::startTheGame) StartTheGame::startTheGame = &turnState_;
+    if (!StartPlayer::startPlayer) StartPlayer::startPlayer = &seatState_;
+    platform::PlayerPrefs::Install(&prefs);
+    platform::PlayerPrefs::SetInt("NoRaiseBet", 1);
     if (!Player1::player1) AddArrangingComponents(scene());
     if (!DragAndDrop::dragAndDrop) AddHumanComponents(scene());
     scene().StartPending();
@@ -36,7 +42,12 @@ class ArrangeTest : public TableTest {
   }
   ~ArrangeTest() override {
     if (StartTheGame::startTheGame == &turnState_) StartTheGame::startTheGame = nullptr;
+    if (StartPlayer::startPlayer == &seatState_) StartPlayer::startPlayer = nullptr;
+    platform::PlayerPrefs::Install(nullptr);
   }
+
+  // The rack evaluation reads the opening rule.
+  platform::MemoryPreferences prefs;
 
   // A plain stone, e.g. Take(kRed, 5); the second call gives the other copy.
   Stone* Take(const char* colour, int number) {
@@ -146,6 +157,7 @@ class ArrangeTest : public TableTest {
 
  private:
   StartTheGame turnState_;
+  StartPlayer seatState_;
 
   std::vector<StoneList*> Pools() {
     StoneManager& sm = table();

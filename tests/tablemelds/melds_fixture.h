@@ -10,6 +10,7 @@
 
 #include "computer/computer_player.h"
 #include "hand/notification_manager.h"
+#include "hand/start_player.h"
 #include "hand/start_the_game.h"
 #include "human/button_click_3d.h"
 #include "human/drag_and_drop.h"
@@ -39,6 +40,7 @@ class MeldsTest : public TableTest {
   MeldsTest() {
     platform::PlayerPrefs::Install(&prefs);
     turnState.Awake();
+    seatState.Awake();
     AddToast();
     AddHumanComponents(scene());
     AddOpenMelds(scene());
@@ -54,6 +56,7 @@ class MeldsTest : public TableTest {
   }
   ~MeldsTest() override {
     turnState.OnDestroy();
+    seatState.OnDestroy();
     platform::PlayerPrefs::Install(nullptr);
   }
 
@@ -248,6 +251,7 @@ class MeldsTest : public TableTest {
 
   platform::MemoryPreferences prefs;
   StartTheGame turnState;
+  StartPlayer seatState;
 
  private:
   void AddToast() {

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "table/arrange_fixture.h"
+
+namespace okey::testing {
+
+// The arranging table with the human's hand. The okey's own face is red 1,
+// so "Ok" is one of its two copies and "Fk" a fake okey (a plain red 1);
+// racks are laid out from codes, "." for a free slot.
+class EvaluationTest : public ArrangeTest {
+ protected:
+  EvaluationTest() {
+    hand().okName1 = 1;
+    hand().indicatorTag = kRed;
+  }
+
+  DragAndDrop& hand() { return *DragAndDrop::dragAndDrop; }
+  ButtonClick3D& buttons() { return *ButtonClick3D::buttonClick3D; }
+
+  // The upper row from slot x -9, e.g. "R7 Ok R9 . Ok . K2"; the stones laid,
+  // left to right.
+  StoneList LayTop(const std::string& picture) { return Lay(picture, slots().wpTopList, table().player1istakaTop); }
+  StoneList LayBottom(const std::string& picture) {
+    return Lay(picture, slots().wpBottomList, table().player1istakaBottom);
+  }
+
+  // "R8" for an okey standing for red 8 (its name and value child agree),
+  // "-" for one standing for nothing, "?" for anything else.
+  std::string Identity(Stone& okey) {
+    const Stone& value = ValueChild(okey);
+    if (value.name == "101") {
+      return value.tag == kUntagged && okey.name == std::to_string(hand().okName1) ? "-" : "?";
+    }
+    if (okey.name != value.name) return "?";
+    const char letter = value.tag == kRed ? 'R' : value.tag == kYellow ? 'Y' : value.tag == kBlue ? 'B' : 'K';
+    return letter + value.name;
+  }
+
+  std::string Identities(const StoneList& stones) {
+    std::string text;
+    for (Stone* stone : stones) {
+      if (IsOkey(*stone)) text += (text.empty() ? "" : " ") + Identity(*stone);
+    }
+    return text;
+  }
+
+ private:
+  StoneList Lay(const std::string& picture, const SlotList& row, StoneList& list) {
+    StoneList laid;
+    std::size_t at = 0;
+    int slot = 0;
+    while (at < picture.size()) {
+      const std::size_t end = std::min(picture.find(' ', at), picture.size());
+      const std::string code = picture.substr(at, end - at);
+      at = end + 1;
+      if (code.empty()) continue;
+      if (code != ".") {
+        Stone* stone = code == "Fk" ? FakeOkey() : Stones({code})[0];
+        platform::GameObject& place = *row[slot];
+        place.tag = kFull;
+        stone->transform().SetPosition(place.transform().position());
+        list.Add(stone);
+        laid.Add(stone);
+      }
+      ++slot;
+    }
+    return laid;
+  }
+
+  // A fake okey takes the okey's face: red 1.
+  Stone* FakeOkey() {
+    Stone* fake = table().fakeok[0];
+    table().fakeok.RemoveAt(0);
+    fake->name = "1";
+    fake->tag = kRed;
+    return fake;
+  }
+};
+
+}  // namespace okey::testing

@@ -1,0 +1,244 @@
+#include <string>
+
+#include "hand/start_player.h"
+#include "human/evaluation_fixture.h"
+#include "platform/core/audio.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "table/stone_moves.h"
+
+namespace okey::testing {
+namespace {
+
+struct GroupCase {
+  const char* rack;
+  const char* okeys;  // what each okey stands for, left to right
+  int points;
+};
+
+// One group on the upper row (the okey's own face is red 1).
+const GroupCase kGroups[] = {
+    {"Ok", "-", 0},
+    {"R7 Ok R9", "R8", 24},
+    {"R9 Ok R7", "R8", 24},
+    {"R12 R13 Ok", "-", 0},
+    {"Ok Ok B5", "B6 B7", 18},
+    {"Ok Ok B12", "R12 Y12", 36},
+    {"Ok Y5 R5", "B5", 15},
+    // Red held twice counts as missing, so the okey takes it: no set.
+    {"R5 R5 Ok", "R5", 0},
+    {"Ok Ok", "R1 R1", 0},
+    {"Ok K4", "K4", 0},
+    {"Ok R1 R2", "-", 0},
+    {"R12 R13 Ok Ok", "- -", 0},
+    {"Ok R5 R6", "R4", 15},
+    {"R6 R5 Ok", "R4", 15},
+    {"Ok R13 R12", "-", 0},
+    {"Ok Ok R5 R6", "R3 R4", 18},
+    {"K13 K12 Ok Ok", "K11 K10", 46},
+    {"Ok R5 Ok R7", "R4 R6", 22},
+    {"R5 Ok R7 Ok", "R6 R8", 26},
+    // The first okey's number falls off the run; the second still has one.
+    {"Ok Ok R2 R3", "- R1", 0},
+    {"Y3 Ok B3 Ok", "R3 K3", 12},
+    {"R8 Ok R10 R11 R12", "R9", 50},
+    // Every colour is there once: the okey completes no set.
+    {"R5 Y5 B5 K5 Ok", "-", 0},
+};
+
+TEST_F(EvaluationTest, OkeysStandForWhatTheirGroupNeedsAndValidGroupsScore) {
+  for (const GroupCase& group : kGroups) {
+    ResetTable();
+    const StoneList laid = LayTop(group.rack);
+    hand().ChangeOkName2(false);
+    EXPECT_EQ(Identities(laid), group.okeys) << group.rack;
+    EXPECT_EQ(hand().perCount, group.points) << group.rack;
+    EXPECT_EQ(hand().perCount1, group.points > 0 ? 1 : 0) << group.rack;
+  }
+  EXPECT_TRUE(NothingFailed());
+}
+
+TEST_F(EvaluationTest, GroupsAreCutAtFreeSlotsOnBothRows) {
+  const StoneList top = LayTop("R7 Ok R9 . K2 K3 Ok . Y11 Y12 Y13");
+  LayBottom(". B10 B11 B12 B13 . Y4");
+  hand().ChangeOkName2(false);
+  EXPECT_EQ(Identities(top), "R8 K4");
+  EXPECT_EQ(hand().perCount, 24 + 9 + 36 + 46);
+  EXPECT_EQ(hand().perCount1, 4);
+  EXPECT_TRUE(NothingFailed());
+}
+
+struct PairCase {
+  const char* top;
+  const char* bottom;
+  int pairs;
+};
+
+const PairCase kPairs[] = {
+    {"R5 . R5", "", 1},
+    {"R5 . K9 . Y2", "", 0},
+    {"Ok R5", "", 1},
+    // The okey stands for red 5 but sees both red 5s: only they pair.
+    {"Ok R5", "R5", 1},
+    {"Ok Ok", "", 0},
+    // Both okeys stand for red 1 beside one fake okey: one pair, not two.
+    {"Ok Ok", "Fk", 1},
+    {"R5 R5 . K2 . K2 . Ok B9", "B3 . B3", 4},
+};
+
+TEST_F(EvaluationTest, PairsCountEachStoneOnce) {
+  for (const PairCase& pair : kPairs) {
+    ResetTable();
+    LayTop(pair.top);
+    LayBottom(pair.bottom);
+    hand().ChangeOkName2(false);
+    EXPECT_EQ(hand().tiwinCnt, pair.pairs) << pair.top << " / " << pair.bottom;
+  }
+  EXPECT_TRUE(NothingFailed());
+}
+
+struct SnapCase {
+  float x;
+  float snapped;
+};
+
+TEST_F(EvaluationTest, ScoringSnapsStonesToTheNearestWholeXHalvesToEven) {
+  const SnapCase kSnaps[] = {{2.5f, 2.0f}, {3.5f, 4.0f}, {-2.5f, -2.0f}, {0.4f, 0.0f}, {-0.6f, -1.0f}, {7.0f, 7.0f}};
+  for (const SnapCase& snap : kSnaps) {
+    ResetTable();
+    Stone* stone = LayTop("R5")[0];
+    stone->transform().SetPosition({snap.x, -0.5f, -0.3f});
+    hand().PerCount();
+    EXPECT_EQ(stone->transform().position().x, snap.snapped) << snap.x;
+  }
+}
+
+// Counters shown twice, each on its badge.
+class CounterTest : public EvaluationTest {
+ protected:
+  CounterTest() {
+    for (int i = 0; i < 2; ++i) {
+      hand().perCountTxt[i] = &Field("perCountTxt", i);
+      hand().twinCountTxt[i] = &Field("twinCountTxt", i);
+      hand().perCountBg[i] = &Badge("perCountBg", i);
+      hand().twinCountBg[i] = &Badge("twinCountBg", i);
+    }
+  }
+
+  platform::Text& Field(const std::string& name, int i) {
+    return scene().CreateObject(name + std::to_string(i)).AddComponent<platform::Text>();
+  }
+  platform::Image& Badge(const std::string& name, int i) {
+    return scene().CreateObject(name + std::to_string(i)).AddComponent<platform::Image>();
+  }
+
+  // "101 green" for both fields and badges alike, else what differs.
+  static std::string Shown(const std::array<platform::Text*, 2>& texts, const std::array<platform::Image*, 2>& badges,
+                           const DragAndDrop& hand) {
+    auto colour = [&](const platform::Image* badge) { return badge->sprite == hand.greenSp ? "green" : "red"; };
+    const std::string first = texts[0]->text + " " + colour(badges[0]);
+    const std::string second = texts[1]->text + " " + colour(badges[1]);
+    return first == second ? first : first + " | " + second;
+  }
+
+  StartPlayer& seats() { return *StartPlayer::startPlayer; }
+};
+
+struct CounterCase {
+  const char* what;
+  int noRaiseBet;
+  bool opened;
+  int seriOrTwin;
+  int highestOther;
+  int points;
+  int groups;
+  int pairs;
+  const char* pointsShown;
+  const char* pairsShown;
+};
+
+const CounterCase kCounters[] = {
+    {"plain rule at 101", 1, false, 0, 0, 101, 2, 5, "101 green", "5 green"},
+    {"plain rule below", 1, false, 0, 0, 100, 2, 4, "100 red", "4 red"},
+    {"raise rule at 101", 0, false, 0, 0, 101, 2, 5, "101 red", "5 green"},
+    {"raise rule at 102", 0, false, 0, 0, 102, 2, 0, "102 green", "0 red"},
+    {"raise rule at the highest opening", 0, false, 0, 120, 120, 3, 0, "120 red", "0 red"},
+    {"raise rule above the highest opening", 0, false, 0, 120, 121, 3, 0, "121 green", "0 red"},
+    {"opened in runs, a group left", 1, true, 2, 0, 12, 1, 3, "12 green", "0 red"},
+    {"opened in runs, none left", 1, true, 2, 0, 0, 0, 3, "0 red", "0 red"},
+    {"opened in pairs, a pair left", 1, true, 1, 0, 40, 2, 1, "0 red", "1 green"},
+    {"opened in pairs, none left", 1, true, 1, 0, 40, 2, 0, "0 red", "0 red"},
+};
+
+TEST_F(CounterTest, CountersRunToTheResultsColouredByWhetherTheHumanCouldOpenSo) {
+  for (const CounterCase& c : kCounters) {
+    prefs.SetInt("NoRaiseBet", c.noRaiseBet);
+    seats().openHandP[1] = c.opened;
+    seats().openHandCntP[3] = c.highestOther;
+    buttons().seriOrTwin = c.seriOrTwin;
+    hand().perCount = c.points;
+    hand().perCount1 = c.groups;
+    hand().tiwinCnt = c.pairs;
+    hand().PerCountCounter();
+    hand().TwinCountCounter();
+    runner.FastForward(1.1);
+    EXPECT_EQ(Shown(hand().perCountTxt, hand().perCountBg, hand()), c.pointsShown) << c.what;
+    EXPECT_EQ(Shown(hand().twinCountTxt, hand().twinCountBg, hand()), c.pairsShown) << c.what;
+  }
+  EXPECT_TRUE(NothingFailed());
+}
+
+TEST_F(CounterTest, TheCounterEasesOutAndShowsWholeValuesOnTheWay) {
+  hand().cntFloat = 0;
+  hand().perCount = 100;
+  hand().PerCountCounter();
+  runner.Advance(0.5);
+  // Out-quad is three quarters of the way at half time.
+  const int halfway = std::stoi(hand().perCountTxt[0]->text);
+  EXPECT_GE(halfway, 70);
+  EXPECT_LE(halfway, 78);
+  EXPECT_EQ(hand().perCountTxt[1]->text, hand().perCountTxt[0]->text);
+  runner.Advance(0.6);
+  EXPECT_EQ(hand().perCountTxt[0]->text, "100");
+  EXPECT_EQ(hand().cntFloat, 100.0f);
+}
+
+TEST_F(EvaluationTest, ATakeBackEvaluationSoundsAndClearsHighlightsOfStonesNotListed) {
+  platform::AudioSource& drop = scene().CreateObject("leavAS").AddComponent<platform::AudioSource>();
+  drop.clip = "put";
+  hand().leavAS = &drop;
+  prefs.SetInt("sound", 1);
+  const StoneList laid = LayTop("R4 . K9");
+  for (Stone* stone : laid) {
+    ValueChild(*stone).SetActive(false);
+    HighlightChild(*stone).SetActive(true);
+  }
+  buttons().usefulLst.Add(laid[1]);
+  hand().ChangeOkName2(true);
+  ASSERT_EQ(drop.calls.size(), 1u);
+  EXPECT_EQ(drop.calls[0].volume, 0.8f);
+  EXPECT_FALSE(HighlightChild(*laid[0]).activeSelf());
+  EXPECT_TRUE(ValueChild(*laid[0]).activeSelf());
+  EXPECT_TRUE(HighlightChild(*laid[1]).activeSelf());
+  prefs.SetInt("sound", 0);
+  hand().ChangeOkName2(true);
+  EXPECT_EQ(drop.calls.size(), 1u);
+}
+
+TEST_F(EvaluationTest, TheRecountAfterASortWaitsForStonesStillMoving) {
+  const StoneList laid = LayTop("R5 R6 R7");
+  // The last stone is still on its way to its slot when the wait ends.
+  Stone& late = *laid[2];
+  const platform::Vector3 slot = late.transform().position();
+  late.transform().SetPosition({5.0f, 3.0f, 0.0f});
+  MoveStone(late, slot, 0.8f);
+  buttons().StartCoroutine(hand().PerCountEmum(0.7f));
+  runner.FastForward(0.75);
+  EXPECT_EQ(hand().perCount, 0);
+  runner.FastForward(0.2);
+  EXPECT_EQ(hand().perCount, 18);
+  EXPECT_TRUE(NothingFailed());
+}
+
+}  // namespace
+}  // namespace okey::testing
