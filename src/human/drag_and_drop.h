@@ -5,17 +5,22 @@
 
 #include "platform/core/audio.h"
 #include "platform/core/component.h"
+#include "platform/core/input.h"
 #include "platform/core/particles.h"
 #include "platform/core/routine.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "table/stone.h"
+#include "table/way_points.h"
 
 namespace okey {
 
-// The human's hand: the per-hand reset, the evaluation of the rack (okey
-// identities, points, pairs and their counters), sending a lifted stone
-// back.
+// The human's hand: one finger lifts a stone (from the rack, the pile or
+// seat 4's discards), drags it and drops it on one of nine zones (the table
+// rows and pair columns to lay off, the two rack rows, the own and the left
+// discard spot, the indicator); the handlers behind the zones place, draw,
+// discard, put back and finish. Beside it the evaluation of the rack (okey
+// identities, points, pairs and their counters).
 class DragAndDrop : public platform::Component {
  public:
   static inline DragAndDrop* dragAndDrop = nullptr;
@@ -59,6 +64,17 @@ class DragAndDrop : public platform::Component {
   void SetCnt2(float x);
 
   // Scene references.
+  platform::GameObject* indicatorGo = nullptr;
+  platform::GameObject* wpDiscardedP1 = nullptr;
+  platform::GameObject* wpDiscardedP4 = nullptr;
+  platform::GameObject* wpStons = nullptr;
+  platform::GameObject* wpDiscardedP2 = nullptr;
+  std::string discardedGreenMt = "discardedGreenMt";
+  std::string discardedRedMt = "discardedRedMt";
+  platform::AudioSource* liftAS = nullptr;
+  platform::AudioSource* leavAS = nullptr;
+  platform::AudioSource* buttonAS = nullptr;
+  platform::AudioSource* applause1As = nullptr;
   platform::ParticleSystem* firePs1 = nullptr;
   platform::ParticleSystem* firePs2 = nullptr;
   platform::GameObject* stonesOn = nullptr;
@@ -81,20 +97,62 @@ class DragAndDrop : public platform::Component {
   platform::Sprite redSp{"red"};
 
   // Drag state.
+  float volume = 0.8f;
+  StoneList p1Stones;
+  platform::Touch touch{};
+  platform::Vector3 offset{};
+  platform::Vector3 offsetWpRow{};
+  platform::Transform* toDrag = nullptr;
+  platform::Vector3 v3{};
+  platform::Vector3 wpRowV3{};
+  platform::Vector3 wpEmptyPos{};
+  platform::Vector3 pos{};
+  Stone* go = nullptr;
   Stone* touchGo = nullptr;
+  platform::GameObject* goFind1 = nullptr;
   platform::GameObject* wpGo = nullptr;
   Stone* goDiscarded = nullptr;
-  bool chanceTag = false;
+  float dist = 0;
+  float distWpRow = 0;
+  bool dragging = false;
+  float touchPosX1 = 0;
   float touchPosX = 0;
   float touchPosY = 0;
   float touchPosZ = 0;
+  int cnt = 0;
+  int totalCnt = 0;
+  int a = 0;
+  float leaveX = 0;
+  bool chanceTag = false;
+  float topPosLeftX = 0;
+  float topPosRightX = 0;
+  float topPosY = 0;
+  float bottomPosLeftX = 0;
+  float bottomPosRightX = 0;
   bool cntDiscarded = false;
   bool cntStone = false;
   bool cntTop = false;
   bool cntBottom = false;
+  int name1 = 0;
+  std::string txt;
+  bool fakeOk = false;
   bool firstPlay = false;
+  float wpRowLeftX = -19.0f;
+  float wpRowLeftY = 2.5f;
+  float wpRowLeftZ = 12.0f;
+  float wpRowRightX = 19.0f;
+  float wpRowRightY = 2.5f;
+  float wpRowRightZ = 12.0f;
+  float wpRowY = 0;
+  float wpRowY1 = 0;
+  float arrowLeftY = 0;
+  float arrowRightY = 0;
+  int lst1 = 0;
   bool firstOrlast = false;
   bool bmark = false;
+  bool bmark1 = false;
+  float forBgn = 0;
+  float forEnd = 0;
   platform::List<std::string> tagsLst;
 
   // Rack evaluation.

@@ -7,47 +7,71 @@
 
 namespace platform {
 
-void TouchDriver::Press(Vector2 position) { pending_.push_back({Event::Press, position}); }
-void TouchDriver::MoveTo(Vector2 position) { pending_.push_back({Event::Move, position}); }
-void TouchDriver::Release() { pending_.push_back({Event::Release, position_}); }
-void TouchDriver::Cancel() { pending_.push_back({Event::Cancel, position_}); }
+void TouchDriver::Press(Vector2 position, int finger) { pending_.push_back({Event::Press, finger, position}); }
+void TouchDriver::MoveTo(Vector2 position, int finger) { pending_.push_back({Event::Move, finger, position}); }
+void TouchDriver::Release(int finger) { pending_.push_back({Event::Release, finger, {}}); }
+void TouchDriver::Cancel(int finger) { pending_.push_back({Event::Cancel, finger, {}}); }
+
+TouchDriver::Finger* TouchDriver::Find(int finger) {
+  for (Finger& f : fingers_) {
+    if (f.id == finger) return &f;
+  }
+  return nullptr;
+}
+
+bool TouchDriver::ApplyEdge(const Event& e, std::optional<TouchPhase>& edge, int& edgeFinger, Vector2& edgePosition) {
+  Finger* finger = Find(e.finger);
+  if (e.kind == Event::Press) {
+    if (finger) return false;
+    fingers_.push_back({e.finger, e.position, e.position, false});
+    edge = TouchPhase::Began;
+    edgeFinger = e.finger;
+    edgePosition = e.position;
+    return true;
+  }
+  if (!finger) return false;
+  edge = e.kind == Event::Release ? TouchPhase::Ended : TouchPhase::Canceled;
+  edgeFinger = e.finger;
+  edgePosition = finger->position;
+  return true;
+}
 
 std::vector<Touch> TouchDriver::NextFrame() {
-  // Moves merge into one Moved touch; a press or a release ends the frame's
-  // events so that it gets a frame of its own.
-  const Vector2 before = position_;
-  bool moved = false;
-  std::size_t used = 0;
+  for (Finger& f : fingers_) {
+    f.before = f.position;
+    f.moved = false;
+  }
+  bool anyMoved = false;
   std::optional<TouchPhase> edge;
+  int edgeFinger = 0;
+  Vector2 edgePosition{};
+  std::size_t used = 0;
   for (; used < pending_.size(); ++used) {
     const Event& e = pending_[used];
     if (e.kind == Event::Move) {
-      if (!down_) continue;
-      position_ = e.position;
-      moved = true;
+      Finger* finger = Find(e.finger);
+      if (!finger) continue;
+      finger->position = e.position;
+      finger->moved = true;
+      anyMoved = true;
       continue;
     }
-    if (moved) break;
-    if (e.kind == Event::Press) {
-      if (down_) continue;
-      down_ = true;
-      position_ = e.position;
-      edge = TouchPhase::Began;
-    } else if (down_) {
-      down_ = false;
-      edge = e.kind == Event::Release ? TouchPhase::Ended : TouchPhase::Canceled;
-    } else {
-      continue;
-    }
+    if (anyMoved) break;
+    if (!ApplyEdge(e, edge, edgeFinger, edgePosition)) continue;
     ++used;
     break;
   }
   pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(used));
   std::vector<Touch> touches;
-  if (edge) {
-    touches.push_back({0, *edge, position_, {}});
-  } else if (down_) {
-    touches.push_back({0, moved ? TouchPhase::Moved : TouchPhase::Stationary, position_, position_ - before});
+  for (const Finger& f : fingers_) {
+    if (edge && f.id == edgeFinger) {
+      touches.push_back({f.id, *edge, edgePosition, {}});
+    } else {
+      touches.push_back({f.id, f.moved ? TouchPhase::Moved : TouchPhase::Stationary, f.position, f.position - f.before});
+    }
+  }
+  if (edge && *edge != TouchPhase::Began) {
+    std::erase_if(fingers_, [&](const Finger& f) { return f.id == edgeFinger; });
   }
   return touches;
 }

@@ -17,27 +17,39 @@ struct Touch {
   Vector2 deltaPosition{};
 };
 
-// Turns presses, moves and releases of one finger (the desktop's mouse, a
-// test's script) into one touch snapshot per frame. A press and a release
-// given within one frame still take two frames.
+// Turns presses, moves and releases of fingers (the desktop's mouse as
+// finger 0, a test's script) into one touch snapshot per frame. Moves within
+// a frame merge; a press or a release of any finger takes a frame of its own,
+// so a press and a release given within one frame still take two frames.
+// Touches come in the order their fingers went down.
 class TouchDriver {
  public:
-  void Press(Vector2 position);
-  void MoveTo(Vector2 position);
-  void Release();
-  void Cancel();
+  void Press(Vector2 position, int finger = 0);
+  void MoveTo(Vector2 position, int finger = 0);
+  void Release(int finger = 0);
+  void Cancel(int finger = 0);
   // The touches of the frame that starts now.
   std::vector<Touch> NextFrame();
-  bool Idle() const { return pending_.empty() && !down_; }
+  bool Idle() const { return pending_.empty() && fingers_.empty(); }
 
  private:
   struct Event {
     enum Kind { Press, Move, Release, Cancel } kind;
+    int finger;
     Vector2 position;
   };
+  struct Finger {
+    int id;
+    Vector2 position;
+    Vector2 before;
+    bool moved;
+  };
+  Finger* Find(int finger);
+  // Applies a press, release or cancel; false when it changes nothing.
+  bool ApplyEdge(const Event& e, std::optional<TouchPhase>& edge, int& edgeFinger, Vector2& edgePosition);
+
   std::vector<Event> pending_;
-  bool down_ = false;
-  Vector2 position_{};
+  std::vector<Finger> fingers_;
 };
 
 // The per-frame touch snapshot every component reads.

@@ -80,6 +80,33 @@ TEST(TouchDriverTest, CancelEndsTheTouchAsCanceledAndStrayEventsAreIgnored) {
   EXPECT_EQ(canceled[0].position, (Vector2{2, 2}));
 }
 
+TEST(TouchDriverTest, ASecondFingerJoinsAndLeavesBesideTheFirst) {
+  TouchDriver driver;
+  driver.Press({1, 1});
+  driver.NextFrame();
+  driver.Press({50, 50}, 1);
+  driver.MoveTo({3, 1});
+  driver.Release(1);
+  const auto both = driver.NextFrame();
+  ASSERT_EQ(both.size(), 2u);
+  EXPECT_EQ(both[0].fingerId, 0);
+  EXPECT_EQ(both[0].phase, TouchPhase::Stationary);
+  EXPECT_EQ(both[1].fingerId, 1);
+  EXPECT_EQ(both[1].phase, TouchPhase::Began);
+  // The first finger's move waits for the frame after the second's press,
+  // and the second's release takes the frame after that.
+  const auto moved = driver.NextFrame();
+  EXPECT_EQ(Phases(moved), (std::vector<TouchPhase>{TouchPhase::Moved, TouchPhase::Stationary}));
+  EXPECT_EQ(moved[0].position, (Vector2{3, 1}));
+  const auto lifted = driver.NextFrame();
+  EXPECT_EQ(Phases(lifted), (std::vector<TouchPhase>{TouchPhase::Stationary, TouchPhase::Ended}));
+  EXPECT_EQ(lifted[1].position, (Vector2{50, 50}));
+  const auto alone = driver.NextFrame();
+  ASSERT_EQ(alone.size(), 1u);
+  EXPECT_EQ(alone[0].fingerId, 0);
+  EXPECT_FALSE(driver.Idle());
+}
+
 TEST_F(InputTest, EveryComponentReadsTheSameSnapshotOfAFrame) {
   std::vector<TouchPhase> seenByA;
   std::vector<TouchPhase> seenByB;
