@@ -156,8 +156,6 @@ class DragAndDrop : public platform::Component {
   platform::List<std::string> tagsLst;
 
   // Rack evaluation.
-  platform::AudioSource* leavAS = nullptr;
-  float volume = 0.8f;
   StoneList cntLst;
   StoneList cntLst1;
   StoneList lstTB;
