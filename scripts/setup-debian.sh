@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev nlohmann-json3-dev
-  libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-ttf-dev libpng-dev fonts-dejavu-core
   xvfb xauth
 )
 
@@ -30,6 +30,18 @@ if ((EUID != 0)); then
   exit 1
 fi
 
+echo "Installing the missing Debian packages: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-apt-get update
-apt-get install -y "${missing[@]}"
+log=$(mktemp "${TMPDIR:-/tmp}/okey-setup-XXXXXX.log")
+# Only what is missing, without recommended extras, and no package already
+# installed is upgraded for it. The package lists are refreshed only when
+# the ones at hand no longer lead to the packages.
+install=(apt-get install -y --no-install-recommends --no-upgrade "${missing[@]}")
+if ! "${install[@]}" >"$log" 2>&1; then
+  if ! { apt-get update && "${install[@]}"; } >>"$log" 2>&1; then
+    cat "$log" >&2
+    echo "Installing failed; apt-get's output is above and in $log" >&2
+    exit 1
+  fi
+fi
+rm -f "$log"

@@ -1,10 +1,14 @@
 #include <charconv>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -32,14 +36,16 @@ constexpr std::string_view kUsage =
     "Usage: okey [options]\n"
     "Plays 101 Okey against three computer players in a window.\n"
     "\n"
-    "  --size WxH           window size in pixels (default 1600x900)\n"
+    "  --size WxH           window size in pixels, at least 320x200 and within the\n"
+    "                       display (default 1600x900, made smaller to fit)\n"
     "  --software           draw with the software renderer\n"
     "  --new-match          open the table without the loading scene and the splash\n"
     "                       and start a match at once, as the bet panel's play\n"
     "                       button does\n"
     "  --screenshot FILE    write the window to FILE (PNG) after --after seconds of\n"
     "                       game time, then quit\n"
-    "  --after SECONDS      game time before the screenshot (default 3)\n"
+    "  --after SECONDS      game time before the screenshot, at most 86400 (a day;\n"
+    "                       default 3)\n"
     "  --state FILE         with --screenshot: also write the table's state, the\n"
     "                       camera and the shown 2D images as JSON to FILE (the\n"
     "                       table is null before the table scene opens)\n"
@@ -49,6 +55,8 @@ constexpr std::string_view kUsage =
 
 // Game time before a screenshot when --after is not given.
 constexpr double kDefaultScreenshotAfter = 3.0;
+// A wait of more than a day before a screenshot is a mistyped number.
+constexpr double kLongestScreenshotAfter = 24.0 * 60.0 * 60.0;
 
 struct Options {
   platform::desktop::WindowOptions window;
@@ -59,7 +67,9 @@ struct Options {
 std::optional<double> ParseSeconds(std::string_view text) {
   double value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size() || !(value >= 0)) return std::nullopt;
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  // Also refuses inf and nan.
+  if (!(value >= 0 && value <= kLongestScreenshotAfter)) return std::nullopt;
   return value;
 }
 
@@ -68,20 +78,71 @@ bool ParseSize(std::string_view text, int& width, int& height) {
   if (x == std::string_view::npos) return false;
   const std::optional<int> w = platform::TryParseInt(text.substr(0, x));
   const std::optional<int> h = platform::TryParseInt(text.substr(x + 1));
-  if (!w || !h || *w < 320 || *h < 200 || *w > 16384 || *h > 16384) return false;
+  // The upper bound is the display's, known once the window opens.
+  if (!w || !h || *w < 320 || *h < 200) return false;
   width = *w;
   height = *h;
   return true;
 }
 
+// Why `file` cannot take what the game writes, checked before the game runs
+// so that a mistyped name costs no game time.
+std::optional<std::string> OutputFileProblem(const std::string& file) {
+  if (file.empty()) return "needs a file name";
+  std::error_code error;
+  if (std::filesystem::is_directory(file, error)) return file + " is a folder, not a file";
+  const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+  if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
+    return "the folder " + folder.string() + " of " + file + " does not exist";
+  }
+  return std::nullopt;
+}
+
+bool DisplayMissing() {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return false;
+  }
+  return true;
+}
+
+void ExplainDisplay(std::ostream& out, const char* program) {
+  out << "The game needs a desktop session (an X11 or Wayland display). To take a\n"
+      << "screenshot without one, give it a virtual display, for example:\n"
+      << "  xvfb-run -a " << program << " --screenshot table.png --after 5\n";
+}
+
+void ExplainMissingDisplay(const char* program) {
+  std::cerr << "okey: no display found.\n";
+  ExplainDisplay(std::cerr, program);
+}
+
+// The game's failure path quits as a player's quit does; the exit status
+// still has to tell that the game failed.
+class FailureRememberingSink : public platform::ErrorSink {
+ public:
+  void Report(const std::string& message) override {
+    failed_ = true;
+    game_.Report(message);
+  }
+  bool failed() const { return failed_; }
+
+ private:
+  okey::GameErrorSink game_;
+  bool failed_ = false;
+};
+
 // The options, or the exit code when there is nothing to run.
 std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
   options.window.screenshotAfter = kDefaultScreenshotAfter;
+  options.window.displayRequired = true;
+  options.window.fitDisplay = true;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     const bool hasValue = i + 1 < argc;
     if (argument == "--help") {
       std::cout << kUsage;
+      ExplainDisplay(std::cout, argv[0]);
       return 0;
     }
     if (argument == "--software") {
@@ -95,15 +156,16 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     } else if (argument == "--after" && hasValue) {
       const std::optional<double> seconds = ParseSeconds(argv[++i]);
       if (!seconds) {
-        std::cerr << "okey: --after needs a number of seconds, not " << argv[i] << '\n';
+        std::cerr << "okey: --after needs a number of seconds from 0 to 86400 (a day), not " << argv[i] << '\n';
         return 2;
       }
       options.window.screenshotAfter = *seconds;
     } else if (argument == "--size" && hasValue) {
       if (!ParseSize(argv[++i], options.window.width, options.window.height)) {
-        std::cerr << "okey: --size needs WIDTHxHEIGHT (at least 320x200), not " << argv[i] << '\n';
+        std::cerr << "okey: --size needs WIDTHxHEIGHT, at least 320x200, not " << argv[i] << '\n';
         return 2;
       }
+      options.window.fitDisplay = false;
     } else {
       std::cerr << "okey: unknown option or missing value: " << argument << "\n" << kUsage;
       return 2;
@@ -112,6 +174,14 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
   if (options.stateFile && !options.window.screenshotFile) {
     std::cerr << "okey: --state goes with --screenshot\n";
     return 2;
+  }
+  for (const auto& [option, file] : {std::pair{"--screenshot", options.window.screenshotFile},
+                                     std::pair{"--state", options.stateFile}}) {
+    if (!file) continue;
+    if (const std::optional<std::string> problem = OutputFileProblem(*file)) {
+      std::cerr << "okey: " << option << ' ' << *problem << '\n';
+      return 2;
+    }
   }
   if (options.window.screenshotFile) options.window.sound = false;
   return std::nullopt;
@@ -148,17 +218,29 @@ bool WriteState(const std::string& file, platform::Engine& engine) {
 int main(int argc, char** argv) {
   Options options;
   if (const std::optional<int> exitCode = ParseOptions(argc, argv, options)) return *exitCode;
+  if (DisplayMissing()) {
+    ExplainMissingDisplay(argv[0]);
+    return 1;
+  }
 
-  platform::SqlitePreferences preferences(platform::SqlitePreferences::DefaultFile());
-  platform::PlayerPrefs::Install(&preferences);
-  okey::GameErrorSink errors;
+  std::unique_ptr<platform::SqlitePreferences> preferences;
+  try {
+    preferences = std::make_unique<platform::SqlitePreferences>(platform::SqlitePreferences::DefaultFile());
+  } catch (const std::exception& failure) {
+    std::cerr << "okey: " << failure.what() << '\n';
+    return 1;
+  }
+  platform::PlayerPrefs::Install(preferences.get());
+  FailureRememberingSink errors;
   platform::SetErrorSink(&errors);
 
   const auto seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   platform::Engine engine(seed);
   platform::desktop::DesktopWindow window(engine, options.window);
   int result = 1;
-  if (!window.ok()) {
+  if (window.displayMissing()) {
+    ExplainMissingDisplay(argv[0]);
+  } else if (!window.ok()) {
     std::cerr << "okey: " << window.error() << '\n';
   } else {
     okey::RegisterDrawnGameScenes(engine);
@@ -177,6 +259,7 @@ int main(int argc, char** argv) {
       std::cerr << "okey: cannot write " << *options.stateFile << '\n';
       result = 1;
     }
+    if (errors.failed()) result = 1;
   }
   platform::SetErrorSink(nullptr);
   platform::PlayerPrefs::Install(nullptr);

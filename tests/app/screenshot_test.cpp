@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/stored_png.h"
+#include "app/png_picture.h"
 #include "platform/core/camera.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
@@ -69,7 +69,7 @@ class ScreenshotTest : public ::testing::Test {
                std::to_string(kHeight) + " --new-match --after " + std::to_string(kSecondsOfPlay) +
                " --screenshot '" + png + "' --state '" + state + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    auto picture = test_support::ReadStoredPng(png);
+    auto picture = test_support::ReadPng(png);
     ASSERT_TRUE(picture) << "not a screenshot PNG: " << png;
     run_.picture = std::move(*picture);
     std::ifstream in(state);

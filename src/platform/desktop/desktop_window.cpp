@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/audio.h"
@@ -72,6 +73,7 @@ DesktopWindow::DesktopWindow(Engine& engine, WindowOptions options)
     error_ = std::string("cannot open a window: ") + SDL_GetError();
     return;
   }
+  if (options_.displayRequired && !CheckDisplay()) return;
   sdl_->ttf = TTF_Init() == 0;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options_.hidden) flags |= SDL_WINDOW_HIDDEN;
@@ -106,6 +108,29 @@ DesktopWindow::DesktopWindow(Engine& engine, WindowOptions options)
 }
 
 DesktopWindow::~DesktopWindow() = default;
+
+bool DesktopWindow::CheckDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string_view name = driver ? driver : "";
+  if (name.empty() || name == "offscreen" || name == "dummy") {
+    displayMissing_ = true;
+    error_ = "no display to open a window on";
+    return false;
+  }
+  SDL_Rect bounds{};
+  if (SDL_GetDisplayBounds(0, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) return true;
+  if (options_.width <= bounds.w && options_.height <= bounds.h) return true;
+  if (!options_.fitDisplay) {
+    error_ = "the window size " + std::to_string(options_.width) + "x" + std::to_string(options_.height) +
+             " is larger than the display's " + std::to_string(bounds.w) + "x" + std::to_string(bounds.h);
+    return false;
+  }
+  const double scale = std::min(static_cast<double>(bounds.w) / options_.width,
+                                static_cast<double>(bounds.h) / options_.height);
+  options_.width = static_cast<int>(options_.width * scale);
+  options_.height = static_cast<int>(options_.height * scale);
+  return true;
+}
 
 bool DesktopWindow::ok() const { return error_.empty(); }
 

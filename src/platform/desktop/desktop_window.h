@@ -15,6 +15,12 @@ struct WindowOptions {
   std::string title = "101 Okey";
   bool softwareRenderer = false;
   bool hidden = false;
+  // The game's own window: an off-screen one (SDL's offscreen or dummy
+  // video, all SDL finds without a display) is an error, and so is a size
+  // larger than the display; with `fitDisplay` a larger size shrinks to fit
+  // instead, keeping its shape.
+  bool displayRequired = false;
+  bool fitDisplay = false;
   // Opens the sound device; screenshots and benchmarks stay silent.
   bool sound = true;
   // Write the window to this PNG after `screenshotAfter` seconds of game
@@ -36,6 +42,8 @@ class DesktopWindow {
 
   bool ok() const;
   const std::string& error() const { return error_; }
+  // No window could be shown: there is no display to show it on.
+  bool displayMissing() const { return displayMissing_; }
   // Runs until the window closes or the game quits; the process exit code.
   int Run();
   // One frame of `seconds` game time, drawn and shown.
@@ -53,11 +61,13 @@ class DesktopWindow {
   void HandleMouse(int x, int y, bool press, bool release);
   void HandleKey(int key);
   Vector2 ToScreen(int x, int y) const;
+  bool CheckDisplay();
 
   Engine& engine_;
   WindowOptions options_;
   std::unique_ptr<Sdl> sdl_;
   std::string error_;
+  bool displayMissing_ = false;
   double gameSeconds_ = 0;
   double drawSeconds_ = 0;
 };

@@ -7,8 +7,7 @@
 namespace platform::desktop {
 
 // Writes 8-bit RGBA pixels (rows top to bottom) as a PNG file; false when
-// the file cannot be written. Uncompressed deflate blocks keep it free of
-// any image library.
+// the file cannot be written.
 bool WritePng(const std::string& file, int width, int height, const std::vector<std::uint8_t>& rgba);
 
 }  // namespace platform::desktop

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <iostream>
 #include <limits>
@@ -18,6 +19,15 @@ namespace {
 class DamagedStore : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// A store that SQLite cannot use, with what SQLite and the system said.
+class StoreFailure : public std::runtime_error {
+ public:
+  StoreFailure(const std::string& what, int code, int systemError)
+      : std::runtime_error(what), code(code), systemError(systemError) {}
+  int code;
+  int systemError;
 };
 
 constexpr const char* kIntType = "int";
@@ -37,7 +47,34 @@ void Fail(sqlite3* connection, int code, const char* doing) {
   if (MeansDamage(code)) {
     throw DamagedStore(Describe(connection, doing));
   }
-  throw std::runtime_error("preferences: " + Describe(connection, doing));
+  throw StoreFailure("preferences: " + Describe(connection, doing), code, sqlite3_system_errno(connection));
+}
+
+// One line for a player who cannot start the game: the file, the cause and
+// what to do about it.
+std::runtime_error Unusable(const std::filesystem::path& file, const std::string& cause,
+                            const std::string& remedy) {
+  return std::runtime_error("cannot use the preferences file " + file.string() + ": " + cause + "; " +
+                            remedy);
+}
+
+std::runtime_error Unusable(const std::filesystem::path& file, const StoreFailure& failure) {
+  const std::string folder = file.parent_path().string();
+  const int primary = failure.code & 0xff;
+  if (primary == SQLITE_FULL || failure.systemError == ENOSPC) {
+    return Unusable(file, "the disk is full", "free some space on the disk that holds " + folder);
+  }
+  if (primary == SQLITE_READONLY || primary == SQLITE_PERM) {
+    return Unusable(file, "it cannot be written (" + std::string(failure.what()) + ")",
+                    "make the file and " + folder + " writable for you, or move the file away");
+  }
+  if (primary == SQLITE_CANTOPEN) {
+    return Unusable(file, "it cannot be opened or made", "make " + folder + " a folder you can write to");
+  }
+  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+    return Unusable(file, "another program holds it", "close the other game and start again");
+  }
+  return Unusable(file, failure.what(), "check the file and the disk that holds " + folder);
 }
 
 // SQLite's integrity report runs over many lines; the log gets one short one.
@@ -85,10 +122,24 @@ void SqlitePreferences::StatementFinalizer::operator()(sqlite3_stmt* statement) 
 }
 
 SqlitePreferences::SqlitePreferences(std::filesystem::path file) : file_(std::move(file)) {
-  if (file_.has_parent_path()) {
-    std::filesystem::create_directories(file_.parent_path());
+  const std::filesystem::path folder = file_.parent_path();
+  std::error_code error;
+  if (!folder.empty() && !std::filesystem::create_directories(folder, error) && error) {
+    throw Unusable(file_, "its folder cannot be made (" + error.message() + ")",
+                   "make " + folder.string() + " a folder you can write to, or set XDG_DATA_HOME to one");
   }
-  Open();
+  if (std::filesystem::is_directory(file_, error)) {
+    throw Unusable(file_, "a folder is in its place", "move that folder away");
+  }
+  try {
+    Open();
+  } catch (const StoreFailure& failure) {
+    Disconnect();
+    throw Unusable(file_, failure);
+  } catch (const std::filesystem::filesystem_error& failure) {
+    throw Unusable(file_, "it is damaged and cannot be moved aside (" + failure.code().message() + ")",
+                   "move it away yourself");
+  }
 }
 
 SqlitePreferences::~SqlitePreferences() = default;
@@ -102,7 +153,8 @@ std::filesystem::path SqlitePreferences::DefaultFile() {
   }
   const char* home = std::getenv("HOME");
   if (home == nullptr || *home == '\0') {
-    throw std::runtime_error("preferences: neither XDG_DATA_HOME nor HOME is set");
+    throw std::runtime_error(
+        "cannot tell where to keep the preferences: neither XDG_DATA_HOME nor HOME is set; set one of them");
   }
   return std::filesystem::path(home) / ".local" / "share" / inData;
 }
@@ -125,7 +177,12 @@ void SqlitePreferences::Connect() {
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   connection_.reset(opened);
   if (code != SQLITE_OK) {
-    throw std::runtime_error("preferences: " + Describe(connection_.get(), "opening the store"));
+    Fail(connection_.get(), code, "opening the store");
+  }
+  // SQLite falls back to reading a file it may not write; the game writes
+  // from its first screen on, so that is no store for it.
+  if (sqlite3_db_readonly(connection_.get(), "main") == 1) {
+    throw StoreFailure("the file is read-only", SQLITE_READONLY, 0);
   }
   sqlite3_extended_result_codes(connection_.get(), 1);
   Execute("PRAGMA journal_mode=WAL");

@@ -13,7 +13,10 @@ namespace platform {
 // Preferences in an SQLite file. Every set outside a batch is its own
 // transaction and committed when it returns; a batch is one transaction.
 // A file that is not a healthy store of ours is kept aside as
-// "<file>.damaged-<unix-seconds>" and a new store begins.
+// "<file>.damaged-<unix-seconds>" and a new store begins. A store that
+// cannot be used at all (no folder, a folder in the file's place, a
+// read-only file, a full disk) throws std::runtime_error, whose message
+// names the file, the cause and what to do.
 class SqlitePreferences final : public Preferences {
  public:
   explicit SqlitePreferences(std::filesystem::path file);

@@ -203,6 +203,52 @@ TEST_F(SqlitePreferencesTest, EachDamageKeepsItsOwnCopy) {
   EXPECT_NE(ReadBytes(aside[0]), ReadBytes(aside[1]));
 }
 
+// None of these is damage: nothing is moved aside, and the message names
+// the file and the cause.
+TEST_F(SqlitePreferencesTest, UnusableStoreThrowsOneMessageNamingTheFileAndTheCause) {
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    const char* cause;
+    bool needsUnprivileged;
+  };
+  const std::filesystem::path folder = file().parent_path();
+  const std::vector<Case> cases = {
+      {"a folder in the file's place", [&] { std::filesystem::create_directories(file()); },
+       "a folder is in its place", false},
+      {"a file in the folder's place", [&] { WriteBytes(folder, "not a folder"); }, "its folder cannot be made",
+       false},
+      {"a read-only file",
+       [&] {
+         { SqlitePreferences store(file()); }
+         std::filesystem::permissions(file(), std::filesystem::perms::owner_read);
+       },
+       "it cannot be written", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Permissions do not bind root.
+    if (c.needsUnprivileged && geteuid() == 0) continue;
+    std::filesystem::remove_all(folder);
+    c.arrange();
+    try {
+      SqlitePreferences store(file());
+      ADD_FAILURE() << "the store opened";
+    } catch (const std::runtime_error& failure) {
+      const std::string message = failure.what();
+      EXPECT_NE(message.find(file().string()), std::string::npos) << message;
+      EXPECT_NE(message.find(c.cause), std::string::npos) << message;
+    }
+    if (std::filesystem::is_directory(folder)) {
+      EXPECT_TRUE(KeptAside(file()).empty());
+    }
+  }
+  std::filesystem::remove_all(folder);
+  SqlitePreferences store(file());
+  store.SetInt("goldCount", 1000);
+  EXPECT_EQ(store.GetInt("goldCount"), 1000);
+}
+
 TEST(SqlitePreferencesDefaultFile, FollowsTheDataDirectory) {
   struct Case {
     std::optional<std::string> dataHome;

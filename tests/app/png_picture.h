@@ -20,8 +20,7 @@ struct Picture {
   Pixel At(int x, int y) const;
 };
 
-// Reads the PNGs the game's screenshots are: 8-bit RGBA, no filters,
-// deflate in stored blocks. Anything else is none.
-std::optional<Picture> ReadStoredPng(const std::string& file);
+// Any PNG file as 8-bit RGBA; none when it is no readable PNG.
+std::optional<Picture> ReadPng(const std::string& file);
 
 }  // namespace okey::test_support
