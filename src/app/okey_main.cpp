@@ -17,6 +17,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/parse.h"
 #include "platform/desktop/desktop_window.h"
+#include "platform/services/local_services.h"
 #include "platform/store/player_prefs.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_raycast.h"
@@ -27,6 +28,7 @@
 #include "scenes/table_scene.h"
 #include "scenes/table_state_json.h"
 #include "services/game_error_sink.h"
+#include "services/remote_values.h"
 #include "table/stone_manager.h"
 #include "table/way_points.h"
 
@@ -224,8 +226,11 @@ int main(int argc, char** argv) {
   }
 
   std::unique_ptr<platform::SqlitePreferences> preferences;
+  std::unique_ptr<platform::LocalServices> services;
   try {
     preferences = std::make_unique<platform::SqlitePreferences>(platform::SqlitePreferences::DefaultFile());
+    services = std::make_unique<platform::LocalServices>();
+    okey::SeedRemoteValues(services->database, okey::RemoteValuesFile());
   } catch (const std::exception& failure) {
     std::cerr << "okey: " << failure.what() << '\n';
     return 1;

@@ -9,15 +9,15 @@
 namespace okey {
 
 void GameErrorSink::Report(const std::string& message) {
+  std::cerr << "okey: the game stops after a failure: " << message << '\n';
   FirebaseSaveError* reporter = FirebaseSaveError::firebaseSaveError;
-  const FirebaseDeviceControl* device = FirebaseDeviceControl::firebaseDeviceControl;
-  if (!reporter || !device) {
-    std::cerr << "okey: failure before the error reporter started: " << message << '\n';
+  if (!reporter) {
     platform::Application::Quit();
     return;
   }
   try {
-    reporter->SaveIt(device->deviceName1, device->deviceModel1, message, device->appv);
+    reporter->SaveIt(FirebaseDeviceControl::deviceName1, FirebaseDeviceControl::deviceModel1, message,
+                     FirebaseDeviceControl::appv);
   } catch (...) {
     platform::Application::Quit();
   }

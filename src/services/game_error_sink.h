@@ -7,8 +7,8 @@
 namespace okey {
 
 // The game's failure path: a guarded operation's failure goes to the error
-// reporter with the device facts; without a reporter or the facts the
-// application quits all the same.
+// reporter with the gate's device facts; without a reporter the
+// application quits all the same, without a record.
 class GameErrorSink : public platform::ErrorSink {
  public:
   void Report(const std::string& message) override;

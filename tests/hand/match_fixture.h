@@ -13,6 +13,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/guard.h"
 #include "platform/headless/headless_runner.h"
+#include "platform/headless/scripted_services.h"
 #include "platform/store/memory_preferences.h"
 #include "platform/store/player_prefs.h"
 #include "scenes/game_scene.h"
@@ -73,6 +74,8 @@ class MatchTest : public ::testing::Test {
 
   platform::MemoryPreferences store;
   platform::RecordingErrorSink errors;
+  // The daily re-check passes the start-up gate, which reaches them.
+  platform::ScriptedServices services;
 
  private:
   platform::ScopedErrorSink sinkScope{errors};

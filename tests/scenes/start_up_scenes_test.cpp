@@ -4,6 +4,7 @@
 #include "platform/core/guard.h"
 #include "platform/core/scene.h"
 #include "platform/headless/headless_runner.h"
+#include "platform/headless/scripted_services.h"
 #include "platform/store/memory_preferences.h"
 #include "platform/store/player_prefs.h"
 #include "scenes/game_scene.h"
@@ -35,6 +36,7 @@ class StartUpScenesTest : public ::testing::Test {
 
  private:
   platform::ScopedErrorSink sinkScope{errors};
+  platform::ScriptedServices services;
 
  protected:
   platform::Engine engine{5};

@@ -7,6 +7,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/guard.h"
 #include "platform/headless/headless_runner.h"
+#include "platform/headless/scripted_services.h"
 #include "platform/services/datetime.h"
 #include "platform/store/memory_preferences.h"
 #include "platform/store/player_prefs.h"
@@ -50,6 +51,7 @@ class StartUpGateTest : public ::testing::Test {
 
  private:
   platform::ScopedErrorSink sinkScope{errors};
+  platform::ScriptedServices services;
 
  protected:
   platform::Engine engine{3};

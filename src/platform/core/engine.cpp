@@ -1,5 +1,7 @@
 #include "platform/core/engine.h"
 
+#include "platform/core/main_thread.h"
+
 #include <stdexcept>
 #include <utility>
 
@@ -17,6 +19,7 @@ Engine::~Engine() {
     scene_->Unload();
     scene_.reset();
   }
+  if (lasting_) lasting_->Unload();
   routines_.StopAll();
   current = previous_;
 }
@@ -33,6 +36,11 @@ std::uint64_t Engine::NextFreshSeed() { return seed_ * 0x100000001B3ULL + (++fre
 void Engine::SetScreenSize(int width, int height) {
   screenWidth_ = width > 0 ? width : 1;
   screenHeight_ = height > 0 ? height : 1;
+}
+
+Scene& Engine::lastingScene() {
+  if (!lasting_) lasting_ = std::make_unique<Scene>(-1);
+  return *lasting_;
 }
 
 void Engine::RegisterScene(int index, SceneBuilder builder) { builders_[index] = std::move(builder); }
@@ -61,8 +69,10 @@ void Engine::Frame(double unscaledSeconds) {
   inFrame_ = true;
   clock_.Advance(unscaledSeconds);
   input_.BeginFrame(input_.driver().NextFrame());
+  if (lasting_) lasting_->StartPending();
+  if (scene_) scene_->StartPending();
+  MainThread::RunPending();
   if (scene_) {
-    scene_->StartPending();
     for (int steps = clock_.TakeFixedSteps(); steps > 0; --steps) scene_->RunFixedUpdate();
     scene_->RunUpdate();
   }

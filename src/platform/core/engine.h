@@ -49,6 +49,10 @@ class Engine {
   // frame ends; otherwise at once.
   void LoadScene(int index);
   Scene* activeScene() { return scene_.get(); }
+  // Objects that outlive every scene change, as the error reporter must:
+  // started at the next frame, never updated, ended with the engine. Their
+  // components run no routines, which every scene change stops.
+  Scene& lastingScene();
 
   // One frame of `unscaledSeconds`: input snapshot, pending starts, fixed
   // steps, Update, routines, tweens, LateUpdate, then a pending scene load.
@@ -71,6 +75,7 @@ class Engine {
   int screenHeight_ = 1080;
   std::map<int, SceneBuilder> builders_;
   std::unique_ptr<Scene> scene_;
+  std::unique_ptr<Scene> lasting_;
   std::optional<int> pendingScene_;
   bool inFrame_ = false;
 };

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/core/main_thread.h"
+
 namespace platform {
 namespace {
 // Shortest frame: keeps a remainder of a fast-forward from stalling.
@@ -32,7 +34,8 @@ double HeadlessRunner::NextFrameLength() {
   if (clock.timeScale() <= 0.0f) return longest;
   // New components start on the next frame, not a long frame later.
   const Scene* scene = engine_.activeScene();
-  const bool starts = scene && scene->HasPendingStarts();
+  // Results of background services are handled at a frame's start.
+  const bool starts = (scene && scene->HasPendingStarts()) || MainThread::HasPending();
   if (afterEvent || starts || routines.WaitsForNextFrame(clock.time())) return frameSeconds_;
   const std::optional<double> next = engine_.NextTimedEvent();
   if (!next) return longest;

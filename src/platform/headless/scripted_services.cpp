@@ -1,0 +1,75 @@
+#include "platform/headless/scripted_services.h"
+
+#include <stdexcept>
+
+#include "platform/core/main_thread.h"
+
+namespace platform {
+
+void ScriptedResults::Send(std::function<void()> result) {
+  if (hold) {
+    kept_.push_back(std::move(result));
+  } else {
+    MainThread::Post(std::move(result));
+  }
+}
+
+void ScriptedResults::Release() {
+  for (std::function<void()>& result : kept_) MainThread::Post(std::move(result));
+  kept_.clear();
+}
+
+std::string ScriptedCloudDatabase::PushKey(const std::string&) {
+  // Zero-padded so that later keys sort after earlier ones.
+  std::string number = std::to_string(++keys_);
+  return "key" + std::string(8 - std::min<std::size_t>(8, number.size()), '0') + number;
+}
+
+void ScriptedCloudDatabase::UpdateChildren(const std::string& path, const Tree& fields, WriteDone done) {
+  updates.emplace_back(path, fields);
+  const bool written = !writesFail;
+  if (written) {
+    Tree& node = tree[Tree::json_pointer("/" + path)];
+    for (const auto& field : fields.items()) node[field.key()] = field.value();
+  }
+  results.Send([done = std::move(done), written] {
+    if (done) done(written);
+  });
+}
+
+void ScriptedCloudDatabase::GetValueOnce(const std::string& path, ReadDone done) {
+  ++reads;
+  ReadResult result;
+  result.cancelled = cancelledReads.count(path) > 0;
+  result.ok = !result.cancelled && failingReads.count(path) == 0;
+  if (result.ok) result.value = ValueAt(path);
+  results.Send([done = std::move(done), result = std::move(result)] {
+    if (done) done(result);
+  });
+}
+
+CloudDatabase::Tree ScriptedCloudDatabase::ValueAt(const std::string& path) const {
+  const Tree::json_pointer pointer("/" + path);
+  return tree.contains(pointer) ? tree.at(pointer) : Tree();
+}
+
+void ScriptedAuth::SignInAnonymously(SignInDone done) {
+  ++signIns;
+  SignInResult result;
+  result.ok = outcome == Outcome::SignedIn;
+  result.cancelled = outcome == Outcome::Cancelled;
+  if (result.ok) {
+    if (!user) user = "scripted-user";
+    result.userId = *user;
+  }
+  results.Send([done = std::move(done), result] {
+    if (done) done(result);
+  });
+}
+
+void RecordingAnalytics::LogEvent(const std::string& name) {
+  if (fails) throw std::runtime_error("analytics refused the event");
+  events.push_back(name);
+}
+
+}  // namespace platform

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/services/analytics.h"
+#include "platform/services/anonymous_auth.h"
+#include "platform/services/cloud_database.h"
+#include "platform/services/service_slot.h"
+
+namespace platform {
+
+// Results a scripted service hands to the main thread: at once (the next
+// frame), or kept back while `hold` is set until the test releases them.
+class ScriptedResults {
+ public:
+  bool hold = false;
+  void Send(std::function<void()> result);
+  // Hands every kept result to the main thread, in the order they came.
+  void Release();
+  std::size_t kept() const { return kept_.size(); }
+
+ private:
+  std::vector<std::function<void()>> kept_;
+};
+
+// The cloud database with its answers scripted: a tree in memory, reads of
+// chosen paths failing or cancelled, writes failing, results kept back.
+class ScriptedCloudDatabase : public CloudDatabase {
+ public:
+  Tree tree = Tree::object();
+  std::set<std::string> failingReads;
+  std::set<std::string> cancelledReads;
+  // A failing write changes nothing and reports false.
+  bool writesFail = false;
+  ScriptedResults results;
+  // Every update asked for, in order: the path and its fields.
+  std::vector<std::pair<std::string, Tree>> updates;
+  int reads = 0;
+
+  std::string PushKey(const std::string& path) override;
+  void UpdateChildren(const std::string& path, const Tree& fields, WriteDone done) override;
+  void GetValueOnce(const std::string& path, ReadDone done) override;
+  void Flush() override {}
+
+  // The children written under `path` (null when none).
+  Tree ValueAt(const std::string& path) const;
+
+ private:
+  int keys_ = 0;
+};
+
+class ScriptedAuth : public AnonymousAuth {
+ public:
+  enum class Outcome { SignedIn, Failed, Cancelled };
+  std::optional<std::string> user;
+  Outcome outcome = Outcome::SignedIn;
+  ScriptedResults results;
+  int signIns = 0;
+
+  std::optional<std::string> currentUser() const override { return user; }
+  void SignInAnonymously(SignInDone done) override;
+};
+
+class RecordingAnalytics : public Analytics {
+ public:
+  std::vector<std::string> events;
+  bool fails = false;
+  void LogEvent(const std::string& name) override;
+};
+
+}  // namespace platform
+
+namespace platform {
+
+// Every outside service scripted and installed for the bundle's lifetime.
+// Declared before an engine, it outlives the engine's scenes.
+struct ScriptedServices {
+  ScriptedCloudDatabase database;
+  ScriptedAuth auth;
+  RecordingAnalytics analytics;
+
+ private:
+  ScopedService<CloudDatabase> databaseScope_{database};
+  ScopedService<AnonymousAuth> authScope_{auth};
+  ScopedService<Analytics> analyticsScope_{analytics};
+};
+
+}  // namespace platform
