@@ -33,6 +33,10 @@ int ButtonClick3D::HighestOtherOpening() {
   return openHandCntList[0];
 }
 
+// Laying off by button is still to come: the press passes its gates and
+// lays nothing.
+void ButtonClick3D::AddStoneToPerBtnClick() {}
+
 void ButtonClick3D::AddBackLst(Stone* ago) {
   platform::Guard([&] {
     takeBackLst.Insert(0, ago);

@@ -33,7 +33,8 @@ class DragAndDrop : public platform::Component {
   // Per-hand reset; needs the turn code and the dealt indicator.
   void StartDragAndDrop();
   // After `t` seconds, and once no rack stone is still moving: the points
-  // and valid groups, then the pairs, of the rack as it then stands. The caller starts it on its own component.
+  // and valid groups, then the pairs, of the rack as it then stands. The
+  // caller starts it on its own component.
   platform::Routine PerCountEmum(float t);
   // The lifted stone flies back in 0.2 s to where it was picked up.
   void SendBack();

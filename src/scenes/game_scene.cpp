@@ -7,6 +7,7 @@
 #include "scenes/hand_cycle_scene.h"
 #include "scenes/loading_scene.h"
 #include "scenes/match_flow_scene.h"
+#include "scenes/rack_buttons_scene.h"
 #include "scenes/splash_scene.h"
 #include "scenes/table_looks.h"
 #include "scenes/table_scene.h"
@@ -25,6 +26,7 @@ void BuildGameScene(platform::Scene& scene) {
   AddArrangingComponents(scene);
   AddHandCycle(scene);
   AddHumanComponents(scene);
+  AddRackButtons(scene);
   AddOpenMelds(scene);
   AddComputerSeats(scene);
   AddGamePanels(scene);

@@ -173,7 +173,8 @@ void AddTableLooks(platform::Scene& scene) {
     } else if (IsPlate(object.name)) {
       Tint(*look, kPlate, {255, 255, 200, 60});
       look->layer = 1;
-    } else if (object.collider) {
+    } else if (object.collider && look->faceText.empty()) {
+      // A take-cover; the 3D buttons carry their caption and keep their face.
       Tint(*look, kTakeCover, kNoOutline);
     }
   }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
+#include "support/rack_picture.h"
 #include "table/arrange_fixture.h"
 
 namespace okey::testing {
@@ -49,25 +49,8 @@ class EvaluationTest : public ArrangeTest {
 
  private:
   StoneList Lay(const std::string& picture, const SlotList& row, StoneList& list) {
-    StoneList laid;
-    std::size_t at = 0;
-    int slot = 0;
-    while (at < picture.size()) {
-      const std::size_t end = std::min(picture.find(' ', at), picture.size());
-      const std::string code = picture.substr(at, end - at);
-      at = end + 1;
-      if (code.empty()) continue;
-      if (code != ".") {
-        Stone* stone = code == "Fk" ? FakeOkey() : Stones({code})[0];
-        platform::GameObject& place = *row[slot];
-        place.tag = kFull;
-        stone->transform().SetPosition(place.transform().position());
-        list.Add(stone);
-        laid.Add(stone);
-      }
-      ++slot;
-    }
-    return laid;
+    return LayRackPicture(picture, row, list,
+                          [this](const std::string& code) { return code == "Fk" ? FakeOkey() : Stones({code})[0]; });
   }
 
   // A fake okey takes the okey's face: red 1.

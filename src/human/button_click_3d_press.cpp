@@ -1,0 +1,128 @@
+// The five 3D buttons: the hand-start lock-out, the press under a new touch
+// and its gates, the release.
+#include <array>
+#include <cmath>
+#include <stdexcept>
+#include <string_view>
+
+#include "hand/notification_manager.h"
+#include "hand/scene_instance.h"
+#include "hand/start_player.h"
+#include "hand/start_the_game.h"
+#include "human/button_click_3d.h"
+#include "human/drag_and_drop.h"
+#include "platform/core/camera.h"
+#include "platform/core/guard.h"
+#include "platform/core/tween.h"
+#include "platform/store/player_prefs.h"
+#include "table/re_order_button.h"
+#include "ui/panel_control.h"
+
+namespace okey {
+namespace {
+
+// The lock-out runs up in tenths, one a frame, to this; the buttons act from
+// there on, so after 100 frames of play.
+constexpr float kUnlocked = 10.0f;
+constexpr float kFramesPerUnit = 10.0f;
+
+enum class Button { ReOrderSerial, ReOrderTwin, OpenToSerial, OpenToTwin, AddStoneToPer };
+// A button is known by its tag alone: its Turkish and English variants share it.
+constexpr std::array<std::string_view, 5> kButtonTags = {"reOrderSerial", "reOrderTwin", "openToSerialBtn",
+                                                         "openToTwinBtn", "addStoneToPerBtn"};
+
+constexpr platform::Vector3 kSortPressed{1.3f, 1.3f, 1.0f};
+constexpr platform::Vector3 kOtherPressed{1.1f, 1.3f, 1.0f};
+constexpr platform::Vector3 kRest{0.8f, 0.82f, 1.0f};
+constexpr float kReleaseSeconds = 0.2f;
+
+constexpr int kNotYourTurn = 1;
+constexpr int kNotOpenedYet = 14;
+
+}  // namespace
+
+void ButtonClick3D::Update() {
+  platform::Guard([&] {
+    if (!The(StartTheGame::startTheGame).gameState) return;
+    StartPlayer& seats = The(StartPlayer::startPlayer);
+    // Counted in whole tenths, so the hundredth frame reaches 10 exactly,
+    // however float sums would drift.
+    if (seats.t < kUnlocked) seats.t = std::round(seats.t * kFramesPerUnit + 1.0f) / kFramesPerUnit;
+    if (The(PanelControl::panelControl).openPnl) return;
+    if (platform::Input::touchCount() != 1) return;
+    touch = platform::Input::GetTouch(0);
+    pos = {touch.position.x, touch.position.y, 0.0f};
+    if (touch.phase == platform::TouchPhase::Began) {
+      PressIt();
+    } else if (touch.phase == platform::TouchPhase::Ended || touch.phase == platform::TouchPhase::Canceled) {
+      CancelIt();
+    }
+  });
+}
+
+void ButtonClick3D::PressIt() {
+  platform::Guard([&] {
+    const platform::Camera* camera = platform::Camera::main();
+    if (camera == nullptr) throw std::logic_error("the table scene has no main camera");
+    const auto hit = platform::Physics::Raycast(camera->ScreenPointToRay({pos.x, pos.y}));
+    if (!hit) return;
+    std::size_t which = 0;
+    while (which < kButtonTags.size() && kButtonTags[which] != hit->object->tag) ++which;
+    if (which == kButtonTags.size()) return;
+    const auto button = static_cast<Button>(which);
+    const DragAndDrop& hand = The(DragAndDrop::dragAndDrop);
+    if (platform::PlayerPrefs::GetInt("sound") == 1 && hand.buttonAS) {
+      hand.buttonAS->PlayOneShot(hand.buttonAS->clip, hand.volume);
+    }
+    btnGo = hit->object;
+    const bool sort = button == Button::ReOrderSerial || button == Button::ReOrderTwin;
+    btnGo->transform().SetLocalScale(sort ? kSortPressed : kOtherPressed);
+    if (The(StartPlayer::startPlayer).t < kUnlocked) return;
+    if (sort) {
+      ReOrderButton& reOrder = The(ReOrderButton::reOrderButton);
+      if (button == Button::ReOrderSerial) {
+        reOrder.ReOrderSerial();
+      } else {
+        reOrder.ReorderTwin();
+      }
+      return;
+    }
+    if (The(StartTheGame::startTheGame).order != 1) {
+      Refuse(kNotYourTurn);
+      return;
+    }
+    switch (button) {
+      case Button::OpenToSerial:
+        SerialButtonClick();
+        break;
+      case Button::OpenToTwin:
+        TwinButtonClick();
+        break;
+      default:
+        if (!The(StartPlayer::startPlayer).openHandP[1]) {
+          Refuse(kNotOpenedYet);
+        } else {
+          AddStoneToPerBtnClick();
+        }
+        break;
+    }
+  });
+}
+
+void ButtonClick3D::CancelIt() {
+  platform::Guard([&] {
+    if (!btnGo) return;
+    platform::ScaleTo(btnGo->transform(), kRest, kReleaseSeconds);
+    btnGo = nullptr;
+  });
+}
+
+void ButtonClick3D::Refuse(int message, const std::string& text) {
+  The(NotificationManager::notificationManager).ErrorMessage(message, text);
+}
+
+void ButtonClick3D::PerCountAndTwinCount() {
+  platform::Guard([&] { The(DragAndDrop::dragAndDrop).ChangeOkName2(false); });
+}
+
+}  // namespace okey
