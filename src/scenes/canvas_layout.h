@@ -60,21 +60,48 @@ inline constexpr int kToastFontSize = 32;
 inline constexpr UiBox kTakeBack{{-92.0f, 40.0f}, {160.0f, 64.0f}, kRight};
 
 // The bet panel: a column per game mode (its toggle on top, its three bets
-// below, rows 100 px apart as the bet highlight expects), the purse above
-// and the play button below.
-inline constexpr UiBox kBetPanel{{0.0f, 0.0f}, {960.0f, 640.0f}};
+// below, rows 100 px apart as the bet highlight expects), the purse and the
+// two titles above and the play button below.
+inline constexpr UiBox kBetPanel{{0.0f, 0.0f}, {960.0f, 760.0f}};
+inline constexpr UiBox kBetPurse{{0.0f, 325.0f}, {400.0f, 50.0f}};
+inline constexpr UiBox kModeTitle{{0.0f, 265.0f}, {900.0f, 46.0f}};
 inline constexpr float kBetColumnStep = 300.0f;
-inline constexpr UiBox kModeToggle{{0.0f, 170.0f}, {260.0f, 64.0f}};
-inline constexpr UiBox kBetGroup{{0.0f, -40.0f}, {260.0f, 300.0f}};
-inline constexpr std::array<float, 3> kBetRowY = {112.0f, 12.0f, -88.0f};
+inline constexpr UiBox kModeToggle{{0.0f, 200.0f}, {260.0f, 64.0f}};
+inline constexpr UiBox kBetTitle{{0.0f, 130.0f}, {900.0f, 46.0f}};
+inline constexpr UiBox kBetGroup{{0.0f, -60.0f}, {260.0f, 300.0f}};
 inline constexpr platform::Vector2 kBetToggleSize{240.0f, 80.0f};
-inline constexpr UiBox kBetPurse{{0.0f, 260.0f}, {400.0f, 60.0f}};
-inline constexpr UiBox kPlayButton{{0.0f, -250.0f}, {260.0f, 84.0f}};
+inline constexpr platform::Vector2 kBetHighlightSize{264.0f, 96.0f};
+inline constexpr UiBox kPlayButton{{0.0f, -295.0f}, {260.0f, 84.0f}};
+
+// The table's own controls, in the top corners beside the counters: back
+// to the bet panel on the left, the daily gold on the right.
+inline constexpr UiBox kNewGameButton{{310.0f, -50.0f}, {64.0f, 56.0f}, kTopLeft};
+inline constexpr UiBox kDailyGoldButton{{-310.0f, -50.0f}, {64.0f, 56.0f}, kTopRight};
+
+// The daily gold: the purse on top, a card per day (title, amount, claim
+// button), the bonus badge beside the purse.
+inline constexpr UiBox kDailyGoldPanel{{0.0f, 0.0f}, {1640.0f, 660.0f}};
+inline constexpr UiBox kDailyGoldPurse{{0.0f, 245.0f}, {400.0f, 70.0f}};
+inline constexpr UiBox kDailyGoldBonus{{400.0f, 245.0f}, {260.0f, 70.0f}};
+inline constexpr float kDayCardStep = 226.0f;
+inline constexpr UiBox kDayCard{{0.0f, -50.0f}, {206.0f, 420.0f}};
+inline constexpr UiBox kDayTitle{{0.0f, 150.0f}, {190.0f, 60.0f}};
+inline constexpr UiBox kDayAmount{{0.0f, 40.0f}, {190.0f, 80.0f}};
+inline constexpr UiBox kDayClaim{{0.0f, -130.0f}, {180.0f, 76.0f}};
+
+// A panel's close control in its plate's top right corner, from the
+// plate's size.
+inline constexpr platform::Vector2 kCloseSize{64.0f, 64.0f};
+inline constexpr UiBox CloseBox(platform::Vector2 plate) {
+  return {{plate.x / 2 - 48.0f, plate.y / 2 - 48.0f}, kCloseSize};
+}
 
 // Centred panels.
 inline constexpr UiBox kFinishPanel{{0.0f, 0.0f}, {1400.0f, 800.0f}};
 inline constexpr UiBox kWinPanel{{0.0f, 0.0f}, {800.0f, 560.0f}};
 inline constexpr UiBox kOfferPanel{{0.0f, 0.0f}, {900.0f, 480.0f}};
 inline constexpr UiBox kSmallPanel{{0.0f, 0.0f}, {700.0f, 360.0f}};
+inline constexpr UiBox kQuestionPanel{{0.0f, 0.0f}, {1040.0f, 440.0f}};
+inline constexpr UiBox kSettingsPanel{{0.0f, 0.0f}, {1600.0f, 900.0f}};
 
 }  // namespace okey::canvas_layout

@@ -11,7 +11,10 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/toggle_group.h"
 #include "scenes/canvas_layout.h"
+#include "scenes/flow_panels_scene.h"
+#include "scenes/panel_parts.h"
 #include "scenes/scene_parts.h"
 #include "services/admob_manager.h"
 #include "ui/button_control.h"
@@ -26,65 +29,70 @@ namespace C = canvas_layout;
 
 // How many avatar pictures the scene offers; picture i is named "i_avatar".
 constexpr int kAvatarCount = 16;
-constexpr platform::Color kPlayGreen{0.16f, 0.55f, 0.27f, 1.0f};
-constexpr platform::Color kChoiceFace{0.22f, 0.27f, 0.36f, 1.0f};
-constexpr platform::Color kGoldText{1.0f, 0.84f, 0.3f, 1.0f};
-
-// Panels wait hidden at scale 0 until they are opened.
-GameObject& HiddenPanel(Scene& scene, const std::string& name, GameObject& canvas, const UiBox& box) {
-  GameObject& panel = UiElement(scene, name, canvas, box);
-  panel.AddComponent<platform::Image>();
-  panel.transform().SetLocalScale({});
-  return panel;
-}
-
-GameObject& PressButton(Scene& scene, const std::string& name, GameObject& parent, const UiBox& box,
-                        std::function<void()> press) {
-  GameObject& button = UiElement(scene, name, parent, box);
-  button.AddComponent<platform::Image>().color = kPlayGreen;
-  if (press) button.AddComponent<platform::Button>().onClick.AddListener(std::move(press));
-  return button;
-}
+constexpr platform::Color kChosenBet{1.0f, 0.84f, 0.3f, 0.45f};
 
 // A choice with its check box at the left end and its caption beside it.
 platform::Toggle& Choice(Scene& scene, const std::string& name, GameObject& parent, const UiBox& box,
-                         const std::string& caption, platform::Color captionColour) {
+                         platform::Color captionColour, platform::Text** caption = nullptr) {
   GameObject& choice = UiElement(scene, name, parent, box);
   choice.AddComponent<platform::Image>().color = kChoiceFace;
   const platform::Vector2 room{box.size.x - box.size.y, box.size.y};
   platform::Text& label = UiLabel(scene, name + "Txt", choice, {{box.size.y / 2, 0.0f}, room}, 34);
-  label.text = caption;
   label.color = captionColour;
+  if (caption != nullptr) *caption = &label;
   return choice.AddComponent<platform::Toggle>();
 }
 
-// The mode captions show the mode's difficulty until the panel writes its
-// own words into them; the bet captions are the amounts.
-void AddBetPanel(Scene& scene, PanelControl& panels, GameObject& canvas) {
-  GameObject& bet = HiddenPanel(scene, "betPnl", canvas, C::kBetPanel);
-  panels.betPnl = &bet;
-  for (int mode = 1; mode <= 3; ++mode) {
-    const std::string m = std::to_string(mode);
-    const float x = C::kBetColumnStep * static_cast<float>(mode - 2);
-    const UiBox modeBox{{x, C::kModeToggle.at.y}, C::kModeToggle.size};
-    std::string stars;
-    for (int i = 0; i < mode; ++i) stars += "★";
-    panels.gameModeTGToggle[mode] =
-        &Choice(scene, "gameModeTGToggle" + m, bet, modeBox, stars, platform::Color::white());
-    GameObject& group = UiElement(scene, "betPnl" + m, bet, {{x, C::kBetGroup.at.y}, C::kBetGroup.size});
-    for (int k = 1; k <= 3; ++k) {
-      const int amount = BetsOfMode(mode)[static_cast<std::size_t>(k - 1)];
-      const UiBox row{{0.0f, C::kBetRowY[static_cast<std::size_t>(k - 1)]}, C::kBetToggleSize};
-      panels.gameModeTG[mode][k] = &Choice(scene, "gameModeTG" + m + "Toggle" + std::to_string(k), group, row,
-                                           std::to_string(amount), kGoldText);
-    }
+// Mode m's column: its toggle, and below it its group of three bets with
+// the highlight behind the chosen one. The panel writes the mode words.
+void AddModeColumn(Scene& scene, PanelControl& panels, GameObject& bet, int mode) {
+  const std::string m = std::to_string(mode);
+  const float x = C::kBetColumnStep * static_cast<float>(mode - 2);
+  const UiBox modeBox{{x, C::kModeToggle.at.y}, C::kModeToggle.size};
+  platform::Toggle& modeToggle =
+      Choice(scene, "gameModeTGToggle" + m, bet, modeBox, platform::Color::white(), &panels.gameModeTGToggleTxt[mode]);
+  modeToggle.SetGroup(panels.gameModeGroup);
+  modeToggle.onValueChanged.AddListener([&panels, mode](bool) {
+    if (mode == 1) panels.GameModeEasyToogleClick();
+    if (mode == 2) panels.GameModeNormalToogleClick();
+    if (mode == 3) panels.GameModeHardToogleClick();
+  });
+  panels.gameModeTGToggle[mode] = &modeToggle;
+
+  GameObject& group = UiElement(scene, "betPnl" + m, bet, {{x, C::kBetGroup.at.y}, C::kBetGroup.size});
+  panels.betPnlOfMode[mode] = &group;
+  platform::ToggleGroup& bets = group.AddComponent<platform::ToggleGroup>();
+  panels.betGroupOfMode[mode] = &bets;
+  GameObject& highlight = UiElement(scene, "choseBg" + m, group, {BetRowPosition(1), C::kBetHighlightSize});
+  highlight.AddComponent<platform::Image>().color = kChosenBet;
+  panels.choseBg[mode] = &highlight;
+  for (int k = 1; k <= 3; ++k) {
+    const int amount = BetsOfMode(mode)[static_cast<std::size_t>(k - 1)];
+    platform::Text* caption = nullptr;
+    platform::Toggle& toggle = Choice(scene, "gameModeTG" + m + "Toggle" + std::to_string(k), group,
+                                      {BetRowPosition(k), C::kBetToggleSize}, kGoldText, &caption);
+    caption->text = std::to_string(amount);
+    toggle.SetGroup(&bets);
+    toggle.onValueChanged.AddListener([&panels, mode, k](bool) { panels.GameModeTGToggleClick(mode, k); });
+    panels.gameModeTG[mode][k] = &toggle;
   }
-  GameObject& play = PressButton(scene, "playBtn", bet, C::kPlayButton, StartMatchNow);
-  UiLabel(scene, "playBtnTxt", play, {{}, C::kPlayButton.size}, 48).text = "▶";
+}
+
+void AddBetPanel(Scene& scene, PanelControl& panels, GameObject& canvas) {
+  GameObject& bet = ModalPanel(scene, "betPnl", canvas, C::kBetPanel);
+  panels.betPnl = &bet;
+  panels.buttonAS = &bet.AddComponent<platform::AudioSource>();
+  panels.buttonAS->clip = "click";
+  panels.gameModeGroup = &bet.AddComponent<platform::ToggleGroup>();
+  panels.betPnlTitle1 = &UiLabel(scene, "betPnlTitle1", bet, C::kModeTitle, 36);
+  panels.betPnlTitle2 = &UiLabel(scene, "betPnlTitle2", bet, C::kBetTitle, 36);
+  for (int mode = 1; mode <= 3; ++mode) AddModeColumn(scene, panels, bet, mode);
+  GameObject& play = PressButton(scene, "betPlayBtn", bet, C::kPlayButton, StartMatchNow);
+  Caption(scene, "betPlayBtnTxt", play, 48).text = "▶";
 }
 
 void AddWinPanel(Scene& scene, PanelControl& panels, ButtonControl& buttons, GameObject& canvas) {
-  GameObject& win = HiddenPanel(scene, "winPnl", canvas, C::kWinPanel);
+  GameObject& win = ModalPanel(scene, "winPnl", canvas, C::kWinPanel);
   panels.winPnl = &win;
   platform::Text& amount = UiLabel(scene, "winPnlGoldCountTxt", win, {{0.0f, 40.0f}, {600.0f, 120.0f}}, 72);
   amount.color = kGoldText;
@@ -95,9 +103,14 @@ void AddWinPanel(Scene& scene, PanelControl& panels, ButtonControl& buttons, Gam
   });
   buttons.winPnlDoubleBtn = &doubleButton;
   panels.winPnlDoubleBtnTxt = &UiLabel(scene, "winPnlDoubleBtnTxt", doubleButton, {{}, doubleBox.size}, 34);
-  buttons.takenTxtBg = &UiElement(scene, "takenTxtBg", win, {{0.0f, -170.0f}, {320.0f, 84.0f}});
+  // Where the Double button stood once the double was granted.
+  buttons.takenTxtBg = &UiElement(scene, "takenTxtBg", win, doubleBox);
   buttons.takenTxtBg->AddComponent<platform::Image>().color = kChoiceFace;
+  UiLabel(scene, "takenTxt", *buttons.takenTxtBg, {{}, doubleBox.size}, 40).text = "×2 ✓";
   buttons.takenTxtBg->SetActive(false);
+  GameObject& close = PressButton(scene, "winPnlCloseBtn", win, C::CloseBox(C::kWinPanel.size),
+                                  [&panels] { panels.CloseWinPnl(); }, kCancelRed);
+  Caption(scene, "winPnlCloseBtnTxt", close, 36).text = "✕";
   panels.audioConfetti = &win.AddComponent<platform::AudioSource>();
   panels.audioConfetti->clip = "confetti";
   for (int i = 1; i <= 7; ++i) {
@@ -126,7 +139,7 @@ void AddWinPanel(Scene& scene, PanelControl& panels, ButtonControl& buttons, Gam
 }
 
 void AddOfferPanel(Scene& scene, PanelControl& panels, GameObject& canvas) {
-  GameObject& offer = HiddenPanel(scene, "adsPnl1", canvas, C::kOfferPanel);
+  GameObject& offer = ModalPanel(scene, "adsPnl1", canvas, C::kOfferPanel);
   panels.adsPnl1 = &offer;
   panels.adsPnlTxt1 = &UiLabel(scene, "adsPnlTxt1", offer, {{0.0f, 130.0f}, {820.0f, 90.0f}}, 36);
   panels.adsPnlTxt2 = &UiLabel(scene, "adsPnlTxt2", offer, {{0.0f, 30.0f}, {820.0f, 90.0f}}, 30);
@@ -137,6 +150,9 @@ void AddOfferPanel(Scene& scene, PanelControl& panels, GameObject& canvas) {
   };
   panels.rewardedBtn1Txt = offerButton("rewardedBtn1Txt", -200.0f);
   panels.rewardedBtn2Txt = offerButton("rewardedBtn2Txt", 200.0f);
+  GameObject& close = PressButton(scene, "adsPnl1CloseBtn", offer, C::CloseBox(C::kOfferPanel.size),
+                                  [&panels] { panels.CloseAdsPnl1(); }, kCancelRed);
+  Caption(scene, "adsPnl1CloseBtnTxt", close, 36).text = "✕";
 }
 
 void AddTakeBack(Scene& scene, ButtonControl& buttons, GameObject& canvas) {
@@ -162,12 +178,14 @@ void AddGamePanels(Scene& scene) {
     buttons.animLst.Add(std::to_string(i) + "_avatar");
   }
   AddBetPanel(scene, panels, canvas);
-  panels.finishPnl = &HiddenPanel(scene, "finishPnl", canvas, C::kFinishPanel);
-  panels.continueOrNewGamePnl = &HiddenPanel(scene, "continueOrNewGamePnl", canvas, C::kSmallPanel);
-  panels.loadingPnl = &HiddenPanel(scene, "loadingPnl", canvas, C::kSmallPanel);
+  panels.finishPnl = &ModalPanel(scene, "finishPnl", canvas, C::kFinishPanel);
+  panels.continueOrNewGamePnl = &ModalPanel(scene, "continueOrNewGamePnl", canvas, C::kSmallPanel);
+  panels.loadingPnl = &ModalPanel(scene, "loadingPnl", canvas, C::kSmallPanel);
+  UiLabel(scene, "loadingTxt", *panels.loadingPnl, {{}, C::kSmallPanel.size}, 56).text = "● ● ●";
   AddWinPanel(scene, panels, buttons, canvas);
   AddOfferPanel(scene, panels, canvas);
   AddTakeBack(scene, buttons, canvas);
+  AddFlowPanels(scene, panels, buttons);
   scene.CreateObject("AdmobManager").AddComponent<AdmobManager>();
 }
 

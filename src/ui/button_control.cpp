@@ -4,8 +4,10 @@
 #include "hand/gold_manager.h"
 #include "hand/scene_instance.h"
 #include "hand/start_the_game.h"
+#include "human/drag_and_drop.h"
 #include "platform/core/guard.h"
 #include "platform/store/player_prefs.h"
+#include "platform/ui/ui_tween.h"
 #include "services/admob_manager.h"
 #include "ui/panel_control.h"
 
@@ -21,15 +23,35 @@ void ButtonControl::Start() {
   });
 }
 
+void ButtonControl::PlayClick() {
+  if (PlayerPrefs::GetInt("sound") != 1) return;
+  platform::AudioSource& source = The(buttonAS);
+  source.PlayOneShot(source.clip, volume);
+}
+
 // Half a second on the human's turn; a computer seat's move is given time
 // to settle.
 float ButtonControl::WaitBeforeFlow() { return The(StartTheGame::startTheGame).order == 1 ? 0.5f : 3.0f; }
+
+void ButtonControl::startNewGameBtnClick() {
+  platform::Guard([&] {
+    PlayClick();
+    startNewGameBtnClick1();
+  });
+}
 
 void ButtonControl::startNewGameBtnClick1() {
   platform::Guard([&] {
     The(StartTheGame::startTheGame).StopPlay();
     The(PanelControl::panelControl).OpenLoadingPnl();
     StartCoroutine(WaitThenBackToBets());
+  });
+}
+
+void ButtonControl::ReDistributionAgainBtnClick() {
+  platform::Guard([&] {
+    PlayClick();
+    ReDistributionAgainBtnClick1();
   });
 }
 
@@ -77,6 +99,27 @@ void ButtonControl::rewardedBtnClick1() {
       The(winPnlDoubleBtn).SetActive(false);
       The(takenTxtBg).SetActive(true);
     }
+  });
+}
+
+void ButtonControl::DiscardedCancelBtnClick() {
+  platform::Guard([&] {
+    PanelControl& panels = The(PanelControl::panelControl);
+    if (!panels.AwaitsDiscardAnswer()) return;
+    PlayClick();
+    The(DragAndDrop::dragAndDrop).SendBack();
+    panels.CloseContinueDiscardedPnl();
+  });
+}
+
+void ButtonControl::TakeBackBtnShow() {
+  platform::Guard([&] {
+    if (sw) return;
+    sw = true;
+    if (tweener) tweener->Kill();
+    The(takeBackBtn).SetActive(true);
+    tweener = platform::AnchorPosTo(The(rectTransform), {0.0f, -70.0f}, 0.5f);
+    tweener->SetEase(platform::Ease::InOutSine).SetLoops(-1, platform::LoopType::Yoyo);
   });
 }
 

@@ -31,6 +31,8 @@ class ButtonControl : public platform::Component {
   platform::GameObject* takeBackBtnAnim = nullptr;
   platform::GameObject* winPnlDoubleBtn = nullptr;
   platform::GameObject* takenTxtBg = nullptr;
+  // The daily gold's bonus badge, shown at scale 1.
+  platform::GameObject* extraGoldBg = nullptr;
   // Avatar number i is element i of both lists.
   platform::List<platform::Sprite> spLst;
   platform::List<std::string> animLst;
@@ -42,17 +44,41 @@ class ButtonControl : public platform::Component {
   bool sw = false;
   // Busy latch of the how-to-play pager.
   bool click = false;
+  // The daily gold: the amount of day p1 counting down, and the panel's
+  // total counting up.
+  float cntFloat = 0;
+  int p1 = 0;
+  float cntFloat1 = 0;
 
-  // The table's new-game and redeal controls.
+  // The table's new-game and redeal controls; the ones ending in 1 skip
+  // the click sound.
+  void startNewGameBtnClick();
   void startNewGameBtnClick1();
+  void ReDistributionAgainBtnClick();
   void ReDistributionAgainBtnClick1();
+  // The discard warning's answers; only the first answer counts.
+  void DiscardedCancelBtnClick();
   // A rewarded advert granted its reward: the purpose says what it doubles.
   void rewardedBtnClick1();
+  // The take-back button bobs while shown; showing it twice is one showing.
+  void TakeBackBtnShow();
   void TakeBackBtnClose();
 
+  // The daily gold (daily_gold_claim.cpp).
+  void OkeyGoldBtnClick();
+  void GiveGoldDailyBtnClick(int p);
+  void WriteText(int p);
+  bool isAllDone();
+  void GoldCountCounter1();
+  void GoldCountCounter();
+
  private:
+  void PlayClick();
   platform::Routine WaitThenBackToBets();
   platform::Routine WaitThenRedeal();
+  // The daily gold: the panel's total counts from cntFloat1 to `target`.
+  void CountPanelGoldTo(int target);
+  platform::Routine CountTheBonus(int from);
   static float WaitBeforeFlow();
 };
 

@@ -5,10 +5,13 @@
 
 #include "hand/finish_the_game.h"
 #include "hand/scene_instance.h"
+#include "hand/start_the_game.h"
 #include "hand/texts.h"
+#include "platform/core/engine.h"
 #include "platform/core/guard.h"
 #include "platform/core/tween.h"
 #include "platform/store/player_prefs.h"
+#include "ui/button_control.h"
 #include "ui/ui_texts.h"
 
 namespace okey {
@@ -17,58 +20,42 @@ using platform::PlayerPrefs;
 
 const PanelTexts& CurrentPanelTexts() { return IsTurkish() ? kTurkishPanelTexts : kEnglishPanelTexts; }
 
-const std::array<int, 3>& BetsOfMode(int gameMode) {
-  static const std::array<std::array<int, 3>, 3> kBets = {{{50, 100, 250}, {500, 1000, 2500}, {5000, 10000, 25000}}};
-  return kBets[static_cast<std::size_t>(gameMode >= 1 && gameMode <= 3 ? gameMode - 1 : 0)];
-}
-
-void PanelControl::Show(platform::GameObject* panel, float seconds) {
-  platform::ScaleTo(The(panel).transform(), platform::Vector3::One(), seconds);
-}
-
-void PanelControl::Hide(platform::GameObject* panel, float seconds) {
-  platform::ScaleTo(The(panel).transform(), platform::Vector3{}, seconds);
-}
-
-void PanelControl::OpenBetPnl() {
-  platform::Guard([&] {
-    openPnl = true;
-    for (int mode = 1; mode <= 3; ++mode) {
-      The(gameModeTGToggle[mode]).SetIsOnWithoutNotify(false);
-      for (int k = 1; k <= 3; ++k) The(gameModeTG[mode][k]).SetIsOnWithoutNotify(false);
-    }
-    int mode = PlayerPrefs::GetInt("gameMode");
-    if (mode < 1 || mode > 3) mode = 1;
-    The(gameModeTGToggle[mode]).SetIsOnWithoutNotify(true);
-    const std::array<int, 3>& bets = BetsOfMode(mode);
-    int chosen = 0;
-    for (int k = 1; k <= 3; ++k) {
-      if (bets[static_cast<std::size_t>(k - 1)] == PlayerPrefs::GetInt("betAmount")) chosen = k;
-    }
-    if (chosen == 0) {
-      PlayerPrefs::SetInt("betAmount", bets[0]);
-      chosen = 1;
-    }
-    The(gameModeTG[mode][chosen]).SetIsOnWithoutNotify(true);
-    Show(betPnl, 0.2f);
-  });
-}
-
-bool PanelControl::GetBetChoose() {
-  return platform::Guarded(false, [&] {
-    for (int mode = 1; mode <= 3; ++mode) {
-      for (int k = 1; k <= 3; ++k) {
-        if (The(gameModeTG[mode][k]).isOn()) return true;
-      }
-    }
-    return false;
-  });
-}
-
-void PanelControl::CloseBetPnl() {
+void PanelControl::Awake() {
+  panelControl = this;
   platform::Guard([&] {
     openPnl = false;
-    Hide(betPnl, 0.2f);
+    first = false;
+    for (int m = 1; m <= 3; ++m) choseBgRt[m] = The(choseBg[m]).GetComponent<platform::RectTransform>();
+  });
+}
+
+platform::Tween& PanelControl::Show(platform::GameObject* panel, float seconds) {
+  return ScalePanel(panel, platform::Vector3::One(), seconds);
+}
+
+platform::Tween& PanelControl::Hide(platform::GameObject* panel, float seconds) {
+  return ScalePanel(panel, platform::Vector3{}, seconds);
+}
+
+platform::Tween& PanelControl::ScalePanel(platform::GameObject* panel, const platform::Vector3& scale,
+                                          float seconds) {
+  platform::TweenPtr& running = panelTweens_[&The(panel)];
+  if (running) running->Kill();
+  running = platform::ScaleTo(panel->transform(), scale, seconds);
+  return *running;
+}
+
+void PanelControl::OpenSettingsPnl() {
+  platform::Guard([&] {
+    openPnl = true;
+    Show(settingsPnl, 0.2f);
+  });
+}
+
+void PanelControl::CloseSettingsPnl() {
+  platform::Guard([&] {
+    openPnl = false;
+    Hide(settingsPnl, 0.2f);
   });
 }
 
@@ -102,6 +89,45 @@ void PanelControl::CloseContinueOrNewGamePnl() {
   });
 }
 
+void PanelControl::OpenContinueDiscardedPnl() {
+  platform::Guard([&] {
+    openPnl = true;
+    const PanelTexts& texts = CurrentPanelTexts();
+    The(continueDiscardedTxt).text = std::string(texts.discardRules);
+    The(continueDiscardedTxt1).text = std::string(texts.discardPenalty);
+    The(discardedCancelBtnTxt).text = std::string(texts.discardCancel);
+    The(discardedContinueBtnTxt).text = std::string(texts.discardContinue);
+    discardWarningOpen_ = true;
+    Show(continueDiscardedPnl, 0.2f);
+  });
+}
+
+void PanelControl::CloseContinueDiscardedPnl() {
+  platform::Guard([&] {
+    openPnl = false;
+    // Answered: a second press while the panel scales out must not
+    // penalise or discard again.
+    discardWarningOpen_ = false;
+    Hide(continueDiscardedPnl, 0.2f);
+  });
+}
+
+void PanelControl::OpenPausePnl() {
+  platform::Guard([&] {
+    openPnl = true;
+    Show(pausePnl, 0.3f).OnComplete([] { platform::Engine::Current().clock().SetTimeScale(0.0f); });
+  });
+}
+
+void PanelControl::ClosePausePnl() {
+  platform::Guard([&] {
+    openPnl = false;
+    // Closed before the opening ended: the closing replaces the opening,
+    // whose end must not freeze a game that no panel covers any more.
+    Hide(pausePnl, 0.1f);
+  });
+}
+
 void PanelControl::OpenLoadingPnl() {
   platform::Guard([&] { Show(loadingPnl, 0.2f); });
 }
@@ -114,10 +140,22 @@ void PanelControl::OpenWinPnl(int p) {
   platform::Guard([&] {
     openPnl = true;
     The(winPnlDoubleBtnTxt).text = std::string(CurrentPanelTexts().doubleButton);
+    // Every win may be doubled once: an earlier reward hid the button.
+    ButtonControl& buttons = The(ButtonControl::buttonControl);
+    The(buttons.winPnlDoubleBtn).SetActive(true);
+    The(buttons.takenTxtBg).SetActive(false);
     cntFloat = 0;
-    platform::ScaleTo(The(winPnl).transform(), platform::Vector3::One(), 0.5f)->OnComplete([this, p] {
-      GoldCountCounter(p, true);
-    });
+    Show(winPnl, 0.5f).OnComplete([this, p] { GoldCountCounter(p, true); });
+  });
+}
+
+void PanelControl::CloseWinPnl() {
+  platform::Guard([&] {
+    openPnl = false;
+    Hide(winPnl, 0.2f);
+    if (!finish) return;
+    finish = false;
+    The(StartTheGame::startTheGame).putAmount = 0;
   });
 }
 

@@ -1,25 +1,36 @@
 #pragma once
 
 #include <array>
+#include <unordered_map>
 
 #include "platform/core/audio.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/particles.h"
+#include "platform/core/routine.h"
+#include "platform/core/tween.h"
+#include "platform/services/datetime.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/toggle_group.h"
 #include "table/numbered.h"
 
 namespace okey {
 
 // The panel manager: every panel the rules code opens or closes, and the
 // one modal flag that keeps the human's touches off the table meanwhile.
-// Panels are hidden at scale 0 and shown at scale 1.
+// Panels are hidden at scale 0 and shown at scale 1. The game-flow panels
+// live in panel_control.cpp, the bet panel in bet_panel.cpp and the daily
+// gold in daily_gold_panel.cpp.
 class PanelControl : public platform::Component {
  public:
   static inline PanelControl* panelControl = nullptr;
 
-  void Awake() override { panelControl = this; }
+  // Also takes the highlights' transforms: the hand cycle opens the bet
+  // panel from its own start.
+  void Awake() override;
   void OnDestroy() override {
     if (panelControl == this) panelControl = nullptr;
   }
@@ -32,14 +43,23 @@ class PanelControl : public platform::Component {
   bool finish = false;
   // The amount the win panel shows.
   float cntFloat = 0;
+  // The bet panel's handlers are armed: its first opening has ended.
+  bool first = false;
 
   // Scene references.
+  platform::GameObject* settingsPnl = nullptr;
   platform::GameObject* betPnl = nullptr;
   platform::GameObject* finishPnl = nullptr;
   platform::GameObject* continueOrNewGamePnl = nullptr;
+  platform::GameObject* continueDiscardedPnl = nullptr;
+  platform::GameObject* pausePnl = nullptr;
   platform::GameObject* loadingPnl = nullptr;
   platform::GameObject* winPnl = nullptr;
   platform::GameObject* adsPnl1 = nullptr;
+  platform::Text* continueDiscardedTxt = nullptr;
+  platform::Text* continueDiscardedTxt1 = nullptr;
+  platform::Text* discardedCancelBtnTxt = nullptr;
+  platform::Text* discardedContinueBtnTxt = nullptr;
   platform::Text* winPnlGoldCountTxt = nullptr;
   platform::Text* winPnlDoubleBtnTxt = nullptr;
   platform::Text* adsPnlTxt1 = nullptr;
@@ -48,31 +68,94 @@ class PanelControl : public platform::Component {
   platform::Text* rewardedBtn2Txt = nullptr;
   platform::AudioSource* audioConfetti = nullptr;
   Numbered<platform::ParticleSystem*, 1, 7> confettiPs{};
-  // The bet panel: mode m's toggle, and the toggle of its k-th bet.
-  Numbered<platform::Toggle*, 1, 3> gameModeTGToggle{};
-  Numbered<Numbered<platform::Toggle*, 1, 3>, 1, 3> gameModeTG{};
 
-  void OpenBetPnl();
-  bool GetBetChoose();
-  void CloseBetPnl();
+  // The bet panel. Mode m (1 easy, 2 normal, 3 hard) has its toggle with
+  // its caption, its group object betPnl1 .. betPnl3 holding its three
+  // bet toggles (gameModeTG[m][k] for gameModeTG<m>Toggle<k>) and its
+  // highlight bar. The three mode toggles are one exclusive group, and
+  // each mode's bets another.
+  platform::Text* betPnlTitle1 = nullptr;
+  platform::Text* betPnlTitle2 = nullptr;
+  Numbered<platform::Toggle*, 1, 3> gameModeTGToggle{};
+  Numbered<platform::Text*, 1, 3> gameModeTGToggleTxt{};
+  Numbered<platform::GameObject*, 1, 3> betPnlOfMode{};
+  Numbered<Numbered<platform::Toggle*, 1, 3>, 1, 3> gameModeTG{};
+  Numbered<platform::GameObject*, 1, 3> choseBg{};
+  Numbered<platform::RectTransform*, 1, 3> choseBgRt{};
+  platform::ToggleGroup* gameModeGroup = nullptr;
+  Numbered<platform::ToggleGroup*, 1, 3> betGroupOfMode{};
+  // The toggles' click sound.
+  platform::AudioSource* buttonAS = nullptr;
+
+  // The daily gold: day k's claim button, title, amount and caption.
+  platform::GameObject* giveGoldDailyPnl = nullptr;
+  Numbered<platform::Button*, 1, 7> giveGoldDailyPnlBtn{};
+  Numbered<platform::Text*, 1, 7> giveGoldDailyPnlTitleTxt{};
+  Numbered<platform::Text*, 1, 7> giveGoldDailyPnlCounttTxt{};
+  Numbered<platform::Text*, 1, 7> giveGoldDailyPnlBtnTxt{};
+  platform::Text* giveGoldDailyPnlGoldCountTxt = nullptr;
+  platform::DateTime dt1;
+  platform::DateTime dt2;
+
+  void OpenSettingsPnl();
+  void CloseSettingsPnl();
   void OpenFinisPnl(int p);
   void CloseFinisPnl();
   void OpenContinueOrNewGamePnl(int o);
   void CloseContinueOrNewGamePnl();
+  void OpenContinueDiscardedPnl();
+  void CloseContinueDiscardedPnl();
+  // The discard warning waits for its answer: opened and not yet closed.
+  bool AwaitsDiscardAnswer() const { return discardWarningOpen_; }
+  // Stops the game clock once the 0.3 s opening has ended.
+  void OpenPausePnl();
+  void ClosePausePnl();
   void OpenLoadingPnl();
   void CloseLoadingPnl();
   void OpenWinPnl(int p);
+  void CloseWinPnl();
   void OpenAdsPnl2(int p);
   void CloseAdsPnl1();
   void GoldCountCounter(int p, bool b);
 
+  void OpenBetPnl();
+  bool GetBetChoose();
+  void CloseBetPnl();
+  void SetFirst();
+  void GameModeEasyToogleClick();
+  void GameModeNormalToogleClick();
+  void GameModeHardToogleClick();
+  // The handler of bet toggle gameModeTG<m>Toggle<k>, after its state
+  // changed.
+  void GameModeTGToggleClick(int m, int k);
+
+  void OpenGiveGoldDailyPnlPnl();
+  void CloseGiveGoldDailyPnlPnl();
+
  private:
-  static void Show(platform::GameObject* panel, float seconds);
-  static void Hide(platform::GameObject* panel, float seconds);
+  // The panel's scale tween to shown or hidden; it replaces the panel's
+  // earlier one, so a panel closed during a longer opening stays closed.
+  platform::Tween& Show(platform::GameObject* panel, float seconds);
+  platform::Tween& Hide(platform::GameObject* panel, float seconds);
+  platform::Tween& ScalePanel(platform::GameObject* panel, const platform::Vector3& scale, float seconds);
+  void PlayToggleClick();
+  void ModeToggleClick(int m);
+  void MarkBet(int m, int k);
+  platform::Routine ArmAfterFirstOpening();
+  void RestartDailyCycleWhenOver();
+  void EnableTodaysClaim();
+  void WriteDailyTexts();
+
+  std::unordered_map<const platform::GameObject*, platform::TweenPtr> panelTweens_;
+  bool discardWarningOpen_ = false;
+  bool arming_ = false;
 };
 
 // The three bets of game mode 1 (easy), 2 (normal) and 3 (hard); any other
 // mode offers the easy bets.
 const std::array<int, 3>& BetsOfMode(int gameMode);
+
+// The highlight's anchored position on bet row k (1 to 3) of a mode.
+platform::Vector2 BetRowPosition(int k);
 
 }  // namespace okey

@@ -52,9 +52,7 @@ TEST_F(MatchFlowTest, WithoutABetChosenMessage15AndNothingMoves) {
   StartMatch(50);
   runner.Step(1);
   const int gold = Int("goldCount");
-  for (int mode = 1; mode <= 3; ++mode) {
-    for (int k = 1; k <= 3; ++k) panels().gameModeTG[mode][k]->SetIsOnWithoutNotify(false);
-  }
+  for (platform::ToggleGroup* bets : panels().betGroupOfMode) bets->SetAllTogglesOff(false);
   match().StartANewGame();
   EXPECT_EQ(Int("goldCount"), gold);
   EXPECT_EQ(NotificationManager::notificationManager->tx, "You did not choose the bet amount!");
