@@ -97,7 +97,9 @@ class ButtonClick3D : public platform::Component {
   void LayGroup(StoneList& group, StoneList& row, const SlotList& slots);
   // Pairs the rack's stones into `twinLst1`.
   void PairStones();
-  void ShowArrows();
+  // The hand is open, `how` as in `seriOrTwin`: the row pointers show and
+  // the rack is searched for stones to lay off.
+  void MarkOpened(int how);
   void Refuse(int message, const std::string& text = "");
 
   platform::TweenPtr takeBackBob_;

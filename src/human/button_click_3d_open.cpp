@@ -134,15 +134,7 @@ void ButtonClick3D::SerialButtonClick() {
       return;
     }
     ForEachValidGroup([&](StoneList& group, StoneList& row, const SlotList& slots) { LayGroup(group, row, slots); });
-    if (seats.openHandP[1]) {
-      ShowArrows();
-      firstOpen = true;
-      seriOrTwin = kOpenedInRuns;
-      lst1.Clear();
-      lst1.AddRange(sm.player1istakaTop);
-      lst1.AddRange(sm.player1istakaBottom);
-      AddStoneToUseful();
-    }
+    if (seats.openHandP[1]) MarkOpened(kOpenedInRuns);
     PerCountAndTwinCount();
   });
 }
@@ -220,17 +212,7 @@ void ButtonClick3D::TwinButtonClick() {
     }
     twinLst3.Clear();
     twinLst1.Clear();
-    StartPlayer& seats = The(StartPlayer::startPlayer);
-    if (laid || seats.openHandP[1]) {
-      seriOrTwin = kOpenedInPairs;
-      ShowArrows();
-      seats.openHandP[1] = true;
-      firstOpen = true;
-      lst1.Clear();
-      lst1.AddRange(sm.player1istakaTop);
-      lst1.AddRange(sm.player1istakaBottom);
-      AddStoneToUseful();
-    }
+    if (laid || The(StartPlayer::startPlayer).openHandP[1]) MarkOpened(kOpenedInPairs);
     PerCountAndTwinCount();
   });
 }
@@ -291,11 +273,20 @@ void ButtonClick3D::PairStones() {
   }
 }
 
-void ButtonClick3D::ShowArrows() {
+void ButtonClick3D::MarkOpened(int how) {
   const DragAndDrop& hand = The(DragAndDrop::dragAndDrop);
   for (platform::GameObject* arrow : {hand.arrowRight, hand.arrowLeft}) {
     if (arrow) arrow->SetActive(true);
   }
+  The(StartPlayer::startPlayer).openHandP[1] = true;
+  firstOpen = true;
+  seriOrTwin = how;
+  // What is left on the rack may now be laid off.
+  const StoneManager& sm = The(StoneManager::stoneManager);
+  lst1.Clear();
+  lst1.AddRange(sm.player1istakaTop);
+  lst1.AddRange(sm.player1istakaBottom);
+  AddStoneToUseful();
 }
 
 }  // namespace okey

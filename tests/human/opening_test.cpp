@@ -178,6 +178,8 @@ struct PairsCase {
 const PairsCase kPairs[] = {
     {"five pairs", "R5 R5 . K2 K2 . B7 B7 . Y9 Y9 . R11 R11 . K13", "", 0, 5},
     {"an okey standing for its neighbour", "R5 R5 . K2 K2 . B7 B7 . Y9 Y9 . Ok R11 . K13", "", 0, 5},
+    // The okeys side by side are no pair of their own.
+    {"two okeys beside five pairs", "R5 R5 . K2 K2 . B7 B7 . Y9 Y9 . R11 R11 . Ok Ok", "", 0, 5},
     {"four pairs", "R5 R5 . K2 K2 . B7 B7 . Y9 Y9 . K13", "", 10, 0},
     {"no pairs", "R5 . K2 . B7", "", 11, 0},
     // Two okeys side by side stand for their own face, red 1, and so pair

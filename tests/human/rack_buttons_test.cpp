@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -130,7 +131,12 @@ TEST_P(ButtonLanguageTest, TheButtonsOfTheSystemLanguageAreShown) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, ButtonLanguageTest,
                          ::testing::Values(LanguageCase{"tr_TR.UTF-8", "", "1"}, LanguageCase{"en_GB.UTF-8", "1", ""},
-                                           LanguageCase{"C", "1", ""}));
+                                           LanguageCase{"C", "1", ""}),
+                         [](const auto& info) {
+                           std::string name = info.param.locale;
+                           std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace okey::testing
