@@ -99,7 +99,7 @@ inline constexpr UiBox CloseBox(platform::Vector2 plate) {
 // Centred panels.
 inline constexpr UiBox kFinishPanel{{0.0f, 0.0f}, {1400.0f, 800.0f}};
 inline constexpr UiBox kWinPanel{{0.0f, 0.0f}, {800.0f, 560.0f}};
-inline constexpr UiBox kOfferPanel{{0.0f, 0.0f}, {900.0f, 480.0f}};
+inline constexpr UiBox kOfferPanel{{0.0f, 0.0f}, {960.0f, 480.0f}};
 inline constexpr UiBox kSmallPanel{{0.0f, 0.0f}, {700.0f, 360.0f}};
 inline constexpr UiBox kQuestionPanel{{0.0f, 0.0f}, {1040.0f, 440.0f}};
 inline constexpr UiBox kSettingsPanel{{0.0f, 0.0f}, {1600.0f, 900.0f}};

@@ -141,7 +141,8 @@ void AddWinPanel(Scene& scene, PanelControl& panels, ButtonControl& buttons, Gam
 void AddOfferPanel(Scene& scene, PanelControl& panels, GameObject& canvas) {
   GameObject& offer = ModalPanel(scene, "adsPnl1", canvas, C::kOfferPanel);
   panels.adsPnl1 = &offer;
-  panels.adsPnlTxt1 = &UiLabel(scene, "adsPnlTxt1", offer, {{0.0f, 130.0f}, {820.0f, 90.0f}}, 36);
+  // The message keeps clear of the close control in the corner.
+  panels.adsPnlTxt1 = &UiLabel(scene, "adsPnlTxt1", offer, {{0.0f, 110.0f}, {740.0f, 100.0f}}, 36);
   panels.adsPnlTxt2 = &UiLabel(scene, "adsPnlTxt2", offer, {{0.0f, 30.0f}, {820.0f, 90.0f}}, 30);
   auto offerButton = [&](const char* name, float x) {
     platform::Text& caption = UiLabel(scene, name, offer, {{x, -140.0f}, {320.0f, 84.0f}}, 34);
