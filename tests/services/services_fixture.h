@@ -32,6 +32,9 @@ class ServicesTest : public ::testing::Test {
     platform::Application::ResetForTests();
   }
 
+
+ public:
+  // Public, so that a table of cases can arrange them.
   platform::MemoryPreferences store;
   platform::RecordingErrorSink errors;
   platform::ScriptedServices services;

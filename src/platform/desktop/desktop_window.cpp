@@ -17,6 +17,7 @@
 #include "platform/desktop/sound_synth.h"
 #include "platform/desktop/ui_painter.h"
 #include "platform/services/application.h"
+#include "platform/services/overlay.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/ui_raycast.h"
 
@@ -147,6 +148,11 @@ Vector2 DesktopWindow::ToScreen(int x, int y) const {
 
 void DesktopWindow::HandleMouse(int x, int y, bool press, bool release) {
   const Vector2 point = ToScreen(x, y);
+  // A service's dialog is modal: the game hears nothing while it is up.
+  if (Overlay* overlay = Overlays::Top()) {
+    if (release) ClickAt(overlay->scene(), point);
+    return;
+  }
   Scene* scene = engine_.activeScene();
   if (press) {
     // A press anywhere ends typing in a field; pressing a field starts it again.
@@ -237,12 +243,14 @@ void DesktopWindow::Draw() {
     sdl_->scene->Paint(*scene);
     sdl_->ui->Paint(*scene);
   }
+  if (Overlay* overlay = Overlays::Top()) sdl_->ui->Paint(overlay->scene());
   sdl_->fonts->EndFrame();
 }
 
 void DesktopWindow::Step(double seconds) {
   const auto frameStart = Clock::now();
   engine_.Frame(seconds);
+  Overlays::Tick(seconds);
   gameSeconds_ += SecondsSince(frameStart);
   const auto drawStart = Clock::now();
   Draw();

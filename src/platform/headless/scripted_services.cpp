@@ -67,6 +67,43 @@ void ScriptedAuth::SignInAnonymously(SignInDone done) {
   });
 }
 
+void ScriptedConsent::RequestInfoUpdate(bool tagForUnderAgeOfConsent, Done done) {
+  ++updates;
+  if (tagForUnderAgeOfConsent) throw std::invalid_argument("the game asks as for players of the age of consent");
+  results.Send([done = std::move(done), error = updateError] {
+    if (done) done(error);
+  });
+}
+
+namespace {
+
+class ScriptedForm : public Consent::Form {
+ public:
+  explicit ScriptedForm(ScriptedConsent& owner) : owner_(owner) {}
+  void Show(Consent::Done done) override {
+    ++owner_.shows;
+    const Consent::Error error = owner_.showError;
+    if (!error) owner_.status = owner_.afterShow;
+    owner_.results.Send([done = std::move(done), error] {
+      if (done) done(error);
+    });
+  }
+
+ private:
+  ScriptedConsent& owner_;
+};
+
+}  // namespace
+
+void ScriptedConsent::LoadConsentForm(FormLoaded loaded) {
+  ++loads;
+  std::shared_ptr<Form> form;
+  if (!loadError) form = std::make_shared<ScriptedForm>(*this);
+  results.Send([loaded = std::move(loaded), form, error = loadError] {
+    if (loaded) loaded(form, error);
+  });
+}
+
 void RecordingAnalytics::LogEvent(const std::string& name) {
   if (fails) throw std::runtime_error("analytics refused the event");
   events.push_back(name);

@@ -9,6 +9,7 @@
 #include "platform/services/analytics.h"
 #include "platform/services/anonymous_auth.h"
 #include "platform/services/cloud_database.h"
+#include "platform/services/consent.h"
 #include "platform/services/service_slot.h"
 
 namespace platform {
@@ -65,6 +66,27 @@ class ScriptedAuth : public AnonymousAuth {
   void SignInAnonymously(SignInDone done) override;
 };
 
+// Consent with scripted answers: the status found, whether a form exists,
+// errors of each step; showing the form settles the status to `afterShow`.
+class ScriptedConsent : public Consent {
+ public:
+  Status status = Status::Required;
+  Status afterShow = Status::Obtained;
+  bool formAvailable = true;
+  Error updateError;
+  Error loadError;
+  Error showError;
+  ScriptedResults results;
+  int updates = 0;
+  int loads = 0;
+  int shows = 0;
+
+  void RequestInfoUpdate(bool tagForUnderAgeOfConsent, Done done) override;
+  bool IsConsentFormAvailable() const override { return formAvailable; }
+  void LoadConsentForm(FormLoaded loaded) override;
+  Status consentStatus() const override { return status; }
+};
+
 class RecordingAnalytics : public Analytics {
  public:
   std::vector<std::string> events;
@@ -82,11 +104,13 @@ struct ScriptedServices {
   ScriptedCloudDatabase database;
   ScriptedAuth auth;
   RecordingAnalytics analytics;
+  ScriptedConsent consent;
 
  private:
   ScopedService<CloudDatabase> databaseScope_{database};
   ScopedService<AnonymousAuth> authScope_{auth};
   ScopedService<Analytics> analyticsScope_{analytics};
+  ScopedService<Consent> consentScope_{consent};
 };
 
 }  // namespace platform

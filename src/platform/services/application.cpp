@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string_view>
 #include <thread>
 
@@ -17,6 +18,9 @@ namespace platform {
 namespace {
 
 struct ApplicationState {
+  std::string platform = "Linux";
+  std::optional<std::string> deviceName;
+  std::optional<std::string> deviceModel;
   std::string version = "1.0.0";
   bool internetReachable = true;
   std::string installerName;
@@ -60,7 +64,14 @@ void ReapInBackground(pid_t child) {
 
 }  // namespace
 
-std::string Application::platform() { return "Linux"; }
+std::string Application::platform() { return State().platform; }
+
+void Application::SetPlatform(std::string platform) { State().platform = std::move(platform); }
+
+void Application::SetDevice(std::string name, std::string model) {
+  State().deviceName = std::move(name);
+  State().deviceModel = std::move(model);
+}
 
 std::string Application::version() { return State().version; }
 
@@ -75,11 +86,13 @@ bool Application::internetReachable() { return State().internetReachable; }
 void Application::SetInternetReachable(bool reachable) { State().internetReachable = reachable; }
 
 std::string Application::deviceName() {
+  if (State().deviceName) return *State().deviceName;
   utsname system{};
   return uname(&system) == 0 ? system.nodename : "";
 }
 
 std::string Application::deviceModel() {
+  if (State().deviceModel) return *State().deviceModel;
   utsname system{};
   return uname(&system) == 0 ? system.machine : "";
 }

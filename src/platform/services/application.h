@@ -15,7 +15,9 @@ class Application {
 
   Application() = delete;
 
+  // "Linux" unless set otherwise (tests play on "Android").
   static std::string platform();
+  static void SetPlatform(std::string platform);
   static std::string version();
   static void SetVersion(std::string version);
   // "Turkish" when the first set of LC_ALL, LC_MESSAGES and LANG starts with
@@ -23,8 +25,10 @@ class Application {
   static std::string systemLanguage();
   static bool internetReachable();
   static void SetInternetReachable(bool reachable);
+  // The machine's host name and hardware name unless set otherwise.
   static std::string deviceName();
   static std::string deviceModel();
+  static void SetDevice(std::string name, std::string model);
   static std::string installerName();
   static void SetInstallerName(std::string name);
 

@@ -2,6 +2,7 @@
 
 #include "platform/services/analytics.h"
 #include "platform/services/anonymous_auth.h"
+#include "platform/services/consent.h"
 #include "platform/services/local_cloud_database.h"
 #include "platform/services/service_slot.h"
 
@@ -15,11 +16,13 @@ struct LocalServices {
   LocalCloudDatabase database{LocalCloudDatabase::DefaultFile()};
   LocalAnonymousAuth auth{LocalAnonymousAuth::DefaultFile()};
   LocalAnalytics analytics{LocalAnalytics::DefaultFile()};
+  LocalConsent consent{LocalConsent::DefaultFile()};
 
  private:
   ScopedService<CloudDatabase> databaseScope_{database};
   ScopedService<AnonymousAuth> authScope_{auth};
   ScopedService<Analytics> analyticsScope_{analytics};
+  ScopedService<Consent> consentScope_{consent};
 };
 
 }  // namespace platform
