@@ -7,16 +7,21 @@
 #include "human/button_click_3d.h"
 #include "platform/core/guard.h"
 #include "table/stone_manager.h"
-#include "table/stone_moves.h"
 #include "tablemelds/add_manually.h"
+#include "ui/button_control.h"
 
 namespace okey {
 namespace {
 
 constexpr platform::Vector3 kArrowLeftRest{-19.0f, 2.5f, 12.0f};
 constexpr platform::Vector3 kArrowRightRest{19.0f, 2.5f, 12.0f};
+
+void SetRest(float& x, float& y, float& z, const platform::Vector3& rest) {
+  x = rest.x;
+  y = rest.y;
+  z = rest.z;
+}
 constexpr platform::Vector3 kArrowScale{1.5f, 1.5f, 1.0f};
-constexpr float kSendBackSeconds = 0.2f;
 
 void ShowText(std::array<platform::Text*, 2>& texts, const std::string& text) {
   for (platform::Text* field : texts) {
@@ -48,17 +53,28 @@ void DragAndDrop::StartDragAndDrop() {
     per2.Clear();
     twinLst.Clear();
     tagsLst.Clear();
+    go = nullptr;
     touchGo = nullptr;
+    goFind1 = nullptr;
     wpGo = nullptr;
-    goDiscarded = nullptr;
+    touchPosX = touchPosY = touchPosZ = 0;
+    cnt = totalCnt = a = 0;
+    leaveX = 0;
     chanceTag = false;
-    cntDiscarded = cntStone = cntTop = cntBottom = false;
+    p1Stones.Clear();
+    // A drag that the end of the last hand cut short is over: its stone was
+    // dealt again, and a touch must not drop it.
+    dragging = false;
+    ClearSourceMarks();
     perCount = 0;
     perCountEmumStart = false;
     for (auto* texts : {&perCountTxt, &twinCountTxt, &addStoneToPerCountTxt}) ShowText(*texts, "0");
     for (auto* badges : {&perCountBg, &twinCountBg, &addStoneToPerCountBg}) SetBadges(*badges, redSp);
     firstOrlast = false;
     bmark = false;
+    bmark1 = false;
+    SetRest(wpRowLeftX, wpRowLeftY, wpRowLeftZ, kArrowLeftRest);
+    SetRest(wpRowRightX, wpRowRightY, wpRowRightZ, kArrowRightRest);
     RestArrow(arrowLeft, kArrowLeftRest);
     RestArrow(arrowRight, kArrowRightRest);
     if (const AddManually* layOff = AddManually::addManually) {
@@ -70,6 +86,13 @@ void DragAndDrop::StartDragAndDrop() {
     buttons.takeBackLst.Clear();
     buttons.usefulLst.Clear();
     buttons.CloseTakeBack();
+    // A table dealt without its panels (the headless deal) has no take-back
+    // button to close.
+    if (ButtonControl* control = ButtonControl::buttonControl) {
+      control->TakeBackBtnClose();
+      control->sw = false;
+    }
+    lst1 = 0;
     firstPlay = The(StartTheGame::startTheGame).order == 1;
     const Stone* indicator = The(StoneManager::stoneManager).indicatorStone;
     if (!indicator) throw std::logic_error("the human's reset needs the dealt indicator");
@@ -82,21 +105,8 @@ void DragAndDrop::StartDragAndDrop() {
 void DragAndDrop::SendBack() {
   platform::Guard([&] {
     if (!touchGo) return;
-    if (chanceTag && wpGo) {
-      wpGo->tag = kFull;
-      MoveStone(*touchGo, wpGo->transform().position(), kSendBackSeconds);
-    } else {
-      MoveStone(*touchGo, {touchPosX, touchPosY, touchPosZ}, kSendBackSeconds);
-    }
-    StoneManager& sm = The(StoneManager::stoneManager);
-    const bool onRack = sm.player1istakaTop.Contains(touchGo) || sm.player1istakaBottom.Contains(touchGo);
-    if (touchGo == goDiscarded && !onRack) {
-      if (stonesOn) stonesOn->SetActive(false);
-      if (discardedP4On) discardedP4On->SetActive(false);
-      cntDiscarded = cntStone = cntTop = cntBottom = false;
-      goDiscarded = nullptr;
-    }
-    if (sm.stones.Contains(touchGo)) cntStone = false;
+    ReturnStone();
+    UndoUnplacedTake();
   });
 }
 

@@ -30,8 +30,36 @@ class DragAndDrop : public platform::Component {
     if (dragAndDrop == this) dragAndDrop = nullptr;
   }
 
+  void Start() override;
+  void Update() override;
+
   // Per-hand reset; needs the turn code and the dealt indicator.
   void StartDragAndDrop();
+  // The pick, the drag and its lay-off preview, the drop dispatch.
+  void KeepIt();
+  void DragIt();
+  void ShoweHideWpRow();
+  // Sets (never clears) the source marks of the lifted stone.
+  void GetCount();
+  void LeaveIt();
+
+  // The drop handlers.
+  void LeaveItTop();
+  void LeaveItBottom();
+  void LeaveItTop1();
+  void LeaveItBottom1();
+  void SetRot();
+  void SwipeRight(const SlotList& wpLst, const StoneList& playerLst);
+  void SwipeLeft(const SlotList& wpLst, const StoneList& playerLst);
+  // The discard's checks alone: true when the discard may go ahead; a
+  // refusal has raised its message and sent the stone back.
+  bool DiscardAdmitted();
+  void LeaveItDiscarded();
+  void LeaveItDiscarded1();
+  void LeaveItIndicator();
+  void Finish();
+  platform::Routine FirePsEnumerator();
+  platform::Routine FinishEnum();
   // After `t` seconds, and once no rack stone is still moving: the points
   // and valid groups, then the pairs, of the rack as it then stands. The
   // caller starts it on its own component.
@@ -180,6 +208,30 @@ class DragAndDrop : public platform::Component {
   StoneList twinLst;
 
  private:
+  // Drag and drop helpers (drag_and_drop_touch.cpp, drag_and_drop_rack.cpp,
+  // drag_and_drop_discard.cpp).
+  int RackCount() const;
+  bool OnRack(const Stone& stone) const;
+  void OneShot(platform::AudioSource* source);
+  void EndCutShortDrag();
+  void FollowFinger(platform::GameObject& pointer, float& pointerY);
+  void SearchRow(const std::array<int, 12>& rows, float pointerY);
+  void MarkLayOff();
+  void RestPointers();
+  void LayOffDrop(bool pair);
+  void IndicatorDrop();
+  // A refused stone goes back to its origin slot, else to where it was
+  // picked up.
+  void ReturnStone();
+  // The take or draw of a stone that never reached the rack is undone.
+  void UndoUnplacedTake();
+  void PlaceOnRow(StoneList& row, const SlotList& slots, StoneList& otherRow, bool top);
+  bool RowTakesStoneAt(const SlotList& slots) const;
+  void RefuseFinish(int message);
+  void NameTakenStone();
+  void DuePrompts();
+  void ClearSourceMarks();
+
   enum class Opening { NotYet, InPairs, InRuns };
   Opening OpeningState() const;
   void StandForNothing(Stone& okey);

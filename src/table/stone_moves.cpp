@@ -6,16 +6,21 @@
 namespace okey {
 namespace {
 
+struct RunningMove {
+  std::weak_ptr<platform::Tween> tween;
+  platform::Vector3 end;
+};
+
 // Keyed by the stone object; a finished or killed move is only a dead weak
 // reference, dropped the next time the stone moves.
-std::unordered_map<const Stone*, std::weak_ptr<platform::Tween>>& RunningMoves() {
-  static std::unordered_map<const Stone*, std::weak_ptr<platform::Tween>> moves;
+std::unordered_map<const Stone*, RunningMove>& RunningMoves() {
+  static std::unordered_map<const Stone*, RunningMove> moves;
   return moves;
 }
 
 void DropExpired() {
   auto& moves = RunningMoves();
-  std::erase_if(moves, [](const auto& entry) { return entry.second.expired(); });
+  std::erase_if(moves, [](const auto& entry) { return entry.second.tween.expired(); });
 }
 
 }  // namespace
@@ -24,7 +29,7 @@ void KillStoneMove(Stone& stone) {
   auto& moves = RunningMoves();
   auto found = moves.find(&stone);
   if (found == moves.end()) return;
-  if (platform::TweenPtr running = found->second.lock()) running->Kill();
+  if (platform::TweenPtr running = found->second.tween.lock()) running->Kill();
   moves.erase(found);
 }
 
@@ -32,7 +37,7 @@ bool IsStoneMoving(const Stone& stone) {
   const auto& moves = RunningMoves();
   auto found = moves.find(&stone);
   if (found == moves.end()) return false;
-  const platform::TweenPtr running = found->second.lock();
+  const platform::TweenPtr running = found->second.tween.lock();
   return running && running->IsActive();
 }
 
@@ -40,7 +45,7 @@ void FinishStoneMove(Stone& stone) {
   auto& moves = RunningMoves();
   auto found = moves.find(&stone);
   if (found == moves.end()) return;
-  const platform::TweenPtr running = found->second.lock();
+  const platform::TweenPtr running = found->second.tween.lock();
   moves.erase(found);
   if (running && running->IsActive()) running->Kill(true);
 }
@@ -50,8 +55,17 @@ platform::TweenPtr MoveStone(Stone& stone, const platform::Vector3& target, floa
   // A finished tween stays referenced by nobody; keep the table small.
   if (RunningMoves().size() > 512) DropExpired();
   platform::TweenPtr move = platform::MoveTo(stone.transform(), target, seconds);
-  RunningMoves()[&stone] = move;
+  RunningMoves()[&stone] = {move, target};
   return move;
+}
+
+std::optional<platform::Vector3> MoveEnd(const Stone& stone) {
+  const auto& moves = RunningMoves();
+  const auto found = moves.find(&stone);
+  if (found == moves.end()) return std::nullopt;
+  const platform::TweenPtr running = found->second.tween.lock();
+  if (!running || !running->IsActive()) return std::nullopt;
+  return found->second.end;
 }
 
 }  // namespace okey

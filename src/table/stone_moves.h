@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/tween.h"
 #include "platform/core/vector.h"
 #include "table/stone.h"
@@ -15,6 +17,9 @@ platform::TweenPtr MoveStone(Stone& stone, const platform::Vector3& target, floa
 
 // Stops the stone's running move where it is (a pick-up by the finger).
 void KillStoneMove(Stone& stone);
+
+// Where the stone's running move ends; none when it is at rest.
+std::optional<platform::Vector3> MoveEnd(const Stone& stone);
 
 bool IsStoneMoving(const Stone& stone);
 // Ends the stone's running move at once on its target, with its completion.
