@@ -3,6 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "hand/scene_instance.h"
+#include "hand/start_the_game.h"
+#include "platform/core/guard.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -49,6 +52,20 @@ void AddPause(Scene& scene, PanelControl& panels, GameObject& canvas) {
   UiLabel(scene, "pauseTxt2", panel, {{0.0f, 10.0f}, {960.0f, 100.0f}}, 28);
   GameObject& play = PressButton(scene, "playBtn", panel, {{0.0f, -130.0f}, {320.0f, 84.0f}}, {});
   Caption(scene, "playBtnTxt", play, 34);
+}
+
+// Offered when the stones are gone: the discards shuffled back into the
+// pile, or the hand dealt anew. The captions are the scene captions'.
+void AddStonesGone(Scene& scene, PanelControl& panels, ButtonControl& buttons) {
+  GameObject& panel = *panels.continueOrNewGamePnl;
+  UiLabel(scene, "stonesAreGoneTxt", panel, {{0.0f, 100.0f}, {960.0f, 110.0f}}, 36);
+  GameObject& reshuffle = PressButton(scene, "reDistributionBtn", panel, {{-220.0f, -110.0f}, {400.0f, 84.0f}}, [] {
+    platform::Guard([] { The(StartTheGame::startTheGame).ReDistribution(); });
+  });
+  Caption(scene, "reDistributionBtnTxt", reshuffle, 30);
+  GameObject& redeal = PressButton(scene, "reDistributionAgainBtn", panel, {{220.0f, -110.0f}, {400.0f, 84.0f}},
+                                   [&buttons] { buttons.ReDistributionAgainBtnClick(); });
+  Caption(scene, "newAGameBtnTxt", redeal, 30);
 }
 
 void AddDayCard(Scene& scene, PanelControl& panels, ButtonControl& buttons, GameObject& panel, int day) {
@@ -100,6 +117,7 @@ void AddFlowPanels(Scene& scene, PanelControl& panels, ButtonControl& buttons) {
   panels.settingsPnl = &ModalPanel(scene, "settingsPnl", canvas, C::kSettingsPanel);
   AddDiscardWarning(scene, panels, buttons, canvas);
   AddPause(scene, panels, canvas);
+  AddStonesGone(scene, panels, buttons);
   AddDailyGold(scene, panels, buttons, canvas);
   AddTableControls(scene, buttons);
 }

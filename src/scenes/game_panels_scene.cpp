@@ -180,7 +180,7 @@ void AddGamePanels(Scene& scene) {
   }
   AddBetPanel(scene, panels, canvas);
   panels.finishPnl = &ModalPanel(scene, "finishPnl", canvas, C::kFinishPanel);
-  panels.continueOrNewGamePnl = &ModalPanel(scene, "continueOrNewGamePnl", canvas, C::kSmallPanel);
+  panels.continueOrNewGamePnl = &ModalPanel(scene, "continueOrNewGamePnl", canvas, C::kQuestionPanel);
   panels.loadingPnl = &ModalPanel(scene, "loadingPnl", canvas, C::kSmallPanel);
   UiLabel(scene, "loadingTxt", *panels.loadingPnl, {{}, C::kSmallPanel.size}, 56).text = "● ● ●";
   AddWinPanel(scene, panels, buttons, canvas);

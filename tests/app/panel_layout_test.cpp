@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "hand/finish_the_game.h"
+#include "hand/play_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/guard.h"
 #include "platform/core/scene.h"
@@ -44,7 +45,8 @@ using platform::UiRect;
 // Texts that other parts of the game write, or that are empty on purpose.
 const std::set<std::string> kWrittenElsewhere = {
     "adsPnlTxt2",  // a second offer line, emptied at every opening
-    "pauseTxt", "pauseTxt2", "playBtnTxt",  // the scene captions
+    // the scene captions
+    "pauseTxt", "pauseTxt2", "playBtnTxt", "stonesAreGoneTxt", "reDistributionBtnTxt", "newAGameBtnTxt",
 };
 
 struct Opening {
@@ -56,6 +58,13 @@ struct Opening {
 const std::vector<Opening>& Openings() {
   static const std::vector<Opening> openings = {
       {"bet", [](PanelControl& p) { p.OpenBetPnl(); }, [](PanelControl& p) { return p.betPnl; }},
+      {"finish",
+       [](PanelControl& p) {
+         // As a hand's end opens it: the standings first.
+         PlayManager::playManager->winningPlayer();
+         p.OpenFinisPnl(3);
+       },
+       [](PanelControl& p) { return p.finishPnl; }},
       {"win", [](PanelControl& p) { p.OpenWinPnl(12500); }, [](PanelControl& p) { return p.winPnl; }},
       {"win-doubled",
        [](PanelControl& p) {
@@ -76,6 +85,8 @@ const std::vector<Opening>& Openings() {
        },
        [](PanelControl& p) { return p.giveGoldDailyPnl; }},
       {"loading", [](PanelControl& p) { p.OpenLoadingPnl(); }, [](PanelControl& p) { return p.loadingPnl; }},
+      {"stones-gone", [](PanelControl& p) { p.OpenContinueOrNewGamePnl(2); },
+       [](PanelControl& p) { return p.continueOrNewGamePnl; }},
   };
   return openings;
 }
@@ -108,6 +119,9 @@ class PanelLayoutTest : public ::testing::TestWithParam<Screen> {
     engine_.LoadScene(kTableSceneIndex);
     runner_.Step(1);
     runner_.Advance(1.0);
+    // A match, for the finish panel's table.
+    StartMatchNow();
+    runner_.Advance(3.0);
     ttf_ = TTF_Init() == 0;
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
