@@ -3,13 +3,23 @@
 #include <stdexcept>
 #include <string>
 
+#include "hand/scene_instance.h"
+#include "hand/start_player.h"
+#include "hand/start_the_game.h"
+#include "platform/core/guard.h"
 #include "platform/core/scene.h"
+#include "table/stone_manager.h"
 
 namespace okey {
 
-ComputerPlayer::ComputerPlayer(int seat) : seat_(seat) {
-  if (seat < kFirstSeat || seat > kLastSeat) throw std::out_of_range("no computer seat " + std::to_string(seat));
+const SeatRow& SeatRowOf(int seat) {
+  for (const SeatRow& row : kSeatTable) {
+    if (row.seat == seat) return row;
+  }
+  throw std::out_of_range("no computer seat " + std::to_string(seat));
 }
+
+ComputerPlayer::ComputerPlayer(int seat) : row_(SeatRowOf(seat)) {}
 
 ComputerPlayer& ComputerPlayer::Seat(int seat) {
   ComputerPlayer* player = players[seat];
@@ -17,20 +27,46 @@ ComputerPlayer& ComputerPlayer::Seat(int seat) {
   return *player;
 }
 
-void ComputerPlayer::Awake() {
-  players[seat_] = this;
-}
+void ComputerPlayer::Awake() { players[seat()] = this; }
 
 void ComputerPlayer::OnDestroy() {
-  if (players[seat_] == this) players[seat_] = nullptr;
+  if (players[seat()] == this) players[seat()] = nullptr;
 }
 
+// The claim: turn code 0 names nobody, so no other seat and no human move
+// can start until this seat hands the turn on.
+void ComputerPlayer::Update() {
+  platform::Guard([&] {
+    StartTheGame& match = The(StartTheGame::startTheGame);
+    if (!match.gameState || match.order != seat()) return;
+    match.order = 0;
+    StartCoroutine(TurnRoutine(match.playGeneration));
+  });
+}
+
+bool ComputerPlayer::Current(int generation) {
+  return The(StartTheGame::startTheGame).playGeneration == generation;
+}
+
+StoneList& ComputerPlayer::rack() const { return The(StoneManager::stoneManager).playerIstaka(seat()); }
+
+Numbered<StoneList, 1, ComputerPlayer::kMeldLists>& ComputerPlayer::meldLists() const {
+  return The(StoneManager::stoneManager).playerRp(seat());
+}
+
+StoneList& ComputerPlayer::discards() const { return The(StoneManager::stoneManager).playerDiscarded(seat()); }
+
+bool ComputerPlayer::opened() const { return The(StartPlayer::startPlayer).openHandP[seat()]; }
+
 void AddComputerSeats(platform::Scene& scene) {
-  for (int seat = ComputerPlayer::kFirstSeat; seat <= ComputerPlayer::kLastSeat; ++seat) {
-    const std::string name = "Player" + std::to_string(seat);
-    auto& player = scene.CreateObject(name).AddComponent<ComputerPlayer>(seat);
-    player.playerPos = scene.Find("player" + std::to_string(seat) + "Pos");
-    if (seat == ComputerPlayer::kLastSeat) {
+  for (const SeatRow& row : kSeatTable) {
+    const std::string number = std::to_string(row.seat);
+    platform::GameObject& object = scene.CreateObject("Player" + number);
+    auto& player = object.AddComponent<ComputerPlayer>(row.seat);
+    player.playerPos = scene.Find("player" + number + "Pos");
+    player.leavAS = &object.AddComponent<platform::AudioSource>();
+    player.leavAS->clip = "leaveStone";
+    if (row.handsToHuman) {
       // The covers are the table's own objects, not copies.
       player.stonesOn = scene.Find("stonesOn");
       player.discardedP4On = scene.Find("discardedP4On");

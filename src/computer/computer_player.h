@@ -1,8 +1,12 @@
 #pragma once
 
+#include "computer/seat_table.h"
+#include "platform/core/audio.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/core/routine.h"
 #include "table/numbered.h"
+#include "table/stone.h"
 
 namespace platform {
 class Scene;
@@ -10,43 +14,106 @@ class Scene;
 
 namespace okey {
 
-// One computer seat (2, 3 or 4); the three seats are one class that differs
-// only in its seat number. This holds what the table's lay-off code reports
-// back to a seat; the seat's own turn (draw, arrange, open, discard) is not
-// here yet.
+// One computer seat (2, 3 or 4). The three seats are this one class; all
+// they differ in is their row of the seat table.
+//
+// A turn is a chain: the claim in Update, then timed routines and tween
+// completions. Every link of the chain carries the play generation it
+// began in and stops once the hand it belongs to has been stopped or
+// replaced, so a turn of an abandoned hand can neither score it nor touch
+// the next hand's racks.
 class ComputerPlayer : public platform::Component {
  public:
   static constexpr int kFirstSeat = 2;
   static constexpr int kLastSeat = 4;
+  static constexpr int kMeldLists = 7;
 
-  // The registered seats by seat number; a seat not in the scene is none.
+  // The registered seats by seat number (player2 .. player4); a seat not in
+  // the scene is none.
   static inline Numbered<ComputerPlayer*, kFirstSeat, kLastSeat> players{};
   // The registered seat `seat`; fails for a seat outside 2..4 or missing.
   static ComputerPlayer& Seat(int seat);
 
   explicit ComputerPlayer(int seat);
-  int seat() const { return seat_; }
+  int seat() const { return row_.seat; }
+  const SeatRow& row() const { return row_; }
 
   void Awake() override;
+  void Update() override;
   void OnDestroy() override;
 
+  // Scene references: where the seat's hidden stones lie, its discard
+  // sound, and (seat 4 only) the human's covers over the pile and over
+  // seat 4's discard pile.
+  platform::GameObject* playerPos = nullptr;
+  platform::AudioSource* leavAS = nullptr;
+  platform::GameObject* stonesOn = nullptr;
+  platform::GameObject* discardedP4On = nullptr;
+  float volume = 0.8f;
+
+  // The stone drawn this turn, the stone under consideration and the
+  // chosen discard.
+  Stone* goTake = nullptr;
+  Stone* go = nullptr;
+  Stone* goFind = nullptr;
+  // Seat 4: the pile's top when it hands the turn to the human.
+  Stone* goDiscarded = nullptr;
+  // The meld points of the opening test, laid 3 s later.
+  int perCount1 = 0;
+  // Extra wait before the discard: 4 s on the turn the seat opens.
+  float tm = 0.0f;
+  // Wait before the finish check; the lay-off sets 1 so its flights end.
+  float tm1 = 0.0f;
   // Set true by the lay-off when it placed the seat's stone or okey; the
   // seat clears it before each offer.
   bool added = false;
-  // Seconds the seat waits after its lay-offs; the lay-off sets 1.
-  float tm1 = 0.0f;
-  // Where the seat's stones wait hidden (player2Pos, player3Pos, player4Pos).
-  platform::GameObject* playerPos = nullptr;
-  // Seat 4's references to the two take covers (the table's own objects).
-  platform::GameObject* stonesOn = nullptr;
-  platform::GameObject* discardedP4On = nullptr;
+
+  // ---- The turn: computer_turn.cpp ----
+  void TakeAStone(int generation);
+  platform::Routine isFinish(int generation, float t);
+  platform::Routine ThrowDiscarded(int generation, float t);
+  void ThrowDiscarded1(Stone* tgo);
+  void SetDiscardedPos();
+  void FinishPlayer();
+  bool GetCount(const StoneList& lst, Stone* og) const { return lst.Contains(og); }
+
+  // ---- Arranging, opening and laying off: computer_melds.cpp ----
+  void TakeAStone1(int generation);
+  void SetScale();
+  platform::Routine OpenHand(int generation);
+
+  // ---- The discard: computer_discard.cpp ----
+  void FindStone();
+  void FindStone1();
+  bool IsUseFull(const Stone* stone);
+
+  // This seat's own lists on the table.
+  StoneList& rack() const;
+  Numbered<StoneList, 1, kMeldLists>& meldLists() const;
+  StoneList& discards() const;
+  bool opened() const;
 
  private:
-  int seat_;
+  platform::Routine TurnRoutine(int generation);
+  void PileEmptyEnd();
+  void HandToHuman();
+  void Arrange();
+  void OpeningTest(int generation);
+  bool BeatsEveryEarlierOpening() const;
+  void LayOff();
+  // The first rack stone that is no okey and, when `keepFitting`, fits no
+  // open meld; none when there is none.
+  Stone* FirstDiscardable(bool keepFitting);
+  bool AnyMeldListFilled() const;
+  // The chain that began in `generation` may still act.
+  static bool Current(int generation);
+
+  const SeatRow& row_;
 };
 
 // Adds the three seats to the table scene, each wired to its position
-// object ("player2Pos" .. "player4Pos") and seat 4 to the take covers.
+// object ("player2Pos" .. "player4Pos") and its discard sound, and seat 4 to
+// the take covers.
 void AddComputerSeats(platform::Scene& scene);
 
 }  // namespace okey

@@ -68,6 +68,7 @@ void StartHandWithDealer(int dealer) {
   platform::Guard([&] {
     platform::KillAllTweens();
     StartTheGame& controller = The(StartTheGame::startTheGame);
+    controller.BeginHandGeneration();
     controller.order = dealer % 4 + 1;
     controller.distributor = dealer;
     The(WayPoints::wayPoints).ResetWayPoints();

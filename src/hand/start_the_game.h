@@ -39,6 +39,12 @@ class StartTheGame : public platform::Component {
   int putAmount = 0;
   // Extra stakes the human paid in this match after the first bet.
   int transferred = 0;
+  // Raised at every hand start and every stop of play. A computer seat's
+  // turn runs for seconds across timed waits; each step checks that the
+  // generation it began in is still the current one, so that a turn of a
+  // stopped or replaced hand never scores it or moves the next hand's
+  // stones.
+  int playGeneration = 0;
 
   void SetGameState();
 
@@ -84,6 +90,9 @@ class StartTheGame : public platform::Component {
   // Stops play for the new-game and redeal controls: the play flag goes
   // false and a pile counter still counting can no longer set it again.
   void StopPlay();
+  // What every hand start does first: the turns still running belong to
+  // the old hand, and so do the open-meld grid's pending re-lays.
+  void BeginHandGeneration();
 
   void WritePlayerPrefsPuan(bool p);
   void WritePlayerPrefsNames();

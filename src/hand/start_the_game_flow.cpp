@@ -18,6 +18,7 @@
 #include "table/stone_manager.h"
 #include "table/stone_manager_reset.h"
 #include "table/way_points.h"
+#include "tablemelds/add_open_per_list.h"
 #include "ui/button_control.h"
 #include "ui/panel_control.h"
 
@@ -163,6 +164,7 @@ void StartTheGame::RotateDealer() {
 }
 
 void StartTheGame::HandStart(bool newMatch) {
+  BeginHandGeneration();
   The(WayPoints::wayPoints).ResetWayPoints();
   The(WayPoints::wayPoints).ResetWayRowPoints();
   The(StoneManagerReset::stoneManagerReset).ResetIt();
@@ -173,6 +175,14 @@ void StartTheGame::HandStart(bool newMatch) {
   cnter = true;
   WriteStonesCountTxt();
   if (!newMatch) The(AdmobManager::admobManager).ReqestRewardedAd();
+}
+
+void StartTheGame::BeginHandGeneration() {
+  ++playGeneration;
+  // A meld laid just before the deal (a computer seat's opening can land
+  // during the redeal's wait) would re-lay its side of the fresh table.
+  // A table built without its open melds (the deal's own tools) has none.
+  if (AddOpenPerList::addOpenPerList != nullptr) AddOpenPerList::addOpenPerList->StopAllCoroutines();
 }
 
 void StartTheGame::OpenStartPnl() {
@@ -195,6 +205,7 @@ void StartTheGame::ClearPs() {
 void StartTheGame::StopPlay() {
   platform::Guard([&] {
     gameState = false;
+    ++playGeneration;
     if (pileCounter) pileCounter->Kill();
     pileCounter.reset();
   });

@@ -1,0 +1,102 @@
+// Which stone a computer seat discards: the first suitable stone in rack
+// order, dissolving meld lists into the rack, first list first, while the
+// rack holds none. An okey is never discarded; before its own opening, once
+// another seat has opened, the seat also keeps every stone that would fit
+// an open meld.
+#include "computer/computer_player.h"
+#include "hand/scene_instance.h"
+#include "hand/start_player.h"
+#include "platform/core/guard.h"
+#include "table/stone_manager.h"
+#include "tablemelds/add_manually.h"
+#include "tablemelds/meld_grid.h"
+
+namespace okey {
+namespace {
+
+constexpr int kKeepFittingPasses = 7;
+constexpr int kPlainStoneTries = 3;
+
+bool AnotherSeatOpened(int seat) {
+  const StartPlayer& seats = The(StartPlayer::startPlayer);
+  for (int other = 1; other <= 4; ++other) {
+    if (other != seat && seats.openHandP[other]) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void ComputerPlayer::FindStone() {
+  platform::Guard([&] {
+    goFind = nullptr;
+    if (opened()) {
+      goFind = FirstDiscardable(false);
+      // Nothing but okeys left: the seat has finished.
+      if (goFind == nullptr) return FinishPlayer();
+    } else if (AnotherSeatOpened(seat())) {
+      if (rack().Empty()) FindStone1();
+      for (int pass = 1; pass <= kKeepFittingPasses && goFind == nullptr; ++pass) {
+        if (pass >= 2) FindStone1();
+        goFind = FirstDiscardable(true);
+      }
+      // Every stone an okey or fitting the table, yet the turn has to pass:
+      // the remaining lists join the rack one by one as in the passes, and
+      // when everything fits the first plain stone goes all the same.
+      while (goFind == nullptr && AnyMeldListFilled()) {
+        FindStone1();
+        goFind = FirstDiscardable(true);
+      }
+      if (goFind == nullptr) goFind = FirstDiscardable(false);
+    } else {
+      for (int attempt = 1; attempt <= kPlainStoneTries && goFind == nullptr; ++attempt) {
+        if (attempt >= 2) FindStone1();
+        goFind = FirstDiscardable(false);
+      }
+    }
+    if (goFind != nullptr) ThrowDiscarded1(goFind);
+  });
+}
+
+Stone* ComputerPlayer::FirstDiscardable(bool keepFitting) {
+  for (Stone* stone : rack()) {
+    if (stone->tag == kOk) continue;
+    if (keepFitting && IsUseFull(stone)) continue;
+    return stone;
+  }
+  return nullptr;
+}
+
+void ComputerPlayer::FindStone1() {
+  platform::Guard([&] {
+    StoneList& loose = rack();
+    for (StoneList& meld : meldLists()) {
+      if (meld.Empty()) continue;
+      for (Stone* stone : meld) {
+        if (!GetCount(loose, stone)) loose.Add(stone);
+      }
+      meld.Clear();
+      return;
+    }
+  });
+}
+
+bool ComputerPlayer::AnyMeldListFilled() const {
+  for (const StoneList& meld : meldLists()) {
+    if (!meld.Empty()) return true;
+  }
+  return false;
+}
+
+bool ComputerPlayer::IsUseFull(const Stone* stone) {
+  return platform::Guarded(false, [&] {
+    AddManually& layOff = The(AddManually::addManually);
+    const StoneManager& table = The(StoneManager::stoneManager);
+    for (int n = 1; n <= meld_grid::kSlots; ++n) {
+      if (layOff.IsItUseful(stone, table.openPerLst[n])) return true;
+    }
+    return false;
+  });
+}
+
+}  // namespace okey

@@ -1,0 +1,146 @@
+// What a computer seat does between its draw and its discard: before it
+// has opened it files its loose stones into the meld lists it was dealt
+// and opens above 100 points; after its opening it lays stones off.
+#include <algorithm>
+
+#include "computer/computer_player.h"
+#include "hand/notification_manager.h"
+#include "hand/scene_instance.h"
+#include "hand/start_player.h"
+#include "hand/start_the_game.h"
+#include "human/button_click_3d.h"
+#include "platform/core/guard.h"
+#include "platform/store/player_prefs.h"
+#include "table/per_control.h"
+#include "table/put_in_order.h"
+#include "tablemelds/add_manually.h"
+#include "tablemelds/add_open_per_list.h"
+
+namespace okey {
+namespace {
+
+constexpr int kMostPointsNotOpening = 100;
+constexpr float kOpeningWait = 3.0f;
+// The discard of the opening turn waits for the melds to go down.
+constexpr float kOpeningTurnExtraWait = 4.0f;
+
+}  // namespace
+
+void ComputerPlayer::SetScale() {
+  platform::Guard([&] { The(goTake).transform().SetLocalScale(platform::Vector3::Zero()); });
+}
+
+void ComputerPlayer::TakeAStone1(int generation) {
+  platform::Guard([&] {
+    if (!The(StartTheGame::startTheGame).gameState || !Current(generation)) return;
+    tm = 0;
+    tm1 = 0;
+    SetScale();
+    if (!opened()) {
+      Arrange();
+      OpeningTest(generation);
+    }
+    // Read again: the opening decided just now lays its melds only later.
+    if (opened()) LayOff();
+    StartCoroutine(isFinish(generation, tm1));
+  });
+}
+
+// A stone taken into a list leaves the rack, and the stone that moved up
+// into its place is tried next.
+void ComputerPlayer::Arrange() {
+  PutInOrder& order = The(PutInOrder::putInOrder);
+  StoneList& loose = rack();
+  Numbered<StoneList, 1, kMeldLists>& melds = meldLists();
+  for (int i = 0; i < loose.Count(); ++i) {
+    Stone* stone = loose[i];
+    const bool okey = stone->tag == kOk;
+    for (int k = 1; k <= kMeldLists; ++k) {
+      const int number = row_.firstListNumber + k - 1;
+      if (okey ? order.AddOkey(melds[k], stone, number) : order.AddStone(melds[k], stone, number)) {
+        loose.RemoveAt(i);
+        --i;
+        break;
+      }
+    }
+  }
+  // A seat must keep stones to discard.
+  if (loose.Empty()) FindStone1();
+}
+
+void ComputerPlayer::OpeningTest(int generation) {
+  StartPlayer& seats = The(StartPlayer::startPlayer);
+  if (seats.openHandP[row_.otherSeats[0]] && seats.openHandP[row_.otherSeats[1]]) return;
+  PerControl& judge = The(PerControl::perControl);
+  perCount1 = 0;
+  for (const StoneList& meld : meldLists()) {
+    if (!meld.Empty()) perCount1 += judge.PerCount(meld);
+  }
+  if (perCount1 <= kMostPointsNotOpening) return;
+  if (platform::PlayerPrefs::GetInt("NoRaiseBet") != 1 && !BeatsEveryEarlierOpening()) return;
+  The(NotificationManager::notificationManager).OpenHand(seat(), perCount1);
+  tm = kOpeningTurnExtraWait;
+  StartCoroutine(OpenHand(generation));
+}
+
+// The raise rule: more than the highest opening so far (0 while nobody has
+// opened); an equal total does not open. The list is the human's buttons'
+// scratch too and is left holding the counts, highest first.
+bool ComputerPlayer::BeatsEveryEarlierOpening() const {
+  StartPlayer& seats = The(StartPlayer::startPlayer);
+  platform::List<int>& counts = The(ButtonClick3D::buttonClick3D).openHandCntList;
+  counts.Clear();
+  for (const int other : row_.raiseSeats) counts.Add(seats.openHandCntP[other]);
+  counts.StableSort([](int a, int b) { return a > b; });
+  return perCount1 > counts[0];
+}
+
+platform::Routine ComputerPlayer::OpenHand(int generation) {
+  co_await platform::Wait{kOpeningWait};
+  platform::Guard([&] {
+    if (!Current(generation)) return;
+    StartPlayer& seats = The(StartPlayer::startPlayer);
+    if (!seats.openHandP[seat()]) {
+      seats.openHandP[seat()] = true;
+      seats.openHandCntP[seat()] = perCount1;
+    }
+    PerControl& judge = The(PerControl::perControl);
+    AddOpenPerList& grid = The(AddOpenPerList::addOpenPerList);
+    StoneList& loose = rack();
+    for (StoneList& meld : meldLists()) {
+      // A list that is no meld, or that finds the grid full, comes back to
+      // the rack, so that none of its stones is lost from the hand's score.
+      const bool laid = judge.ControlIt(meld) && grid.AddIt(meld, true);
+      if (!laid) {
+        for (Stone* stone : meld) {
+          if (!GetCount(loose, stone)) loose.Add(stone);
+        }
+      }
+      meld.Clear();
+    }
+  });
+}
+
+// A single stone is never offered, so the seat always keeps one. A plain
+// stone that wins an okey back brings it into the rack, and this walk
+// reaches it later and offers it as an okey.
+void ComputerPlayer::LayOff() {
+  AddManually& layOff = The(AddManually::addManually);
+  StoneList& loose = rack();
+  for (int i = 0; i < loose.Count(); ++i) {
+    if (loose.Count() < 2) break;
+    added = false;
+    go = loose[i];
+    if (go->tag == kOk) {
+      layOff.AddOkStoneManually1(*go, seat());
+    } else {
+      layOff.AddStoneManually1(*go, seat());
+    }
+    if (added) {
+      loose.Remove(go);
+      --i;
+    }
+  }
+}
+
+}  // namespace okey

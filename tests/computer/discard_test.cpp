@@ -1,0 +1,160 @@
+#include "seat_fixture.h"
+
+namespace okey::testing {
+namespace {
+
+struct DiscardCase {
+  const char* name;
+  bool seatOpened;
+  // Whether the human has opened (an opened other seat of the hand).
+  bool humanOpened;
+  const char* rack;
+  // Seat 2's meld lists 1 and 2.
+  const char* list1;
+  const char* list2;
+  // The discard, and the rack it leaves.
+  const char* discard;
+  const char* rackAfter;
+};
+
+void PrintTo(const DiscardCase& c, std::ostream* out) { *out << c.name; }
+
+class DiscardChoiceTest : public SeatTest, public ::testing::WithParamInterface<DiscardCase> {};
+
+// Seat 2 chooses its discard with the run B3 B4 B5 open on the table (B2
+// and B6 would fit it).
+TEST_P(DiscardChoiceTest, TheFirstSuitableStoneInRackOrder) {
+  const DiscardCase& c = GetParam();
+  BeginMatch();
+  ClearTable();
+  OpenOnTable("B3 B4 B5");
+  seats().openHandP[1] = c.humanOpened;
+  seats().openHandP[2] = c.seatOpened;
+  Put(table().player2istaka, c.rack);
+  Put(table().p2rp[1], c.list1);
+  Put(table().p2rp[2], c.list2);
+  match().order = 0;
+  seat(2).FindStone();
+  EXPECT_EQ(Codes(table().player2Discarded), c.discard);
+  EXPECT_EQ(Codes(table().player2istaka), c.rackAfter);
+  EXPECT_EQ(match().order, 3) << "the turn passes";
+  EXPECT_TRUE(NothingFailed()) << errors.reports.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DiscardChoiceTest,
+    ::testing::Values(
+        DiscardCase{"OpenedDiscardsTheFirstPlainStoneEvenIfItFits", true, false, "* B6 R9", "", "", "B6", "* R9"},
+        DiscardCase{"NobodyOpenedLooksNotAtTheTable", false, false, "* B6 R9", "", "", "B6", "* R9"},
+        DiscardCase{"AnotherOpenedKeepsFittingStones", false, true, "B6 * B2 R9 K4", "", "", "R9", "B6 * B2 K4"},
+        DiscardCase{"AllFittingDissolvesTheFirstList", false, true, "B6 B2", "K10 K11 K12", "R1 R2 R3", "K10",
+                    "B6 B2 K11 K12"},
+        DiscardCase{"AnEmptyRackTakesTheFirstListFirst", false, true, "", "B2 B6 *", "R5 R6 R7", "R5",
+                    "B2 B6 * R6 R7"},
+        DiscardCase{"NobodyOpenedAndOnlyOkeysTakesAList", false, false, "* *", "R5 R6 R7", "", "R5", "* * R6 R7"},
+        // Every stone an okey or fitting and no list left: the turn still
+        // passes, with the first plain stone.
+        DiscardCase{"EverythingFitsAndNoListIsLeft", false, true, "* B6 B2", "", "", "B6", "* B2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every list is looked at before a fitting stone goes: the seven passes
+// reach list 6, the rest join the rack only when all of them fit too.
+TEST_F(SeatTest, TheDiscardSearchReachesEveryList) {
+  BeginMatch();
+  ClearTable();
+  OpenOnTable("B3 B4 B5");
+  OpenOnTable("R3 R4 R5");
+  seats().openHandP[3] = true;
+  Put(table().player2istaka, "B6");
+  Put(table().p2rp[1], "B2");
+  Put(table().p2rp[2], "R2");
+  Put(table().p2rp[3], "R6");
+  Put(table().p2rp[4], "*");
+  Put(table().p2rp[5], "B2");
+  Put(table().p2rp[6], "R2");
+  Put(table().p2rp[7], "K9 K10 K11");
+  match().order = 0;
+  seat(2).FindStone();
+  EXPECT_EQ(Codes(table().player2Discarded), "K9");
+  for (int k = 1; k <= 7; ++k) EXPECT_TRUE(table().p2rp[k].Empty()) << "list " << k;
+  EXPECT_EQ(match().order, 3);
+  EXPECT_TRUE(NothingFailed()) << errors.reports.front();
+}
+
+struct FinishCase {
+  const char* name;
+  const char* rackBeforeDraw;
+  const char* draw;
+  bool ok;
+};
+
+void PrintTo(const FinishCase& c, std::ostream* out) { *out << c.name; }
+
+class SeatFinishTest : public SeatTest, public ::testing::WithParamInterface<FinishCase> {};
+
+// An opened seat left with fewer than two stones after laying off ends the
+// hand without discarding; the stone it keeps decides the okey finish.
+TEST_P(SeatFinishTest, AnOpenedSeatFinishesWhenOneStoneIsLeft) {
+  const FinishCase& c = GetParam();
+  BeginMatch();
+  ClearTable();
+  OpenOnTable("B3 B4 B5");
+  OpenOnTable("R7 Y7 B7");
+  OpenOnTable("R8 Y8 B8");
+  seats().openHandP[2] = true;
+  Put(table().player2istaka, c.rackBeforeDraw);
+  NextDraw(c.draw);
+  const int discards = table().player2Discarded.Count();
+  match().order = 2;
+  ASSERT_GE(FramesUntil([&] { return !match().gameState; }), 0);
+  EXPECT_EQ(table().player2Discarded.Count(), discards);
+  EXPECT_EQ(Int("whichPartGame"), 1);
+  EXPECT_EQ(scores().pScore[2], c.ok ? -202 : -101);
+  EXPECT_TRUE(NothingFailed()) << errors.reports.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SeatFinishTest,
+                         ::testing::Values(FinishCase{"WithAPlainStone", "B6 K1", "B2", false},
+                                           FinishCase{"WithAnOkey", "K7 K8", "*", true},
+                                           FinishCase{"OneOfTwoOkeysLaidOff", "*", "*", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An opened seat whose rack holds nothing but okeys at its discard has
+// finished: it discards nothing.
+TEST_F(SeatTest, AnOpenedSeatWithOnlyOkeysFinishesAtTheDiscard) {
+  BeginMatch();
+  ClearTable();
+  seats().openHandP[2] = true;
+  Put(table().player2istaka, "* *");
+  match().order = 0;
+  seat(2).FindStone();
+  EXPECT_FALSE(match().gameState);
+  EXPECT_TRUE(table().player2Discarded.Empty());
+  EXPECT_EQ(scores().pScore[2], -202);
+  EXPECT_TRUE(NothingFailed()) << errors.reports.front();
+}
+
+// A plain stone that wins back the okey standing for it brings the okey
+// into the rack, and the same walk lays the okey off again.
+TEST_F(SeatTest, AnOkeyWonBackIsLaidOffInTheSameTurn) {
+  BeginMatch();
+  ClearTable();
+  StoneList meld;
+  Put(meld, "B3");
+  meld.Add(&OkeyFor("B4"));
+  Put(meld, "B5");
+  ASSERT_TRUE(AddOpenPerList::addOpenPerList->AddIt(meld, true));
+  seats().openHandP[3] = true;
+  Put(table().player3istaka, "K1 K8 B4");
+  NextDraw("R1");
+  ASSERT_TRUE(PlayTurn(3));
+  runner.FastForward(1.0);
+  EXPECT_EQ(table().openPerLst[1].Count(), 4);
+  EXPECT_TRUE(table().openPerLst[1].Contains(meld[1])) << "the okey went back onto the meld";
+  EXPECT_EQ(Codes(table().player3Discarded), "K1");
+  EXPECT_EQ(Codes(table().player3istaka), "K8 R1");
+  EXPECT_TRUE(NothingFailed()) << errors.reports.front();
+}
+
+}  // namespace
+}  // namespace okey::testing

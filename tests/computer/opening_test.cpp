@@ -1,0 +1,166 @@
+#include "human/button_click_3d.h"
+#include "seat_fixture.h"
+
+namespace okey::testing {
+namespace {
+
+struct OpeningCase {
+  const char* name;
+  // Seat 3's meld lists, one string per list.
+  std::vector<const char*> lists;
+  int noRaiseBet;
+  // Earlier openings of seats 1, 2 and 4 (0: not opened).
+  std::array<int, 3> earlier;
+  bool opens;
+};
+
+void PrintTo(const OpeningCase& c, std::ostream* out) { *out << c.name; }
+
+class OpeningThresholdTest : public SeatTest, public ::testing::WithParamInterface<OpeningCase> {};
+
+// Seat 3 plays one turn drawing a stone that fits nothing.
+TEST_P(OpeningThresholdTest, OpensOnlyAboveTheThreshold) {
+  const OpeningCase& c = GetParam();
+  BeginMatch();
+  ClearTable();
+  SetInt("NoRaiseBet", c.noRaiseBet);
+  const int others[3] = {1, 2, 4};
+  for (int i = 0; i < 3; ++i) {
+    seats().openHandCntP[others[i]] = c.earlier[static_cast<std::size_t>(i)];
+    seats().openHandP[others[i]] = c.earlier[static_cast<std::size_t>(i)] > 0;
+  }
+  for (std::size_t k = 0; k < c.lists.size(); ++k) Put(table().p3rp[static_cast<int>(k) + 1], c.lists[k]);
+  Put(table().player3istaka, "K1 K3");
+  NextDraw("K6");
+  ASSERT_TRUE(PlayTurn(3));
+  runner.FastForward(4.0);
+  EXPECT_EQ(seats().openHandP[3], c.opens);
+  if (c.opens) {
+    EXPECT_GT(seats().openHandCntP[3], 100);
+    EXPECT_NE(NotificationManager::notificationManager->tx.find(" : opens hand with "), std::string::npos);
+  } else {
+    EXPECT_EQ(seats().openHandCntP[3], 0);
+    EXPECT_FALSE(table().p3rp[1].Empty()) << "the lists stay in the hand";
+  }
+  EXPECT_TRUE(NothingFailed()) << errors.reports.front();
+}
+
+const std::vector<const char*> k100 = {"R11 R12 R13", "Y11 Y12 Y13", "R7 Y7 B7 K7"};
+const std::vector<const char*> k101 = {"R10 R11 R12 R13", "Y10 Y11 Y12 Y13", "B2 B3 B4"};
+const std::vector<const char*> k105 = {"R11 R12 R13", "Y11 Y12 Y13", "B10 B11 B12"};
+const std::vector<const char*> k106 = {"R10 R11 R12 R13", "Y10 Y11 Y12 Y13", "B2 B3 B4 B5"};
+// 101 from valid lists; the broken run and the two stones add nothing.
+const std::vector<const char*> k101AndBroken = {"K9 K10", "R10 R11 R12 R13", "Y2 Y4 Y5", "Y10 Y11 Y12 Y13",
+                                                "B2 B3 B4"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Totals, OpeningThresholdTest,
+    ::testing::Values(OpeningCase{"Exactly100", k100, 1, {0, 0, 0}, false},
+                      OpeningCase{"Exactly101", k101, 1, {0, 0, 0}, true},
+                      OpeningCase{"InvalidListsAddNothing", k101AndBroken, 1, {0, 0, 0}, true},
+                      OpeningCase{"RaiseNobodyOpened101", k101, 2, {0, 0, 0}, true},
+                      OpeningCase{"RaiseEqualTo105", k105, 2, {0, 105, 0}, false},
+                      OpeningCase{"RaiseAbove105", k106, 2, {0, 105, 0}, true},
+                      OpeningCase{"RaiseBelowTheHumans", k106, 0, {120, 0, 0}, false},
+                      OpeningCase{"BothOtherSeatsOpened", k106, 1, {0, 101, 101}, false},
+                      OpeningCase{"HumanAndOneSeatOpened", k106, 1, {101, 101, 0}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The opening lays every valid list in list order into the first free
+// slots, gives the others back to the rack and leaves all seven lists
+// empty; the turn after it lays stones off.
+TEST_F(SeatTest, TheOpeningLaysValidListsAndReturnsTheRest) {
+  BeginMatch();
+  ClearTable();
+  for (std::size_t k = 0; k < k101AndBroken.size(); ++k) {
+    Put(table().p3rp[static_cast<int>(k) + 1], k101AndBroken[k]);
+  }
+  Put(table().player3istaka, "K1 R7");
+  NextDraw("K6");
+  ASSERT_TRUE(PlayTurn(3));
+  EXPECT_EQ(Codes(table().openPerLst[1]), "R10 R11 R12 R13");
+  EXPECT_EQ(Codes(table().openPerLst[2]), "Y10 Y11 Y12 Y13");
+  EXPECT_EQ(Codes(table().openPerLst[3]), "B2 B3 B4");
+  EXPECT_TRUE(table().openPerLst[4].Empty());
+  for (int k = 1; k <= 7; ++k) EXPECT_TRUE(table().p3rp[k].Empty()) << "list " << k;
+  EXPECT_EQ(Codes(table().player3Discarded), "K1");
+  EXPECT_EQ(Codes(table().player3istaka), "R7 K6 K9 K10 Y2 Y4 Y5");
+  // The next turn lays off the drawn B5 and then discards.
+  NextDraw("B5");
+  ASSERT_TRUE(PlayTurn(3));
+  EXPECT_EQ(Codes(table().openPerLst[3]), "B2 B3 B4 B5");
+  EXPECT_EQ(Codes(table().player3Discarded), "K1 R7");
+  EXPECT_TRUE(NothingFailed()) << errors.reports.front();
+}
+
+// With every run-and-set slot taken the grid lays nothing: that list's
+// stones come back to the rack and still count at the hand's end.
+TEST_F(SeatTest, AListTheFullGridRefusesComesBackToTheRack) {
+  BeginMatch();
+  ClearTable();
+  StoneList filler;
+  Put(filler, "K2 K3 K4");
+  for (int n = 1; n <= 23; ++n) table().openPerLst[n] = filler;
+  Put(table().p2rp[1], "R10 R11 R12 R13");
+  Put(table().p2rp[2], "Y10 Y11 Y12 Y13");
+  Put(table().p2rp[3], "B2 B3 B4");
+  Put(table().player2istaka, "K1 R5");
+  NextDraw("K6");
+  ASSERT_TRUE(PlayTurn(2));
+  EXPECT_TRUE(seats().openHandP[2]);
+  EXPECT_EQ(Codes(table().openPerLst[24]), "R10 R11 R12 R13");
+  EXPECT_EQ(Codes(table().player2istaka), "R5 K6 Y10 Y11 Y12 Y13 B2 B3 B4");
+  for (int n = 1; n <= 23; ++n) table().openPerLst[n].Clear();
+  for (Stone* stone : filler) table().stones.Add(stone);
+  EXPECT_TRUE(NothingFailed()) << errors.reports.front();
+}
+
+// Arranging: a stone that fits no list stays loose; an okey goes into the
+// first list without an okey that takes one; a rack emptied by arranging
+// gets its first list back.
+TEST_F(SeatTest, ArrangingFilesStonesIntoTheDealtLists) {
+  BeginMatch();
+  ClearTable();
+  table().p4rp[1].Add(&OkeyFor("R4"));
+  Put(table().p4rp[1], "R5 R6");
+  Put(table().p4rp[2], "Y3 Y4 Y5");
+  Put(table().player4istaka, "Y6 K1");
+  NextDraw("*");
+  ASSERT_TRUE(PlayTurn(4));
+  EXPECT_EQ(Codes(table().p4rp[2]), "Y3 Y4 Y5 Y6 *");
+  EXPECT_EQ(ValueChild(*table().p4rp[2][4]).name, "7");
+  EXPECT_EQ(Codes(table().player4Discarded), "K1");
+  EXPECT_EQ(Codes(table().p4rp[1]), "* R5 R6");
+
+  ClearTable();
+  Put(table().p2rp[1], "K10 K11 K12");
+  Put(table().p2rp[2], "R5 R6 R7");
+  Put(table().player2istaka, "R8");
+  NextDraw("R9");
+  ASSERT_TRUE(PlayTurn(2));
+  EXPECT_EQ(Codes(table().p2rp[2]), "R5 R6 R7 R8 R9");
+  EXPECT_TRUE(table().p2rp[1].Empty()) << "dissolved for a discard";
+  EXPECT_EQ(Codes(table().player2Discarded), "K10");
+  EXPECT_EQ(Codes(table().player2istaka), "K11 K12");
+  EXPECT_TRUE(NothingFailed()) << errors.reports.front();
+}
+
+// The raise rule leaves the shared scratch list holding the counts, highest
+// first.
+TEST_F(SeatTest, TheRaiseRuleLeavesTheCountsHighestFirst) {
+  BeginMatch();
+  ClearTable();
+  SetInt("NoRaiseBet", 0);
+  seats().openHandCntP[1] = 104;
+  seats().openHandCntP[3] = 110;
+  for (std::size_t k = 0; k < k106.size(); ++k) Put(table().p4rp[static_cast<int>(k) + 1], k106[k]);
+  Put(table().player4istaka, "K1");
+  NextDraw("K6");
+  ASSERT_TRUE(PlayTurn(4));
+  EXPECT_EQ(ButtonClick3D::buttonClick3D->openHandCntList, (platform::List<int>{110, 104, 0}));
+  EXPECT_FALSE(seats().openHandP[4]);
+  EXPECT_TRUE(NothingFailed()) << errors.reports.front();
+}
+
+}  // namespace
+}  // namespace okey::testing

@@ -1,0 +1,185 @@
+#include "seat_fixture.h"
+
+namespace okey::testing {
+namespace {
+
+// One frame of slack per timed step of the chain.
+constexpr double kSlack = 4.0 / 60.0;
+
+struct TimelineCase {
+  const char* speed;
+  double c;
+};
+
+void PrintTo(const TimelineCase& speed, std::ostream* out) { *out << speed.speed; }
+
+class TurnTimelineTest : public SeatTest, public ::testing::WithParamInterface<TimelineCase> {};
+
+// Times from the claim: the draw at c, the discard (the hand-over) at
+// 2c + 0.2; on the turn the seat opens, the melds go down at c + 3.2 and the
+// discard waits 4 s more; the seat after the dealer discards at 2c without
+// drawing.
+TEST_P(TurnTimelineTest, DrawAndDiscardFollowTheGameSpeed) {
+  const TimelineCase& speed = GetParam();
+  BeginMatch(1, speed.speed);
+  ClearTable();
+  Put(table().player2istaka, "K1 K3 K5");
+  NextDraw("R1");
+  const int pile = table().stones.Count();
+  match().order = 2;
+  runner.Step(1);
+  ASSERT_EQ(match().order, 0);
+  const double claim = Now();
+  const double drawn = FramesUntil([&] { return table().stones.Count() == pile - 1; });
+  const double handedOn = FramesUntil([&] { return match().order == 3; });
+  EXPECT_NEAR(drawn - claim, speed.c, kSlack);
+  EXPECT_NEAR(handedOn - claim, 2 * speed.c + 0.2, kSlack);
+  EXPECT_EQ(Codes(table().player2Discarded), "K1");
+  EXPECT_EQ(Codes(table().player2istaka), "K3 K5 R1");
+  EXPECT_TRUE(NothingFailed()) << errors.reports.front();
+}
+
+TEST_P(TurnTimelineTest, TheOpeningTurnWaitsForItsMelds) {
+  const TimelineCase& speed = GetParam();
+  BeginMatch(1, speed.speed);
+  ClearTable();
+  Put(table().player3istaka, "K1 K3");
+  Put(table().p3rp[1], "R10 R11 R12 R13");
+  Put(table().p3rp[2], "Y10 Y11 Y12 Y13");
+  Put(table().p3rp[3], "B2 B3 B4");
+  NextDraw("K6");
+  match().order = 3;
+  runner.Step(1);
+  const double claim = Now();
+  const double opened = FramesUntil([&] { return seats().openHandP[3]; });
+  EXPECT_EQ(match().order, 0) << "the discard comes after the melds";
+  const double handedOn = FramesUntil([&] { return match().order == 4; });
+  EXPECT_NEAR(opened - claim, speed.c + 3.2, kSlack);
+  EXPECT_NEAR(handedOn - claim, 2 * speed.c + 4.2, kSlack);
+  EXPECT_EQ(seats().openHandCntP[3], 101);
+  EXPECT_EQ(Codes(table().player3Discarded), "K1");
+  for (int k = 1; k <= 7; ++k) EXPECT_TRUE(table().p3rp[k].Empty()) << "list " << k;
+  EXPECT_EQ(Codes(table().openPerLst[1]), "R10 R11 R12 R13");
+  EXPECT_EQ(Codes(table().openPerLst[3]), "B2 B3 B4");
+  EXPECT_TRUE(NothingFailed()) << errors.reports.front();
+}
+
+TEST_P(TurnTimelineTest, TheSeatAfterTheDealerDiscardsFirstWithoutDrawing) {
+  const TimelineCase& speed = GetParam();
+  BeginMatch(1, speed.speed);
+  ClearTable();
+  match().distributor = 3;
+  seats().firstPlayP[4] = false;
+  Put(table().player4istaka, "K1 K2 K3");
+  Put(table().p4rp[1], "R5 R6 R7");
+  const int pile = table().stones.Count();
+  match().order = 4;
+  runner.Step(1);
+  const double claim = Now();
+  const double handedOn = FramesUntil([&] { return match().order == 1; });
+  EXPECT_NEAR(handedOn - claim, 2 * speed.c, kSlack);
+  EXPECT_EQ(table().stones.Count(), pile);
+  EXPECT_EQ(Codes(table().player4Discarded), "K1");
+  EXPECT_EQ(Codes(table().p4rp[1]), "R5 R6 R7") << "no arranging on that turn";
+  EXPECT_TRUE(seats().firstPlayP[4]);
+  EXPECT_TRUE(NothingFailed()) << errors.reports.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, TurnTimelineTest,
+                         ::testing::Values(TimelineCase{"Fast", 0.5}, TimelineCase{"Slow", 1.0},
+                                           TimelineCase{"anything else", 1.0}),
+                         [](const auto& info) { return std::string(info.param.c == 0.5 ? "Fast" : "Slow") +
+                                                       std::to_string(info.index); });
+
+// Seat 4's discard gives the human the draw: the pile's next stone stands
+// out, the pile is uncovered, and the left discard too while the human has
+// not opened; the next seat's plate and spot are highlighted.
+TEST_F(SeatTest, SeatFourHandsTheTurnToTheHuman) {
+  BeginMatch();
+  for (const bool humanOpened : {false, true}) {
+    SCOPED_TRACE(humanOpened ? "human opened" : "human not opened");
+    ClearTable();
+    seats().openHandP[1] = humanOpened;
+    Put(table().player4istaka, "K1 K3 K5");
+    NextDraw("R1");
+    table().stonesOn->SetActive(true);
+    table().discardedP4On->SetActive(true);
+    ASSERT_TRUE(PlayTurn(4));
+    EXPECT_EQ(match().order, 1);
+    EXPECT_EQ(table().stones[0]->transform().position().z, -0.2f);
+    EXPECT_FALSE(table().stonesOn->activeSelf());
+    EXPECT_EQ(table().discardedP4On->activeSelf(), humanOpened);
+    DistributeStones& plates = *DistributeStones::distributeStones;
+    EXPECT_EQ(plates.pNameBg[1]->GetComponent<platform::Image>()->sprite, plates.avatarBg1);
+    EXPECT_EQ(plates.pNameBg[4]->GetComponent<platform::Image>()->sprite, plates.avatarBg);
+    EXPECT_EQ(plates.wpDiscardedP[1]->renderer->material, plates.discardedGreenMt);
+    EXPECT_EQ(plates.wpDiscardedP[4]->renderer->material, plates.discardedRedMt);
+    EXPECT_TRUE(NothingFailed()) << errors.reports.front();
+  }
+}
+
+// The pile's last stone drawn by seat 3: seat 4 finds the pile empty at its
+// turn start, copies its meld lists into its rack and the hand ends with
+// nobody finishing.
+TEST_F(SeatTest, AnEmptyPileAtATurnStartEndsTheHand) {
+  BeginMatch();
+  ClearTable();
+  Put(table().player3istaka, "K1 K3");
+  Put(table().player4istaka, "K5 K7");
+  Put(table().p4rp[1], "R5 R6 R7");
+  StoneList rest = table().stones;
+  table().stones.Clear();
+  table().stones.Add(rest[0]);
+  for (int i = 1; i < rest.Count(); ++i) table().player1Discarded.Add(rest[i]);
+  ASSERT_TRUE(PlayTurn(3));
+  EXPECT_TRUE(table().stones.Empty());
+  match().order = 4;
+  ASSERT_GE(FramesUntil([&] { return !match().gameState; }), 0);
+  EXPECT_EQ(Codes(table().player4istaka), "K5 K7 R5 R6 R7");
+  EXPECT_EQ(Codes(table().p4rp[1]), "R5 R6 R7") << "the lists stay as they are";
+  EXPECT_EQ(Int("whichPartGame"), 1);
+  EXPECT_TRUE(NothingFailed()) << errors.reports.front();
+}
+
+// Seat 4 discarding with the pile empty ends the hand; the discard still
+// lands and the turn code still becomes 1, but play stays stopped; the
+// discard sound plays and the pile is not re-layered.
+TEST_F(SeatTest, SeatFourDiscardingOnAnEmptyPileEndsTheHandAndStillDiscards) {
+  BeginMatch();
+  ClearTable();
+  Put(table().player4istaka, "K1 K3 K5");
+  NextDraw("R1");
+  StoneList rest = table().stones;
+  table().stones.Clear();
+  table().stones.Add(rest[0]);
+  for (int i = 1; i < rest.Count(); ++i) table().player1Discarded.Add(rest[i]);
+  ASSERT_TRUE(PlayTurn(4));
+  runner.FastForward(1.0);
+  EXPECT_FALSE(match().gameState);
+  EXPECT_EQ(match().order, 1);
+  EXPECT_EQ(Int("whichPartGame"), 1);
+  EXPECT_EQ(Codes(table().player4Discarded), "K1");
+  EXPECT_EQ(table().player4Discarded[0]->transform().position(),
+            DistributeStones::distributeStones->wpDiscardedP[4]->transform().position());
+  ASSERT_FALSE(seat(4).leavAS->calls.empty());
+  EXPECT_EQ(seat(4).leavAS->calls.back().volume, 0.8f);
+  EXPECT_TRUE(NothingFailed()) << errors.reports.front();
+}
+
+// When the pile's next stone is already in the seat's rack nothing is
+// drawn and the turn goes on with arranging.
+TEST_F(SeatTest, APileTopAlreadyInTheRackIsNotDrawnAgain) {
+  BeginMatch();
+  ClearTable();
+  Put(table().player2istaka, "K1 R8");
+  Put(table().p2rp[1], "R5 R6 R7");
+  table().stones.Insert(0, table().player2istaka[1]);
+  const int pile = table().stones.Count();
+  ASSERT_TRUE(PlayTurn(2));
+  EXPECT_EQ(table().stones.Count(), pile);
+  EXPECT_EQ(Codes(table().p2rp[1]), "R5 R6 R7 R8");
+  EXPECT_TRUE(NothingFailed()) << errors.reports.front();
+}
+
+}  // namespace
+}  // namespace okey::testing
