@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "computer/computer_player.h"
 #include "hand/match_fixture.h"
 #include "hand/notification_manager.h"
 #include "hand/texts.h"
@@ -37,6 +38,9 @@ class ButtonsTest : public MatchTest {
     SetInt("sound", 1);
     hand().StartDragAndDrop();
     seats().StartIt();
+    // The tests hand the turn code around themselves: the computer seats
+    // would otherwise take the turns they are given.
+    for (int seat = 2; seat <= 4; ++seat) ComputerPlayer::Seat(seat).enabled = false;
   }
 
   DragAndDrop& hand() { return *DragAndDrop::dragAndDrop; }
