@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "computer/computer_player.h"
 #include "hand/match_fixture.h"
 #include "hand/notification_manager.h"
 #include "hand/texts.h"
@@ -29,6 +30,8 @@ class HumanTurnTest : public MatchTest {
     Begin();
     StartMatch(50);
     EXPECT_TRUE(WaitForPlay());
+    // `SeatFourHandsOver` plays the computer seats' part.
+    for (int seat = 2; seat <= 4; ++seat) ComputerPlayer::Seat(seat).enabled = false;
     Settle();
   }
 
