@@ -15,6 +15,7 @@
 #include "human/hand_touches.h"
 #include "platform/core/touch_script.h"
 #include "table/player1.h"
+#include "tablemelds/add_open_per_list.h"
 #include "table/set_discarded1.h"
 #include "table/stone_moves.h"
 #include "table/way_points.h"
@@ -26,6 +27,8 @@ namespace okey::testing {
 // The computer seats' turns are stood in for by `SeatFourHandsOver`.
 class HumanTurnTest : public MatchTest {
  protected:
+  using Scene = platform::Scene;
+
   HumanTurnTest() {
     Begin();
     StartMatch(50);
@@ -150,6 +153,90 @@ class HumanTurnTest : public MatchTest {
     NotificationManager& toast = *NotificationManager::notificationManager;
     return std::exchange(toast.tx, "");
   }
+
+  // A stone of that colour and number from the computer seats' racks and
+  // meld lists or deep in the pile, taken out of its list.
+  Stone* TakeFromOthers(const std::string& colour, int number) {
+    StoneManager& t = table();
+    std::vector<StoneList*> lists;
+    for (int seat = 2; seat <= 4; ++seat) {
+      lists.push_back(&t.playerIstaka(seat));
+      for (StoneList& meld : t.playerRp(seat)) lists.push_back(&meld);
+    }
+    for (StoneList* list : lists) {
+      for (Stone* stone : *list) {
+        if (stone->tag == colour && stone->name == std::to_string(number)) {
+          list->Remove(stone);
+          return stone;
+        }
+      }
+    }
+    for (int i = 1; i < t.stones.Count(); ++i) {
+      Stone* stone = t.stones[i];
+      if (stone->tag == colour && stone->name == std::to_string(number)) {
+        t.stones.Remove(stone);
+        return stone;
+      }
+    }
+    ADD_FAILURE() << "no " << colour << " " << number << " outside the human's rack";
+    return nullptr;
+  }
+
+  // Leaves only `keep` on the rack: the other rack stones go to seat 2's
+  // rack, hidden at its seat, and their slots are freed.
+  void KeepOnRack(const StoneList& keep) {
+    StoneManager& t = table();
+    for (StoneList* row : {&t.player1istakaTop, &t.player1istakaBottom}) {
+      const SlotList& rowSlots = row == &t.player1istakaTop ? slots().wpTopList : slots().wpBottomList;
+      for (Stone* stone : StoneList(*row)) {
+        if (keep.Contains(stone)) continue;
+        for (platform::GameObject* slot : rowSlots) {
+          if (slot->transform().position().x == stone->transform().position().x) slot->tag = kEmpty;
+        }
+        row->Remove(stone);
+        t.player2istaka.Add(stone);
+        stone->transform().SetLocalScale(platform::Vector3::Zero());
+        stone->transform().SetPosition(scene().Find("player2Pos")->transform().position());
+      }
+    }
+  }
+
+  // Puts `stone` on the upper row's slot `slot` (it must be free), taking
+  // it from wherever it is not listed.
+  void PutOnRack(Stone* stone, int slot) {
+    platform::GameObject& place = *slots().wpTopList[slot];
+    place.tag = kFull;
+    stone->transform().SetLocalScale(platform::Vector3::One());
+    stone->transform().SetEulerAngles({0, 0, 0});
+    stone->transform().SetPosition(place.transform().position());
+    table().player1istakaTop.Add(stone);
+  }
+
+  // The pile's next stone becomes `stone` (before seat 4 hands over).
+  void OnPileTop(Stone* stone) {
+    Stone* below = table().stones[0];
+    platform::Vector3 at = below->transform().position();
+    at.z = 0;
+    below->transform().SetPosition(at);
+    table().stones.Insert(0, stone);
+    stone->transform().SetLocalScale(platform::Vector3::One());
+    stone->transform().SetPosition(at);
+  }
+
+  // An open run or set laid by another seat, from stones of the others.
+  void OpenMeld(const std::vector<std::pair<std::string, int>>& stones, int seat = 2) {
+    StoneList meld;
+    for (const auto& [colour, number] : stones) meld.Add(TakeFromOthers(colour, number));
+    ASSERT_TRUE(AddOpenPerList::addOpenPerList->AddIt(meld, true));
+    seats().openHandP[seat] = true;
+  }
+
+  void HumanHasOpened() {
+    seats().openHandP[1] = true;
+    buttons().seriOrTwin = 2;
+  }
+
+  Scene& scene() { return *engine.activeScene(); }
 
   platform::TouchScript script{[this] { runner.Step(1); }};
   HandTouches touches{script};
