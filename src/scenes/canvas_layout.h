@@ -56,14 +56,17 @@ inline constexpr UiBox kToastResting{{0.0f, 700.0f}, {1200.0f, 96.0f}, {0.5f, 0.
 inline constexpr int kToastFontSize = 32;
 
 // Right of the rows, between seat 2's plate and the 3D buttons beside the
-// rack's right end.
-inline constexpr UiBox kTakeBack{{-92.0f, 40.0f}, {160.0f, 64.0f}, kRight};
+// rack's right end: the take-back button's face bobs 100 to 70 px below
+// this point.
+inline constexpr UiBox kTakeBack{{-92.0f, 130.0f}, {160.0f, 64.0f}, kRight};
+inline constexpr platform::Vector2 kTakeBackFace{120.0f, 56.0f};
 
 // The bet panel: a column per game mode (its toggle on top, its three bets
 // below, rows 100 px apart as the bet highlight expects), the purse and the
 // two titles above and the play button below.
 inline constexpr UiBox kBetPanel{{0.0f, 0.0f}, {960.0f, 760.0f}};
 inline constexpr UiBox kBetPurse{{0.0f, 325.0f}, {400.0f, 50.0f}};
+inline constexpr UiBox kBetDailyGoldButton{{250.0f, 325.0f}, {64.0f, 56.0f}};
 inline constexpr UiBox kModeTitle{{0.0f, 265.0f}, {900.0f, 46.0f}};
 inline constexpr float kBetColumnStep = 300.0f;
 inline constexpr UiBox kModeToggle{{0.0f, 200.0f}, {260.0f, 64.0f}};

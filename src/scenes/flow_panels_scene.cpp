@@ -99,7 +99,9 @@ void AddDailyGold(Scene& scene, PanelControl& panels, ButtonControl& buttons, Ga
               [&panels] { panels.CloseGiveGoldDailyPnlPnl(); });
 }
 
-void AddTableControls(Scene& scene, ButtonControl& buttons) {
+// The daily gold is also reached from the bet panel, which covers the
+// table between matches.
+void AddTableControls(Scene& scene, PanelControl& panels, ButtonControl& buttons) {
   GameObject& canvas = CanvasOf(scene, kTableCanvas);
   GameObject& newGame =
       PressButton(scene, "startNewGameBtn", canvas, C::kNewGameButton, [&buttons] { buttons.startNewGameBtnClick(); },
@@ -108,6 +110,9 @@ void AddTableControls(Scene& scene, ButtonControl& buttons) {
   GameObject& daily = PressButton(scene, "okeyGoldBtn", canvas, C::kDailyGoldButton,
                                   [&buttons] { buttons.OkeyGoldBtnClick(); }, kChoiceFace);
   Caption(scene, "okeyGoldBtnTxt", daily, 36).text = "⛃";
+  GameObject& betDaily = PressButton(scene, "betOkeyGoldBtn", *panels.betPnl, C::kBetDailyGoldButton,
+                                     [&buttons] { buttons.OkeyGoldBtnClick(); }, kChoiceFace);
+  Caption(scene, "betOkeyGoldBtnTxt", betDaily, 36).text = "⛃";
 }
 
 }  // namespace
@@ -119,7 +124,7 @@ void AddFlowPanels(Scene& scene, PanelControl& panels, ButtonControl& buttons) {
   AddPause(scene, panels, canvas);
   AddStonesGone(scene, panels, buttons);
   AddDailyGold(scene, panels, buttons, canvas);
-  AddTableControls(scene, buttons);
+  AddTableControls(scene, panels, buttons);
 }
 
 }  // namespace okey

@@ -158,11 +158,13 @@ void AddOfferPanel(Scene& scene, PanelControl& panels, GameObject& canvas) {
 
 void AddTakeBack(Scene& scene, ButtonControl& buttons, GameObject& canvas) {
   GameObject& button = UiElement(scene, "takeBackBtn", canvas, C::kTakeBack);
-  button.AddComponent<platform::Image>().color = kChoiceFace;
   button.SetActive(false);
   buttons.takeBackBtn = &button;
-  // The pointer's rest; the button's tween moves it from here.
-  buttons.takeBackBtnAnim = &UiElement(scene, "takeBackBtnAnim", button, {{0.0f, -100.0f}, {56.0f, 56.0f}});
+  // What is seen and pressed is the part that bobs, from its rest here.
+  GameObject& face = UiElement(scene, "takeBackBtnAnim", button, {{0.0f, -100.0f}, C::kTakeBackFace});
+  face.AddComponent<platform::Image>().color = kChoiceFace;
+  Caption(scene, "takeBackBtnTxt", face, 40).text = "↩";
+  buttons.takeBackBtnAnim = &face;
 }
 
 }  // namespace

@@ -250,6 +250,10 @@ TEST(PanelShots, DrawEveryPanelWhenAskedTo) {
         opening.panel(panels)->transform().SetLocalScale({});
       }
     }
+    ButtonControl::buttonControl->TakeBackBtnShow();
+    for (int frame = 0; frame < 45; ++frame) window.Step(1.0 / 60.0);
+    window.Draw();
+    EXPECT_TRUE(window.SaveScreenshot(std::string(dir) + "/take-back.png"));
     engine.activeScene()->Unload();
   }
   platform::PlayerPrefs::Install(nullptr);

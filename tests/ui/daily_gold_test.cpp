@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "hand/gold_manager.h"
+#include "platform/core/scene.h"
+#include "platform/ui/button.h"
 #include "platform/services/datetime.h"
 #include "platform/store/player_prefs.h"
 #include "ui/panels_fixture.h"
@@ -222,6 +224,21 @@ TEST_F(DailyGoldTest, ACycleWithAMissedDayGivesNoBonus) {
   runner.Advance(5.0);
   EXPECT_EQ(Int("goldCount"), 1000);
   EXPECT_TRUE(Hidden(buttons().extraGoldBg));
+}
+
+TEST_F(DailyGoldTest, OpensFromTheTableAndFromTheBetPanelWithAClick) {
+  FirstStart("2026-05-04 10:00:00");
+  SetInt("sound", 1);
+  for (const char* button : {"okeyGoldBtn", "betOkeyGoldBtn"}) {
+    panels().OpenBetPnl();
+    const int clicks = OneShots(buttons().buttonAS);
+    engine.activeScene()->Find(button)->GetComponent<platform::Button>()->Click();
+    runner.Advance(0.3);
+    EXPECT_TRUE(Shown(panels().giveGoldDailyPnl)) << button;
+    EXPECT_EQ(OneShots(buttons().buttonAS), clicks + 1) << button;
+    panels().CloseGiveGoldDailyPnlPnl();
+    runner.Advance(0.3);
+  }
 }
 
 TEST_F(DailyGoldTest, AStoredDateThatIsNoDateIsReportedAndThePanelStaysShut) {
