@@ -156,9 +156,14 @@ bool PutInOrder::AddStone(StoneList& lst, Stone* og, int lstName) {
       }
       return false;
     }
-    const StoneList sorted = SortedCopy(lst);
-    go1 = sorted[0];
-    go2 = sorted[sorted.Count() - 1];
+    // The ends a stable sort by number would give (the first of the lowest,
+    // the last of the highest), found without sorting a copy on every try.
+    go1 = lst[0];
+    go2 = lst[0];
+    for (Stone* stone : lst) {
+      if (StoneNumber(*stone) < StoneNumber(*go1)) go1 = stone;
+      if (StoneNumber(*stone) >= StoneNumber(*go2)) go2 = stone;
+    }
     // Both ends are tested against the colour of the highest stone.
     if (og->tag != go2->tag) return false;
     if (StoneNumber(*og) == StoneNumber(*go2) + 1) {

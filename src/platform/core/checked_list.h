@@ -48,7 +48,19 @@ class List {
   // Stable, so equal elements keep the order they were added in.
   template <class Less>
   void StableSort(Less less) {
-    std::stable_sort(items_.begin(), items_.end(), less);
+    // Racks and melds are short: an insertion sort keeps equal items in
+    // order as the library's does, without its temporary buffer.
+    if (items_.size() > kShortSort) {
+      std::stable_sort(items_.begin(), items_.end(), less);
+      return;
+    }
+    // The place is found before anything moves, so a comparison that
+    // throws leaves every item in the list.
+    for (std::size_t i = 1; i < items_.size(); ++i) {
+      std::size_t j = i;
+      while (j > 0 && less(items_[i], items_[j - 1])) --j;
+      if (j != i) std::rotate(items_.begin() + j, items_.begin() + i, items_.begin() + i + 1);
+    }
   }
 
   auto begin() { return items_.begin(); }
@@ -60,6 +72,8 @@ class List {
   friend bool operator==(const List&, const List&) = default;
 
  private:
+  static constexpr std::size_t kShortSort = 32;
+
   std::size_t Checked(int index) const {
     if (index < 0 || index >= Count()) OutOfRange(index);
     return static_cast<std::size_t>(index);
