@@ -40,7 +40,8 @@ void AddDiscardWarning(Scene& scene, PanelControl& panels, ButtonControl& button
   GameObject& cancel = PressButton(scene, "discardedCancelBtn", panel, {{-200.0f, -130.0f}, {320.0f, 84.0f}},
                                    [&buttons] { buttons.DiscardedCancelBtnClick(); }, kCancelRed);
   panels.discardedCancelBtnTxt = &Caption(scene, "discardedCancelBtnTxt", cancel, 34);
-  GameObject& goOn = PressButton(scene, "discardedContinueBtn", panel, {{200.0f, -130.0f}, {320.0f, 84.0f}}, {});
+  GameObject& goOn = PressButton(scene, "discardedContinueBtn", panel, {{200.0f, -130.0f}, {320.0f, 84.0f}},
+                                 [&buttons] { buttons.DiscardedContinueBtnClick(); });
   panels.discardedContinueBtnTxt = &Caption(scene, "discardedContinueBtnTxt", goOn, 34);
 }
 

@@ -102,6 +102,18 @@ void ButtonControl::rewardedBtnClick1() {
   });
 }
 
+void ButtonControl::DiscardedContinueBtnClick() {
+  platform::Guard([&] {
+    PanelControl& panels = The(PanelControl::panelControl);
+    if (!panels.AwaitsDiscardAnswer()) return;
+    PlayClick();
+    PlayerPrefs::SetInt("player1RemainingNumber", PlayerPrefs::GetInt("player1RemainingNumber") + 101);
+    The(StartTheGame::startTheGame).WritePlayerPrefsPuan(true);
+    The(DragAndDrop::dragAndDrop).LeaveItDiscarded();
+    panels.CloseContinueDiscardedPnl();
+  });
+}
+
 void ButtonControl::DiscardedCancelBtnClick() {
   platform::Guard([&] {
     PanelControl& panels = The(PanelControl::panelControl);

@@ -57,6 +57,7 @@ class ButtonControl : public platform::Component {
   void ReDistributionAgainBtnClick();
   void ReDistributionAgainBtnClick1();
   // The discard warning's answers; only the first answer counts.
+  void DiscardedContinueBtnClick();
   void DiscardedCancelBtnClick();
   // A rewarded advert granted its reward: the purpose says what it doubles.
   void rewardedBtnClick1();

@@ -7,6 +7,7 @@
 #include "hand/scene_instance.h"
 #include "hand/start_the_game.h"
 #include "hand/texts.h"
+#include "human/drag_and_drop.h"
 #include "platform/core/engine.h"
 #include "platform/core/guard.h"
 #include "platform/core/tween.h"
@@ -155,6 +156,9 @@ void PanelControl::CloseWinPnl() {
     Hide(winPnl, 0.2f);
     if (!finish) return;
     finish = false;
+    // The hand's end goes on once the pot is seen; the pot was paid out
+    // when the okey finished it.
+    The(DragAndDrop::dragAndDrop).Finish();
     The(StartTheGame::startTheGame).putAmount = 0;
   });
 }

@@ -201,19 +201,30 @@ TEST_F(FlowPanelsTest, EveryWinOffersTheDoubleAgain) {
   EXPECT_EQ(panels().winPnlDoubleBtnTxt->text, "Double");
 }
 
-TEST_F(FlowPanelsTest, ClosingTheWinPanelEmptiesThePotOnlyAfterAnOkeyFinish) {
+TEST_F(FlowPanelsTest, ClosingTheWinPanelAfterAnOkeyFinishGoesOnWithTheHandsEndAndEmptiesThePot) {
+  StartMatch(50);
+  ASSERT_TRUE(WaitForPlay());
   match().putAmount = 500;
   panels().finish = false;
   panels().OpenWinPnl(500);
   panels().CloseWinPnl();
+  runner.Advance(0.6);
   EXPECT_EQ(match().putAmount, 500);
+  EXPECT_TRUE(Hidden(panels().finishPnl));
+
   panels().OpenWinPnl(500);
   panels().finish = true;
+  runner.Advance(0.6);
   panels().CloseWinPnl();
   EXPECT_FALSE(panels().finish);
   EXPECT_EQ(match().putAmount, 0);
   runner.Advance(0.3);
   EXPECT_TRUE(Hidden(panels().winPnl));
+  EXPECT_TRUE(Shown(panels().finishPnl));
+  EXPECT_FALSE(match().gameState);
+  // A second close finds no okey finish to go on with.
+  panels().CloseWinPnl();
+  EXPECT_TRUE(NothingFailed());
 }
 
 TEST_F(FlowPanelsTest, TheConfettiIsSilentWithTheSoundOff) {
