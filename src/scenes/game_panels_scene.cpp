@@ -64,7 +64,10 @@ void AddModeColumn(Scene& scene, PanelControl& panels, GameObject& bet, int mode
   platform::ToggleGroup& bets = group.AddComponent<platform::ToggleGroup>();
   panels.betGroupOfMode[mode] = &bets;
   GameObject& highlight = UiElement(scene, "choseBg" + m, group, {BetRowPosition(1), C::kBetHighlightSize});
-  highlight.AddComponent<platform::Image>().color = kChosenBet;
+  platform::Image& bar = highlight.AddComponent<platform::Image>();
+  bar.color = kChosenBet;
+  // Its rim around the bet must not swallow a press meant for the bet.
+  bar.raycastTarget = false;
   panels.choseBg[mode] = &highlight;
   for (int k = 1; k <= 3; ++k) {
     const int amount = BetsOfMode(mode)[static_cast<std::size_t>(k - 1)];

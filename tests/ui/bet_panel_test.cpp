@@ -12,6 +12,7 @@
 #include "platform/core/tween.h"
 #include "platform/store/player_prefs.h"
 #include "platform/ui/button.h"
+#include "platform/ui/ui_raycast.h"
 #include "ui/panels_fixture.h"
 
 namespace okey::testing {
@@ -194,6 +195,26 @@ TEST_F(BetPanelTest, AKillOfEveryTweenDuringTheFirstOpeningStillArmsThePanel) {
   EXPECT_TRUE(panels().first);
   panels().gameModeTG[1][2]->Click();
   EXPECT_EQ(Int("betAmount"), 100);
+}
+
+// As the window's mouse does it: a press at a point of the screen.
+TEST_F(BetPanelTest, AMouseChoosesModeAndBetAndStartsTheMatch) {
+  engine.SetScreenSize(1600, 900);
+  SetInt("goldCount", 3000);
+  OpenArmed();
+  platform::Scene& scene = *engine.activeScene();
+  auto clickOn = [&scene](platform::GameObject* object) {
+    const platform::UiRect at = platform::ScreenRectOf(*object->GetComponent<platform::RectTransform>());
+    // Near the right end, over the caption rather than the check box.
+    return platform::ClickAt(scene, {at.min.x + at.size.x * 0.9f, at.min.y + at.size.y * 0.1f});
+  };
+  EXPECT_TRUE(clickOn(&panels().gameModeTGToggle[2]->gameObject()));
+  EXPECT_TRUE(clickOn(&panels().gameModeTG[2][3]->gameObject()));
+  EXPECT_EQ(Int("gameMode"), 2);
+  EXPECT_EQ(Int("betAmount"), 2500);
+  EXPECT_TRUE(clickOn(scene.Find("betPlayBtn")));
+  EXPECT_EQ(Int("goldCount"), 500);
+  EXPECT_TRUE(NothingFailed());
 }
 
 TEST_F(BetPanelTest, PlayStartsTheMatchWithTheChosenModeAndBet) {
