@@ -37,6 +37,7 @@ void ButtonControl::GiveGoldDailyBtnClick(int p) {
   platform::Guard([&] {
     PlayClick();
     PanelControl& panels = The(PanelControl::panelControl);
+    // A day outside 1 to 7 fails here, before anything is paid.
     platform::Button& claim = The(panels.giveGoldDailyPnlBtn[p]);
     const int before = PlayerPrefs::GetInt("goldCount");
     bool bonus = false;
