@@ -1,6 +1,7 @@
 #include "platform/headless/scripted_services.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/core/main_thread.h"
 
@@ -101,6 +102,62 @@ void ScriptedConsent::LoadConsentForm(FormLoaded loaded) {
   if (!loadError) form = std::make_shared<ScriptedForm>(*this);
   results.Send([loaded = std::move(loaded), form, error = loadError] {
     if (loaded) loaded(form, error);
+  });
+}
+
+class ScriptedAd : public RewardedAd {
+ public:
+  explicit ScriptedAd(ScriptedAdverts& owner) : owner_(owner) {}
+  bool CanShowAd() const override { return !shown_; }
+  void Show(std::function<void()> onReward) override {
+    if (shown_) throw std::logic_error("an advert is shown only once");
+    shown_ = true;
+    ++owner_.shows;
+    *closed_ = [this] {
+      const std::function<void()> handler = OnAdFullScreenContentClosed;
+      if (handler) handler();
+    };
+    owner_.showing_ = {std::move(onReward), closed_};
+  }
+
+ private:
+  ScriptedAdverts& owner_;
+  bool shown_ = false;
+  std::shared_ptr<std::function<void()>> closed_ = std::make_shared<std::function<void()>>();
+};
+
+void ScriptedAdverts::Initialize(std::function<void()> done) {
+  ++initializations;
+  if (done) MainThread::Post(std::move(done));
+}
+
+void ScriptedAdverts::Load(const std::string& adUnitId, const std::string& keyword, Loaded loaded) {
+  ++loads;
+  lastAdUnit = adUnitId;
+  lastKeyword = keyword;
+  pending_.push_back(std::move(loaded));
+  if (autoFinish) Finish(pending_.size() - 1, fill, fill ? Error() : Error("no fill"));
+}
+
+void ScriptedAdverts::Fill(std::size_t index) { Finish(index, true, std::nullopt); }
+
+void ScriptedAdverts::Fail(std::size_t index, const std::string& error) { Finish(index, false, error); }
+
+void ScriptedAdverts::Finish(std::size_t index, bool filled, const Error& error) {
+  Loaded loaded = std::move(pending_.at(index));
+  pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(index));
+  MainThread::Post([this, loaded = std::move(loaded), filled, error] {
+    if (loaded) loaded(filled ? std::make_unique<ScriptedAd>(*this) : nullptr, error);
+  });
+}
+
+void ScriptedAdverts::EarnReward() {
+  if (showing_.onReward) MainThread::Post(std::exchange(showing_.onReward, {}));
+}
+
+void ScriptedAdverts::CloseAd() {
+  MainThread::Post([closed = std::exchange(showing_.onClosed, {})] {
+    if (const auto handler = closed.lock(); handler && *handler) (*handler)();
   });
 }
 

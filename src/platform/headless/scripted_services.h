@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/adverts.h"
 #include "platform/services/analytics.h"
 #include "platform/services/anonymous_auth.h"
 #include "platform/services/cloud_database.h"
@@ -87,6 +88,41 @@ class ScriptedConsent : public Consent {
   Status consentStatus() const override { return status; }
 };
 
+// Adverts whose loads finish when the test says: filled or failed, in any
+// order. With `autoFinish` every load finishes on the next frame, filled
+// unless `fill` is false. The test earns the reward of the advert last
+// shown and closes it, in either order.
+class ScriptedAdverts : public Adverts {
+ public:
+  bool autoFinish = true;
+  bool fill = true;
+  int initializations = 0;
+  int loads = 0;
+  int shows = 0;
+
+  void Initialize(std::function<void()> done) override;
+  void Load(const std::string& adUnitId, const std::string& keyword, Loaded loaded) override;
+
+  // Loads waiting for an answer, oldest first.
+  std::size_t waiting() const { return pending_.size(); }
+  void Fill(std::size_t index);
+  void Fail(std::size_t index, const std::string& error);
+  void EarnReward();
+  void CloseAd();
+  std::string lastAdUnit;
+  std::string lastKeyword;
+
+ private:
+  struct Showing {
+    std::function<void()> onReward;
+    std::weak_ptr<std::function<void()>> onClosed;
+  };
+  void Finish(std::size_t index, bool filled, const Error& error);
+  friend class ScriptedAd;
+  std::vector<Loaded> pending_;
+  Showing showing_;
+};
+
 class RecordingAnalytics : public Analytics {
  public:
   std::vector<std::string> events;
@@ -105,12 +141,14 @@ struct ScriptedServices {
   ScriptedAuth auth;
   RecordingAnalytics analytics;
   ScriptedConsent consent;
+  ScriptedAdverts adverts;
 
  private:
   ScopedService<CloudDatabase> databaseScope_{database};
   ScopedService<AnonymousAuth> authScope_{auth};
   ScopedService<Analytics> analyticsScope_{analytics};
   ScopedService<Consent> consentScope_{consent};
+  ScopedService<Adverts> advertsScope_{adverts};
 };
 
 }  // namespace platform

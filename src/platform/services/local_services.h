@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/services/adverts.h"
 #include "platform/services/analytics.h"
 #include "platform/services/anonymous_auth.h"
 #include "platform/services/consent.h"
@@ -17,12 +18,14 @@ struct LocalServices {
   LocalAnonymousAuth auth{LocalAnonymousAuth::DefaultFile()};
   LocalAnalytics analytics{LocalAnalytics::DefaultFile()};
   LocalConsent consent{LocalConsent::DefaultFile()};
+  LocalAdverts adverts;
 
  private:
   ScopedService<CloudDatabase> databaseScope_{database};
   ScopedService<AnonymousAuth> authScope_{auth};
   ScopedService<Analytics> analyticsScope_{analytics};
   ScopedService<Consent> consentScope_{consent};
+  ScopedService<Adverts> advertsScope_{adverts};
 };
 
 }  // namespace platform
