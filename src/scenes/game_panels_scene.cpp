@@ -150,6 +150,8 @@ void AddOfferPanel(Scene& scene, PanelControl& panels, GameObject& canvas) {
   auto offerButton = [&](const char* name, float x) {
     platform::Text& caption = UiLabel(scene, name, offer, {{x, -140.0f}, {320.0f, 84.0f}}, 34);
     caption.gameObject().AddComponent<platform::Image>().color = kPlayGreen;
+    caption.gameObject().AddComponent<platform::Button>().onClick.AddListener(
+        [] { platform::Guard([] { The(ButtonControl::buttonControl).rewardedBtnClick(); }); });
     return &caption;
   };
   panels.rewardedBtn1Txt = offerButton("rewardedBtn1Txt", -200.0f);

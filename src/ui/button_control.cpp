@@ -79,6 +79,10 @@ platform::Routine ButtonControl::WaitThenRedeal() {
   });
 }
 
+void ButtonControl::rewardedBtnClick() {
+  platform::Guard([] { The(AdmobManager::admobManager).UserChoseToWatchAd(); });
+}
+
 void ButtonControl::rewardedBtnClick1() {
   platform::Guard([&] {
     PanelControl& panels = The(PanelControl::panelControl);

@@ -61,6 +61,8 @@ class ButtonControl : public platform::Component {
   void DiscardedCancelBtnClick();
   // A rewarded advert granted its reward: the purpose says what it doubles.
   void rewardedBtnClick1();
+  // The offer panel's watch buttons: show a rewarded advert or wait for one.
+  void rewardedBtnClick();
   // The take-back button bobs while shown; showing it twice is one showing.
   void TakeBackBtnShow();
   void TakeBackBtnClose();

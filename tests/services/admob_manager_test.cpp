@@ -5,6 +5,7 @@
 
 #include "hand/gold_manager.h"
 #include "hand/match_fixture.h"
+#include "platform/ui/button.h"
 #include "services/admob_manager.h"
 #include "services/build_settings.h"
 
@@ -40,7 +41,9 @@ TEST_F(AdvertTest, AReadyAdvertShowsAtOnceGrantsOnceAndItsCloseLoadsTheNext) {
   EXPECT_EQ(adverts.lastKeyword, build_settings::AdKeyword());
   for (int showing = 1; showing <= 2; ++showing) {
     const int loads = adverts.loads;
-    manager().UserChoseToWatchAd();
+    // Either watch button of the offer panel.
+    platform::Text* watch = showing == 1 ? panels().rewardedBtn1Txt : panels().rewardedBtn2Txt;
+    watch->gameObject().GetComponent<platform::Button>()->Click();
     EXPECT_EQ(adverts.shows, showing);
     EXPECT_FALSE(LoadingPanelShown());
     adverts.EarnReward();
