@@ -105,24 +105,35 @@ class HumanTurnTest : public MatchTest {
   void ExpectConsistent(const std::string& where) {
     SCOPED_TRACE(where);
     StoneManager& t = table();
-    std::map<const Stone*, int> places;
-    if (t.indicatorStone) ++places[t.indicatorStone];
-    std::vector<const StoneList*> lists = {&t.stones, &t.player1istaka, &t.player1istakaTop, &t.player1istakaBottom,
-                                           &t.player1Discarded};
+    std::map<const Stone*, std::string> places;
+    std::map<const Stone*, int> counts;
+    const auto note = [&](const Stone* stone, const std::string& place) {
+      ++counts[stone];
+      places[stone] += (places[stone].empty() ? "" : ", ") + place;
+    };
+    if (t.indicatorStone) note(t.indicatorStone, "indicator");
+    std::vector<std::pair<std::string, const StoneList*>> lists = {{"pile", &t.stones},
+                                                                   {"player1istaka", &t.player1istaka},
+                                                                   {"top row", &t.player1istakaTop},
+                                                                   {"bottom row", &t.player1istakaBottom},
+                                                                   {"player1Discarded", &t.player1Discarded}};
     for (int seat = 2; seat <= 4; ++seat) {
-      lists.push_back(&t.playerIstaka(seat));
-      lists.push_back(&t.playerDiscarded(seat));
-      for (const StoneList& meld : t.playerRp(seat)) lists.push_back(&meld);
+      const std::string n = std::to_string(seat);
+      lists.push_back({"player" + n + "istaka", &t.playerIstaka(seat)});
+      lists.push_back({"player" + n + "Discarded", &t.playerDiscarded(seat)});
+      for (int k = 1; k <= 7; ++k) lists.push_back({"p" + n + "rp" + std::to_string(k), &t.playerRp(seat)[k]});
     }
     for (int n = 1; n <= 24; ++n) {
-      lists.push_back(&t.openPerLst[n]);
-      lists.push_back(&t.openTwinPerLst[n]);
+      lists.push_back({"openPerLst" + std::to_string(n), &t.openPerLst[n]});
+      lists.push_back({"openTwinPerLst" + std::to_string(n), &t.openTwinPerLst[n]});
     }
-    for (const StoneList* list : lists) {
-      for (const Stone* stone : *list) ++places[stone];
+    for (const auto& [name, list] : lists) {
+      for (const Stone* stone : *list) note(stone, name);
     }
-    EXPECT_EQ(places.size(), 106u);
-    for (const auto& [stone, count] : places) EXPECT_EQ(count, 1) << stone->tag << " " << stone->name;
+    EXPECT_EQ(counts.size(), 106u);
+    for (const auto& [stone, count] : counts) {
+      EXPECT_EQ(count, 1) << stone->tag << " " << stone->name << " in " << places[stone];
+    }
     for (RackRow row : {RackRow::Top, RackRow::Bottom}) {
       const StoneList& list = row == RackRow::Top ? t.player1istakaTop : t.player1istakaBottom;
       const SlotList& rowSlots = row == RackRow::Top ? slots().wpTopList : slots().wpBottomList;
