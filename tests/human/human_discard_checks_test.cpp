@@ -200,6 +200,25 @@ TEST_F(SpotCheckTest, AStoneThatCouldStillBeLaidOffAsksFirstAndCancelBringsItBac
   EXPECT_TRUE(NothingFailed());
 }
 
+TEST_F(SpotCheckTest, ContinuingTheWarnedDiscardCosts101AndDiscards) {
+  Prepare(Before::Drew);
+  Stone* stone = RackStone();
+  buttons().usefulLst.Add(stone);
+  const int total = Int("player1RemainingNumber");
+  touches.ToOwnDiscard(*stone);
+  Settle();
+  ASSERT_TRUE(panels().AwaitsDiscardAnswer());
+  ButtonControl::buttonControl->DiscardedContinueBtnClick();
+  ButtonControl::buttonControl->DiscardedContinueBtnClick();
+  Settle();
+  EXPECT_EQ(Int("player1RemainingNumber"), total + 101);
+  EXPECT_EQ(table().player1Discarded[table().player1Discarded.Count() - 1], stone);
+  EXPECT_EQ(match().order, 2);
+  EXPECT_FALSE(panels().openPnl);
+  ExpectConsistent("discarded after the warning");
+  EXPECT_TRUE(NothingFailed());
+}
+
 TEST_F(SpotCheckTest, TheFirstDiscardOfAMatchMovesDuePromptsOn) {
   SetInt("gameCount", 4);
   SetInt("showRatePanel", 4);

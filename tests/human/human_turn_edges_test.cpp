@@ -232,8 +232,9 @@ TEST_F(HumanEdgeTest, AnOkeyFinishWinsThePotAtOnceAndEndsTheHandWhenTheWinPanelC
   EXPECT_TRUE(panels().finish);
   EXPECT_TRUE(panels().openPnl);
   EXPECT_TRUE(match().gameState);
-  hand().Finish();
+  panels().CloseWinPnl();
   EXPECT_FALSE(match().gameState);
+  EXPECT_EQ(match().putAmount, 0);
   runner.FastForward(1.0);
   EXPECT_TRUE(hand().firePs1->isPlaying());
   EXPECT_TRUE(NothingFailed());
