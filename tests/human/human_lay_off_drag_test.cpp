@@ -123,6 +123,51 @@ TEST_F(LayOffDragTest, AnOkeyJoinsTheRunAtTheEndOfTheLastSwing) {
   EXPECT_TRUE(NothingFailed());
 }
 
+TEST_F(LayOffDragTest, OverThePairsAStoneWinsBackTheOkeyThatStandsForIt) {
+  // Seat 3's open pair: red 4 and an okey standing for red 4.
+  Stone* okey = TakeFromOthers(kYellow, 12);
+  okey->tag = kOk;
+  ValueChild(*okey).name = "4";
+  ValueChild(*okey).tag = kRed;
+  StoneList pair{TakeFromOthers(kRed, 4), okey};
+  ASSERT_TRUE(AddOpenPerList::addOpenPerList->AddIt(pair, false));
+  seats().openHandP[3] = true;
+  Stone* four = TakeFromOthers(kRed, 4);
+  PutOnRack(four, 6);
+  Opened();
+  ASSERT_TRUE(buttons().usefulLst.Contains(four));
+  touches.ToPairs(*four, true);
+  Settle();
+  EXPECT_TRUE(table().openTwinPerLst[1].Contains(four));
+  EXPECT_FALSE(table().openTwinPerLst[1].Contains(okey));
+  EXPECT_EQ(OnSlot(RackRow::Top, 6), okey);
+  ExpectConsistent("swapped");
+  // An okey is never laid on a pair.
+  touches.ToPairs(*okey, true);
+  Settle();
+  EXPECT_EQ(OnSlot(RackRow::Top, 6), okey);
+  ExpectConsistent("okey refused");
+  EXPECT_TRUE(NothingFailed());
+}
+
+TEST_F(LayOffDragTest, TheHandsFirstEvaluationWaitsForTheDealtStonesThenOneAndAHalfSeconds) {
+  Stone* six = TakeFromOthers(kRed, 6);
+  Stone* seven = TakeFromOthers(kRed, 7);
+  PutOnRack(six, 4);
+  PutOnRack(seven, 5);
+  hand().StartDragAndDrop();
+  // A panel keeps the touches off, not the evaluation.
+  panels().openPnl = true;
+  runner.Step(1);
+  EXPECT_TRUE(hand().perCountEmumStart);
+  runner.Advance(1.4);
+  EXPECT_EQ(hand().perCount, 0);
+  runner.Advance(0.2);
+  EXPECT_EQ(hand().perCount, 18);
+  panels().openPnl = false;
+  EXPECT_TRUE(NothingFailed());
+}
+
 TEST_F(LayOffDragTest, AfterOpeningTheTakenCoverExplainsAndLiftsNothing) {
   Opened();
   hand().discardedP4On->SetActive(true);
