@@ -8,7 +8,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libpng-dev fonts-dejavu-core
-  xvfb xauth
+  librsvg2-dev libcairo2-dev
+  xvfb xauth xdotool
 )
 
 missing=()

@@ -122,8 +122,8 @@ class DragAndDrop : public platform::Component {
   std::array<platform::Image*, 2> perCountBg{};
   std::array<platform::Image*, 2> twinCountBg{};
   std::array<platform::Image*, 2> addStoneToPerCountBg{};
-  platform::Sprite greenSp{"green"};
-  platform::Sprite redSp{"red"};
+  platform::Sprite greenSp{"greenSp"};
+  platform::Sprite redSp{"redSp"};
 
   // Drag state.
   float volume = 0.8f;

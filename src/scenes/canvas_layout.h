@@ -50,9 +50,10 @@ inline constexpr UiBox kHandCount{{150.0f, -50.0f}, {240.0f, 56.0f}, kTopLeft};
 inline constexpr UiBox kGold{{-150.0f, -50.0f}, {240.0f, 56.0f}, kTopRight};
 inline constexpr int kCounterFontSize = 30;
 
-// The toast slides down to an anchored (0, 200): hung from 77 % of the
-// height, it then lies at the top edge, above the rows.
-inline constexpr UiBox kToastResting{{0.0f, 700.0f}, {1200.0f, 96.0f}, {0.5f, 0.77f}};
+// The toast slides down to an anchored (0, 200): hung from 70 % of the
+// height, it then lies just below seat 3's plate on 4:3 to 16:9 windows,
+// over the top rows, which are empty when the refund message shows.
+inline constexpr UiBox kToastResting{{0.0f, 700.0f}, {1200.0f, 88.0f}, {0.5f, 0.70f}};
 inline constexpr int kToastFontSize = 32;
 
 // Right of the rows, between seat 2's plate and the 3D buttons beside the

@@ -16,7 +16,7 @@ void AddHandCycle(platform::Scene& scene);
 // The looks the deal presentation switches between.
 inline constexpr const char* kPlainPlateSprite = "avatarBg";
 inline constexpr const char* kTurnPlateSprite = "avatarBg1";
-inline constexpr const char* kTurnSpotMaterial = "discardedGreen";
-inline constexpr const char* kPlainSpotMaterial = "discardedRed";
+inline constexpr const char* kTurnSpotMaterial = "discardedGreenMt";
+inline constexpr const char* kPlainSpotMaterial = "discardedRedMt";
 
 }  // namespace okey

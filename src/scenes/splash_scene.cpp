@@ -19,6 +19,9 @@ void BuildSplashScene(platform::Scene& scene) {
   platform::GameObject& icon = scene.CreateObject("icon1");
   platform::Look& look = icon.AddComponent<platform::Look>();
   look.fill = kStoneFace;
+  look.art = art::kSplashIcon;
+  look.size = {0.9f, 1.2f};
+  look.shadow = true;
   look.faceText = "101";
   look.faceTextColor = kOkeyMarkColour;
 

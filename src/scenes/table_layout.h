@@ -89,6 +89,11 @@ inline constexpr float kCoverHeight = 1.68f;
 inline constexpr float kCoverThickness = 0.1f;
 
 // Seat markers; the deal's start points 5 units out land just off screen.
+// The table's surface, behind the deepest row.
+inline constexpr Vector3 kBackground{0.0f, 3.8f, 40.0f};
+inline constexpr float kBackgroundWidth = 200.0f;
+inline constexpr float kBackgroundHeight = 90.0f;
+
 inline constexpr Vector3 kPlayer1Pos{0.0f, -4.5f, 0.0f};
 inline constexpr Vector3 kPlayer2Pos{14.0f, 5.0f, 0.0f};
 inline constexpr Vector3 kPlayer3Pos{0.0f, 11.5f, 0.0f};

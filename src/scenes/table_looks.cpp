@@ -1,5 +1,6 @@
 #include "scenes/table_looks.h"
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "scenes/table_layout.h"
 #include "table/stone.h"
 #include "table/stone_manager.h"
+#include "tablemelds/row_slots.h"
 
 namespace okey {
 namespace {
@@ -28,16 +30,12 @@ constexpr Rgb kWaitSpot{170, 50, 45, 255};
 constexpr Rgb kPlate{255, 255, 200, 34};
 constexpr Rgb kNoOutline{0, 0, 0, 0};
 
-// Far behind everything on the table (the meld grid's sides move back by
-// up to 6 x 4 units from z 12) and wide enough for any screen shape.
-constexpr platform::Vector3 kSurfaceAt{0.0f, 3.8f, 60.0f};
-constexpr platform::Vector2 kSurfaceSize{600.0f, 300.0f};
 // Just in front of the table plane, so stones on their way to the rack pass
 // in front of it; being farther than the rack's stones, it is made wide
 // enough that the outer stones still lie on it in perspective.
 constexpr platform::Vector3 kRackBoardAt{0.0f, (L::kRackTopY + L::kRackBottomY) / 2, -0.05f};
-constexpr platform::Vector2 kRackBoardSize{static_cast<float>(L::kRackSlots) + 0.6f,
-                                           L::kRackTopY - L::kRackBottomY + L::kStoneHeight + 0.3f};
+constexpr platform::Vector2 kRackBoardSize{static_cast<float>(L::kRackSlots) + 0.7f,
+                                           L::kRackTopY - L::kRackBottomY + L::kStoneHeight + 0.4f};
 
 bool Mentions(std::string_view text, std::string_view word) { return text.find(word) != std::string_view::npos; }
 
@@ -48,9 +46,7 @@ bool IsStoneTag(const std::string& tag) {
   return tag == kFakeOk;
 }
 
-bool IsPlate(const std::string& name) {
-  return name.ends_with("Bg") && (name.starts_with("wpRow") || name.starts_with("wpCollum"));
-}
+bool IsPairPlate(const std::string& name) { return name.ends_with("Bg") && name.starts_with("wpCollum"); }
 
 // The number a face shows: an okey shows what it stands for once its value
 // child carries a stone's number (not "101", standing for nothing),
@@ -81,13 +77,18 @@ std::string FaceColourTag(GameObject& stone) {
   return stone.tag;
 }
 
-void AddFlat(platform::Scene& scene, const std::string& name, platform::Vector3 at, platform::Vector2 size, Rgb fill) {
-  GameObject& object = scene.CreateObject(name);
-  object.transform().SetPosition(at);
-  Look& look = object.AddComponent<Look>();
-  look.size = size;
-  look.fill = fill;
-  look.outline = kNoOutline;
+void DressRowPlates(const WayPoints& slots, const SlotList& plates, const std::array<int, 12>& rows) {
+  for (std::size_t j = 0; j < rows.size() && j < static_cast<std::size_t>(plates.Count()); ++j) {
+    GameObject& plate = *plates[static_cast<int>(j)];
+    Look* look = plate.GetComponent<Look>();
+    if (look == nullptr) continue;
+    look->fill = kPlate;
+    look->outline = kNoOutline;
+    look->art = art::kRowPlate;
+    look->layer = 1;
+    plate.AddComponent<RowPlateLook>().row = &slots.wpRow[rows[j]];
+    plate.GetComponent<RowPlateLook>()->Refresh();
+  }
 }
 
 void Tint(Look& look, Rgb fill, Rgb outline) {
@@ -110,28 +111,31 @@ void StoneLook::Refresh() {
   if (look == nullptr || stone.transform().childCount() < 2) return;
   const bool highlighted = HighlightChild(stone).activeSelf();
   look->fill = highlighted ? kStoneHighlightFace : kStoneFace;
+  look->art = highlighted ? art::kStoneHighlight : art::kStone;
   look->back = kStoneBack;
+  look->backArt = art::kStoneBack;
+  look->shadow = true;
   look->faceTextColor = StoneColour(FaceColourTag(stone));
-  look->faceText = fakeOkey ? kFakeOkeyFace : FaceNumber(stone);
-  look->badge = IsOkey(stone) ? kOkeyMark : "";
-  look->badgeColor = kOkeyMarkColour;
+  look->faceText = fakeOkey ? "" : FaceNumber(stone);
+  look->markArt = fakeOkey ? art::kFakeOkeyMark : IsOkey(stone) ? art::kOkeyMark : "";
   // The rack keeps its okey turned over until the player turns it: its back
   // then carries the mark, so the player still knows which stone it is.
   look->hasBack = true;
   if (IsOkey(stone) && TurnedOver(stone) && OnHumanRack(stone)) {
     look->hasBack = false;
     look->fill = kStoneBack;
-    look->faceText = kOkeyMark;
-    look->faceTextColor = kOkeyMarkColour;
-    look->badge.clear();
+    look->art = art::kStoneBack;
+    look->faceText.clear();
+    look->markArt = art::kOkeyMark;
   }
 }
 
-void SpotLook::Refresh() {
-  GameObject& spot = gameObject();
-  Look* look = spot.GetComponent<Look>();
+void MaterialLook::Refresh() {
+  GameObject& object = gameObject();
+  Look* look = object.GetComponent<Look>();
   if (look == nullptr) return;
-  const std::string material = spot.renderer ? spot.renderer->material : std::string();
+  const std::string material = object.renderer ? object.renderer->material : std::string();
+  look->art = material.empty() ? plainArt : material;
   // The game names its materials after their colour ("discardedGreen...").
   if (Mentions(material, "Green") || Mentions(material, "green")) {
     Tint(*look, kTurnSpot, {230, 255, 230, 255});
@@ -140,6 +144,11 @@ void SpotLook::Refresh() {
   } else {
     Tint(*look, kPlainSpot, {10, 50, 32, 255});
   }
+}
+
+void RowPlateLook::Refresh() {
+  Look* look = gameObject().GetComponent<Look>();
+  if (look != nullptr && row != nullptr) look->enabled = CountFull(*row) > 0;
 }
 
 void ScreenPlate::Place() {
@@ -169,17 +178,40 @@ void AddTableLooks(platform::Scene& scene) {
       object.AddComponent<StoneLook>().fakeOkey = object.tag == kFakeOk;
       object.GetComponent<StoneLook>()->Refresh();
     } else if (object.name.starts_with("wpDiscardedP")) {
-      object.AddComponent<SpotLook>().Refresh();
-    } else if (IsPlate(object.name)) {
-      Tint(*look, kPlate, {255, 255, 200, 60});
+      object.AddComponent<MaterialLook>().plainArt = art::kDiscardSpot;
+      object.GetComponent<MaterialLook>()->Refresh();
+    } else if (object.name == "background") {
+      look->backdrop = true;
+      look->fill = kTableSurface;
+      object.AddComponent<MaterialLook>().plainArt = art::kFirstBackground;
+      object.GetComponent<MaterialLook>()->Refresh();
+    } else if (IsPairPlate(object.name)) {
+      Tint(*look, kPlate, kNoOutline);
+      look->art = art::kPairPlate;
       look->layer = 1;
-    } else if (object.collider && look->faceText.empty()) {
-      // A take-cover; the 3D buttons carry their caption and keep their face.
-      Tint(*look, kTakeCover, kNoOutline);
+    } else if (object.collider && !look->faceText.empty()) {
+      // A 3D button beside the rack, its caption on its face.
+      look->art = object.tag.starts_with("reOrder") ? art::kSortButton : art::kOpenButton;
+      look->shadow = true;
+    } else if (object.collider) {
+      // The take-covers only keep touches off what they guard.
+      look->enabled = false;
     }
   }
-  AddFlat(scene, "tableSurface", kSurfaceAt, kSurfaceSize, kTableSurface);
-  AddFlat(scene, "rackBoard", kRackBoardAt, kRackBoardSize, kRackBoard);
+  if (GameObject* holder = scene.Find("WayPoints")) {
+    if (const WayPoints* slots = holder->GetComponent<WayPoints>()) {
+      DressRowPlates(*slots, slots->wpRow1BgLeftLst, kLeftSideRows);
+      DressRowPlates(*slots, slots->wpRow1BgRightLst, kRightSideRows);
+    }
+  }
+  GameObject& rack = scene.CreateObject("rackBoard");
+  rack.transform().SetPosition(kRackBoardAt);
+  Look& rackLook = rack.AddComponent<Look>();
+  rackLook.size = kRackBoardSize;
+  rackLook.fill = kRackBoard;
+  rackLook.outline = kNoOutline;
+  rackLook.art = art::kRack;
+  rackLook.shadow = true;
 }
 
 }  // namespace okey

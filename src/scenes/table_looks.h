@@ -4,6 +4,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/look.h"
+#include "table/way_points.h"
 
 namespace platform {
 class RectTransform;
@@ -18,15 +19,28 @@ platform::Rgb StoneColour(const std::string& colourTag);
 
 inline constexpr platform::Rgb kStoneFace{250, 246, 232, 255};
 inline constexpr platform::Rgb kStoneHighlightFace{255, 236, 150, 255};
-inline constexpr platform::Rgb kStoneBack{196, 186, 160, 255};
+inline constexpr platform::Rgb kStoneBack{206, 186, 138, 255};
 inline constexpr platform::Rgb kTableSurface{22, 96, 64, 255};
 inline constexpr platform::Rgb kRackBoard{120, 78, 44, 255};
-// A take-cover only darkens the pile it guards: the stones stay visible.
-inline constexpr platform::Rgb kTakeCover{0, 0, 0, 70};
-// The okey's mark, and the fake okey's face in place of a number.
-inline constexpr const char* kOkeyMark = "★";
 inline constexpr platform::Rgb kOkeyMarkColour{200, 30, 30, 255};
-inline constexpr const char* kFakeOkeyFace = "✿";
+
+// The pictures of assets/ that the table's looks name.
+namespace art {
+inline constexpr const char* kStone = "stone";
+inline constexpr const char* kStoneHighlight = "stoneHighlight";
+inline constexpr const char* kStoneBack = "stoneBack";
+// The okey's mark below its number, and the fake okey's face in place of one.
+inline constexpr const char* kOkeyMark = "okeyMark";
+inline constexpr const char* kFakeOkeyMark = "fakeOkeyMark";
+inline constexpr const char* kRack = "rack";
+inline constexpr const char* kSortButton = "sortButton";
+inline constexpr const char* kOpenButton = "openButton";
+inline constexpr const char* kRowPlate = "rowPlate";
+inline constexpr const char* kPairPlate = "pairPlate";
+inline constexpr const char* kDiscardSpot = "discardSpot";
+inline constexpr const char* kFirstBackground = "background1Mt";
+inline constexpr const char* kSplashIcon = "icon1";
+}  // namespace art
 
 // Keeps a stone's Look in step with what the game writes into the stone:
 // its number (name) and colour (tag), an okey's value child and mark, the
@@ -40,9 +54,22 @@ class StoneLook : public platform::Component {
   void Refresh();
 };
 
-// A discard spot shows its Renderer's material: the seat to move is green.
-class SpotLook : public platform::Component {
+// An object shows the picture of its Renderer's material (a discard spot:
+// green for the seat to move; the table's surface: the chosen background),
+// or `plainArt` while it has none.
+class MaterialLook : public platform::Component {
  public:
+  std::string plainArt;
+
+  void LateUpdate() override { Refresh(); }
+  void Refresh();
+};
+
+// A table row's plate shows only while a meld lies on its row.
+class RowPlateLook : public platform::Component {
+ public:
+  const SlotList* row = nullptr;
+
   void LateUpdate() override { Refresh(); }
   void Refresh();
 };
@@ -60,8 +87,8 @@ class ScreenPlate : public platform::Component {
 };
 
 // Gives every drawable object of a built table scene its look, and adds
-// the table surface and the rack board behind the stones. Call after the
-// scene is built and before it starts.
+// the rack board behind the stones; the table's surface is the scene's
+// "background". Call after the scene is built and before it starts.
 void AddTableLooks(platform::Scene& scene);
 
 }  // namespace okey

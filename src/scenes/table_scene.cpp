@@ -132,6 +132,13 @@ void BuildSpots(Scene& scene) {
   for (const auto& [name, position] : seats) Place(scene, name, position);
 }
 
+// The table's surface; the settings choose its material among ten.
+void BuildBackground(Scene& scene) {
+  GameObject& background = Place(scene, "background", L::kBackground);
+  background.renderer = platform::Renderer{kFirstBackgroundMaterial};
+  AddLook(background, L::kBackgroundWidth, L::kBackgroundHeight);
+}
+
 void BuildCamera(Scene& scene) {
   GameObject& object = Place(scene, "Main Camera", L::kCameraStart, "MainCamera");
   auto& camera = object.AddComponent<platform::Camera>();
@@ -172,6 +179,7 @@ void BuildTableScene(Scene& scene) {
   BuildSpacerPool(scene, "player1GoEmpty");
 
   BuildSpots(scene);
+  BuildBackground(scene);
 }
 
 void RegisterTableScene(platform::Engine& engine) { engine.RegisterScene(kTableSceneIndex, BuildTableScene); }

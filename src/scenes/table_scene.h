@@ -8,6 +8,9 @@ class Scene;
 namespace okey {
 
 inline constexpr int kTableSceneIndex = 2;
+// The material of the table's surface object ("background") until the
+// settings choose another of "background1Mt" to "background10Mt".
+inline constexpr const char* kFirstBackgroundMaterial = "background1Mt";
 
 // Builds scene 2, the table: the 106 stones, every slot, plate, spot and
 // cover, the camera, and the table's components with their references.

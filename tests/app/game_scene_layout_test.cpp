@@ -107,3 +107,34 @@ INSTANTIATE_TEST_SUITE_P(ScreenShapes, GameSceneLayoutTest,
 
 }  // namespace
 }  // namespace okey
+
+namespace okey {
+namespace {
+
+// On the shapes of desktop windows a toast, once slid in, leaves every
+// seat's name plate and the pot in view.
+class ToastLayoutTest : public GameSceneLayoutTest {};
+
+TEST_P(ToastLayoutTest, ASlidInToastCoversNoSeatPlate) {
+  engine_.SetScreenSize(GetParam().first, GetParam().second);
+  RegisterDrawnGameScenes(engine_);
+  engine_.LoadScene(kTableSceneIndex);
+  runner_.Step(1);
+  platform::Scene& scene = *engine_.activeScene();
+  auto* toast = scene.Find("notificationPnl")->GetComponent<platform::RectTransform>();
+  // Where the toast's slide ends.
+  toast->anchoredPosition = {0.0f, 200.0f};
+  const UiRect shown = platform::ScreenRectOf(*toast);
+  EXPECT_GT(shown.min.y + shown.size.y, GetParam().second * 0.8f) << "the toast is not at the top";
+  for (const char* name : {"p1NameBg", "p2NameBg", "p3NameBg", "p4NameBg", "bowlsTxt"}) {
+    const UiRect other = platform::ScreenRectOf(*scene.Find(name)->GetComponent<platform::RectTransform>());
+    EXPECT_FALSE(Overlap(shown, other)) << "the toast covers " << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopShapes, ToastLayoutTest,
+                         ::testing::Values(std::pair{1024, 768}, std::pair{1280, 800}, std::pair{1600, 900},
+                                           std::pair{1920, 1080}, std::pair{3840, 2160}));
+
+}  // namespace
+}  // namespace okey

@@ -143,10 +143,27 @@ class ScreenshotTest : public ::testing::Test {
   platform::Camera& camera_ = cameraObject_.AddComponent<platform::Camera>();
 };
 
-void ExpectColour(const Picture::Pixel& pixel, platform::Rgb colour, const std::string& what) {
-  EXPECT_NEAR(pixel.r, colour.r, 3) << what;
-  EXPECT_NEAR(pixel.g, colour.g, 3) << what;
-  EXPECT_NEAR(pixel.b, colour.b, 3) << what;
+// A stone's face is ivory, lit yellow while highlighted; its back a
+// darker beige.
+enum class Surface { Face, HighlightedFace, Back };
+
+void ExpectSurface(const Picture::Pixel& p, Surface surface, const std::string& what) {
+  EXPECT_GE(p.r, p.g) << what;
+  EXPECT_GE(p.g, p.b) << what;
+  switch (surface) {
+    case Surface::Face:
+      EXPECT_GT(p.b, 185) << what << ": not an ivory face";
+      EXPECT_LT(p.r - p.b, 45) << what << ": not an ivory face";
+      break;
+    case Surface::HighlightedFace:
+      EXPECT_GT(p.r, 230) << what;
+      EXPECT_LT(p.b, p.g - 40) << what << ": not a highlighted face";
+      break;
+    case Surface::Back:
+      EXPECT_GT(p.r, 170) << what;
+      EXPECT_LT(p.b, 180) << what << ": not a stone's back";
+      break;
+  }
 }
 
 Vector3 PositionOf(const json& stone) {
@@ -170,10 +187,10 @@ TEST_F(ScreenshotTest, RackStonesShowTheirFaceAndNumberInTheirColour) {
       const Picture::Pixel face = PixelAt(at, (corner.x - centre.x) * 0.8f, (corner.y - centre.y) * 0.8f);
       if (turnedOkey) {
         // The rack keeps its okey turned over, with the okey's mark on it.
-        ExpectColour(face, kStoneBack, what);
+        ExpectSurface(face, Surface::Back, what);
         EXPECT_GT(CountInTile(at, kOkeyMarkColour), 20) << what;
       } else if (tag != kOk) {
-        ExpectColour(face, stone.at("highlight").get<bool>() ? kStoneHighlightFace : kStoneFace, what);
+        ExpectSurface(face, stone.at("highlight").get<bool>() ? Surface::HighlightedFace : Surface::Face, what);
         const int own = CountInTile(at, StoneColour(tag));
         EXPECT_GT(own, 30) << what << ": its number is not drawn in its colour";
         for (const char* other : kColours) {
@@ -193,19 +210,19 @@ TEST_F(ScreenshotTest, PileShowsAPlainBack) {
   const json& pile = run_.state.at("table").at("lists").at("stones");
   ASSERT_FALSE(pile.empty());
   const Vector3 front = PositionOf(pile.front());
-  // The take-cover in front of the pile darkens it while it is on.
-  const platform::Rgb back = kStoneBack;
-  const auto darkened = [](std::uint8_t c) { return static_cast<std::uint8_t>(c * (255 - kTakeCover.a) / 255); };
-  const platform::Rgb covered{darkened(back.r), darkened(back.g), darkened(back.b), 255};
-  const int plain = std::max(CountInTile(front, back, 6), CountInTile(front, covered, 6));
-  // No number, colour or okey mark shows through: the whole face is back.
-  EXPECT_GT(plain, TileInterior(front) * 95 / 100) << "the pile's front stone shows more than its back";
+  ExpectSurface(PixelAt(front, 0, -10), Surface::Back, "the pile's front stone");
+  // No number, colour or okey mark shows through.
+  int marked = CountInTile(front, kOkeyMarkColour);
+  for (const char* colour : kColours) marked += CountInTile(front, StoneColour(colour));
+  EXPECT_LT(marked, TileInterior(front) / 100) << "the pile's front stone shows more than its back";
 }
 
 TEST_F(ScreenshotTest, TableSurfaceShowsBetweenRackAndPile) {
   // Nothing of the table lies there at the start of a hand: the rack ends
   // below, the pile begins above, and the meld rows leave the middle free.
-  ExpectColour(PixelAt({0.0f, 1.2f, 0.0f}), kTableSurface, "the table between rack and pile");
+  const Picture::Pixel felt = PixelAt({0.0f, 1.2f, 0.0f});
+  EXPECT_GT(felt.g, felt.r + 30) << "the table between rack and pile is not its green felt";
+  EXPECT_GT(felt.g, felt.b + 10) << "the table between rack and pile is not its green felt";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "scenes/table_scene.h"
 #include "table/stone.h"
 #include "table/stone_manager.h"
+#include "table/way_points.h"
 
 namespace okey {
 namespace {
@@ -58,12 +59,15 @@ TEST_F(TableLooksTest, EveryStoneShowsItsNumberInItsColour) {
     if (!object->GetComponent<StoneLook>()) continue;
     const Look& look = Refreshed(*object);
     if (object->tag == kFakeOk) {
-      EXPECT_EQ(look.faceText, kFakeOkeyFace);
+      EXPECT_EQ(look.faceText, "");
+      EXPECT_EQ(look.markArt, art::kFakeOkeyMark);
     } else {
       EXPECT_EQ(look.faceText, object->name);
       EXPECT_EQ(look.faceTextColor, StoneColour(object->tag)) << object->tag;
     }
     EXPECT_TRUE(look.hasBack);
+    EXPECT_EQ(look.art, art::kStone);
+    EXPECT_EQ(look.backArt, art::kStoneBack);
     ++stones;
   }
   EXPECT_EQ(stones, 106);
@@ -76,7 +80,7 @@ TEST_F(TableLooksTest, OkeyShowsWhatItStandsForWithItsMark) {
   const Look& faceUp = Refreshed(okey);
   EXPECT_EQ(faceUp.faceText, "7");
   EXPECT_EQ(faceUp.faceTextColor, StoneColour(kBlue));
-  EXPECT_EQ(faceUp.badge, kOkeyMark);
+  EXPECT_EQ(faceUp.markArt, art::kOkeyMark);
 
   // Laid into a run it takes the name of the stone it replaces.
   okey.name = std::string("9");
@@ -89,7 +93,9 @@ TEST_F(TableLooksTest, OkeyShowsWhatItStandsForWithItsMark) {
   StoneManager::stoneManager->player1istakaBottom.Add(&okey);
   const Look& turned = Refreshed(okey);
   EXPECT_FALSE(turned.hasBack);
-  EXPECT_EQ(turned.faceText, kOkeyMark);
+  EXPECT_EQ(turned.art, art::kStoneBack);
+  EXPECT_EQ(turned.faceText, "");
+  EXPECT_EQ(turned.markArt, art::kOkeyMark);
 }
 
 // Face down in the pile, or anywhere off the human's rack, an okey is a
@@ -109,29 +115,62 @@ TEST_F(TableLooksTest, FakeOkeyKeepsItsFaceWhenTheDealRetagsIt) {
   fake.name = "5";
   fake.tag = kYellow;
   const Look& look = Refreshed(fake);
-  EXPECT_EQ(look.faceText, kFakeOkeyFace);
-  EXPECT_EQ(look.faceTextColor, StoneColour(kYellow));
+  EXPECT_EQ(look.faceText, "");
+  EXPECT_EQ(look.markArt, art::kFakeOkeyMark);
 }
 
 TEST_F(TableLooksTest, HighlightChangesTheFace) {
   GameObject& stone = StoneNamed("3", kBlack);
-  EXPECT_EQ(Refreshed(stone).fill, kStoneFace);
+  EXPECT_EQ(Refreshed(stone).art, art::kStone);
   HighlightChild(stone).SetActive(true);
-  EXPECT_EQ(Refreshed(stone).fill, kStoneHighlightFace);
+  EXPECT_EQ(Refreshed(stone).art, art::kStoneHighlight);
 }
 
 TEST_F(TableLooksTest, DiscardSpotShowsItsMaterial) {
   GameObject& spot = *scene_.Find("wpDiscardedP2");
-  SpotLook& spotLook = *spot.GetComponent<SpotLook>();
-  spot.renderer->material = "discardedGreen";
+  MaterialLook& spotLook = *spot.GetComponent<MaterialLook>();
+  EXPECT_EQ(spot.GetComponent<Look>()->art, art::kDiscardSpot);
+  spot.renderer->material = "discardedGreenMt";
   spotLook.Refresh();
-  const platform::Rgb turn = spot.GetComponent<Look>()->fill;
-  spot.renderer->material = "discardedRed";
+  EXPECT_EQ(spot.GetComponent<Look>()->art, "discardedGreenMt");
+  spot.renderer->material = "discardedRedMt";
   spotLook.Refresh();
-  const platform::Rgb waiting = spot.GetComponent<Look>()->fill;
-  EXPECT_NE(turn, waiting);
-  EXPECT_GT(turn.g, turn.r);
-  EXPECT_GT(waiting.r, waiting.g);
+  EXPECT_EQ(spot.GetComponent<Look>()->art, "discardedRedMt");
+}
+
+TEST_F(TableLooksTest, TheSurfaceShowsTheChosenBackground) {
+  GameObject& background = *scene_.Find("background");
+  const Look& look = *background.GetComponent<Look>();
+  EXPECT_TRUE(look.backdrop);
+  EXPECT_EQ(look.art, kFirstBackgroundMaterial);
+  background.renderer->material = "background7Mt";
+  background.GetComponent<MaterialLook>()->Refresh();
+  EXPECT_EQ(look.art, "background7Mt");
+}
+
+// Empty rows show nothing; a row's plate appears with its first meld.
+TEST_F(TableLooksTest, ARowPlateShowsOnlyWhileItsRowHoldsAMeld) {
+  WayPoints& slots = *scene_.Find("WayPoints")->GetComponent<WayPoints>();
+  for (GameObject* plate : slots.wpRow1BgLeftLst) {
+    plate->GetComponent<RowPlateLook>()->Refresh();
+    EXPECT_FALSE(plate->GetComponent<Look>()->enabled) << plate->name;
+  }
+  // The left side's third plate belongs to row 3.
+  GameObject& plate = *slots.wpRow1BgLeftLst[2];
+  slots.wpRow[3][12]->tag = kFull;
+  plate.GetComponent<RowPlateLook>()->Refresh();
+  EXPECT_TRUE(plate.GetComponent<Look>()->enabled);
+  EXPECT_FALSE(slots.wpRow1BgLeftLst[3]->GetComponent<Look>()->enabled);
+  slots.wpRow[3][12]->tag = kEmpty;
+  plate.GetComponent<RowPlateLook>()->Refresh();
+  EXPECT_FALSE(plate.GetComponent<Look>()->enabled);
+}
+
+TEST_F(TableLooksTest, TakeCoversAreNotDrawn) {
+  for (const char* cover : {"stonesOn", "discardedP4On"}) {
+    EXPECT_FALSE(scene_.Find(cover)->GetComponent<Look>()->enabled) << cover;
+    EXPECT_TRUE(scene_.Find(cover)->collider.has_value()) << cover;
+  }
 }
 
 }  // namespace

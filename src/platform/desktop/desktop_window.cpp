@@ -11,6 +11,7 @@
 
 #include "platform/core/audio.h"
 #include "platform/core/game_object.h"
+#include "platform/desktop/art_library.h"
 #include "platform/desktop/font_cache.h"
 #include "platform/desktop/png_writer.h"
 #include "platform/desktop/scene_painter.h"
@@ -46,6 +47,7 @@ struct DesktopWindow::Sdl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<FontCache> fonts;
+  std::unique_ptr<ArtLibrary> art;
   std::unique_ptr<ScenePainter> scene;
   std::unique_ptr<UiPainter> ui;
   std::unique_ptr<SoundPlayer> sound;
@@ -60,6 +62,7 @@ struct DesktopWindow::Sdl {
     sound.reset();
     ui.reset();
     scene.reset();
+    art.reset();
     fonts.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
@@ -96,8 +99,9 @@ DesktopWindow::DesktopWindow(Engine& engine, WindowOptions options)
   const std::string font = sdl_->ttf ? FontCache::FindFont() : std::string();
   if (font.empty()) std::cerr << "okey: no DejaVu font found, texts are not drawn\n";
   sdl_->fonts = std::make_unique<FontCache>(sdl_->renderer, font, sdl_->ttf ? FontCache::FindBoldFont() : "");
-  sdl_->scene = std::make_unique<ScenePainter>(sdl_->renderer, *sdl_->fonts);
-  sdl_->ui = std::make_unique<UiPainter>(sdl_->renderer, *sdl_->fonts);
+  sdl_->art = std::make_unique<ArtLibrary>(sdl_->renderer, ArtLibrary::DefaultDirectory());
+  sdl_->scene = std::make_unique<ScenePainter>(sdl_->renderer, *sdl_->fonts, *sdl_->art);
+  sdl_->ui = std::make_unique<UiPainter>(sdl_->renderer, *sdl_->fonts, *sdl_->art);
   if (options_.sound) {
     sdl_->sound = std::make_unique<SoundPlayer>();
     AudioBackend::Install(sdl_->sound.get());
@@ -161,9 +165,11 @@ void DesktopWindow::HandleMouse(int x, int y, bool press, bool release) {
     }
     sdl_->pressOnUi = scene && UiTakesTouch(*scene, point);
     if (!sdl_->pressOnUi) engine_.input().driver().Press(point);
+    if (sdl_->pressOnUi) sdl_->ui->SetPressPoint(point);
     return;
   }
   if (sdl_->pressOnUi) {
+    sdl_->ui->SetPressPoint(release ? std::nullopt : std::optional<Vector2>(point));
     if (release && scene) {
       ClickAt(*scene, point);
       if (FocusedField(*scene)) SDL_StartTextInput();
@@ -212,6 +218,8 @@ bool DesktopWindow::HandleEvents() {
           int h = 0;
           SDL_GetRendererOutputSize(sdl_->renderer, &w, &h);
           engine_.SetScreenSize(w, h);
+          // Pictures are drawn for one window size.
+          sdl_->art->Clear();
         }
         break;
       case SDL_MOUSEBUTTONDOWN:
@@ -237,11 +245,12 @@ bool DesktopWindow::HandleEvents() {
 }
 
 void DesktopWindow::Draw() {
-  SDL_SetRenderDrawColor(sdl_->renderer, kClearColour.r, kClearColour.g, kClearColour.b, kClearColour.a);
-  SDL_RenderClear(sdl_->renderer);
   if (Scene* scene = engine_.activeScene()) {
-    sdl_->scene->Paint(*scene);
+    sdl_->scene->Paint(*scene, kClearColour);
     sdl_->ui->Paint(*scene);
+  } else {
+    SDL_SetRenderDrawColor(sdl_->renderer, kClearColour.r, kClearColour.g, kClearColour.b, kClearColour.a);
+    SDL_RenderClear(sdl_->renderer);
   }
   if (Overlay* overlay = Overlays::Top()) sdl_->ui->Paint(overlay->scene());
   sdl_->fonts->EndFrame();

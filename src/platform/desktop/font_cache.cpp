@@ -80,6 +80,15 @@ SDL_Texture* FontCache::Get(const std::string& text, int pixelSize, Rgb color, i
   return it->second.texture;
 }
 
+int FontCache::Width(const std::string& text, int pixelSize, bool bold) {
+  if (text.empty() || pixelSize < 4) return 0;
+  TTF_Font* font = Font(std::min(pixelSize, 400), bold);
+  int w = 0;
+  int h = 0;
+  if (!font || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
 void FontCache::EndFrame() {
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (++it->second.unusedFrames > 120) {

@@ -28,6 +28,8 @@ class FontCache {
   // `wrapWidth` is above 0, where they would grow wider than that.
   SDL_Texture* Get(const std::string& text, int pixelSize, Rgb color, int& w, int& h, bool bold = false,
                    int wrapWidth = 0);
+  // The width of `text` on one line at `pixelSize`, 0 when it cannot be drawn.
+  int Width(const std::string& text, int pixelSize, bool bold = false);
   void EndFrame();
 
   static std::string FindFont();

@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <vector>
 
 #include "platform/core/camera.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
-#include "platform/core/look.h"
 
 namespace platform::desktop {
 namespace {
+
 
 bool TurnedOver(const Transform& transform) {
   float y = std::fmod(std::fabs(transform.eulerAngles().y), 360.0f);
@@ -29,34 +28,107 @@ void FillRect(SDL_Renderer* renderer, const SDL_FRect& rect, Rgb color) {
   SDL_RenderFillRectF(renderer, &rect);
 }
 
+int Pixels(float size) { return static_cast<int>(std::lround(size)); }
+
 }  // namespace
 
-void ScenePainter::Paint(Scene& scene) {
+void ScenePainter::Paint(Scene& scene, Rgb clear) {
+  const int screenW = Engine::Current().screenWidth();
+  const int screenH = Engine::Current().screenHeight();
   Camera* camera = Camera::main();
-  if (!camera) return;
-  const float screenHeight = static_cast<float>(Engine::Current().screenHeight());
-  std::vector<Tile> tiles;
+  tiles_.clear();
+  if (&scene != lastScene_) {
+    lastRects_.clear();
+    lastScene_ = &scene;
+  }
+  const Look* backdrop = nullptr;
   for (const auto& object : scene.objects()) {
-    if (!object->activeInHierarchy()) continue;
+    if (!camera || !object->activeInHierarchy()) continue;
     const Look* look = object->GetComponent<Look>();
     if (!look || !look->enabled) continue;
+    if (look->backdrop) {
+      backdrop = look;
+      continue;
+    }
     const Transform& transform = object->transform();
     const Vector3 scale = transform.lossyScale();
     if (scale.x == 0.0f || scale.y == 0.0f) continue;
     const Vector3 centre = transform.position();
-    const Vector3 half{look->size.x * std::fabs(scale.x) * TurnWidth(transform) / 2, look->size.y * std::fabs(scale.y) / 2, 0};
+    const float fullHalfW = look->size.x * std::fabs(scale.x) / 2;
+    const Vector3 half{fullHalfW * TurnWidth(transform), look->size.y * std::fabs(scale.y) / 2, 0};
     const Vector3 low = camera->WorldToScreenPoint(centre - half);
     const Vector3 high = camera->WorldToScreenPoint(centre + half);
     if (low.z <= camera->nearClipPlane || low.z > camera->farClipPlane) continue;
+    const Vector3 fullLow = camera->WorldToScreenPoint(centre - Vector3{fullHalfW, 0, 0});
+    const Vector3 fullHigh = camera->WorldToScreenPoint(centre + Vector3{fullHalfW, 0, 0});
     // Screen y grows upwards in the engine, downwards in SDL.
-    SDL_FRect rect{low.x, screenHeight - high.y, high.x - low.x, high.y - low.y};
-    tiles.push_back({look, low.z + 0.001f * static_cast<float>(look->layer), rect, look->hasBack && TurnedOver(transform)});
+    const SDL_FRect rect{low.x, static_cast<float>(screenH) - high.y, high.x - low.x, high.y - low.y};
+    // Where it was drawn last frame tells whether it lies still.
+    auto [last, fresh] = lastRects_.try_emplace(look, rect);
+    const bool still = !fresh && last->second.x == rect.x && last->second.y == rect.y && last->second.w == rect.w &&
+                       last->second.h == rect.h;
+    last->second = rect;
+    tiles_.push_back({look, low.z + 0.001f * static_cast<float>(look->layer), rect, fullHigh.x - fullLow.x,
+                      look->hasBack && TurnedOver(transform), still});
   }
-  std::stable_sort(tiles.begin(), tiles.end(), [](const Tile& a, const Tile& b) { return a.depth > b.depth; });
-  for (const Tile& tile : tiles) PaintTile(tile);
+  if (!backdrop || !PaintBackdrop(*backdrop, screenW, screenH)) {
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_);
+  }
+  std::stable_sort(tiles_.begin(), tiles_.end(), [](const Tile& a, const Tile& b) { return a.depth > b.depth; });
+  for (const Tile& tile : tiles_) PaintTile(tile);
+}
+
+bool ScenePainter::PaintBackdrop(const Look& look, int screenW, int screenH) {
+  ArtRequest request;
+  request.art = look.art;
+  request.width = screenW;
+  request.height = screenH;
+  request.exactSize = true;
+  request.opaque = true;
+  const Art art = look.art.empty() ? Art{} : art_.Get(request);
+  if (!art) return false;
+  SDL_RenderCopy(renderer_, art.texture, nullptr, nullptr);
+  return true;
 }
 
 void ScenePainter::PaintTile(const Tile& tile) {
+  const Look& look = *tile.look;
+  const std::string& picture = tile.showsBack ? look.backArt : look.art;
+  if (picture.empty() || !art_.Has(picture)) {
+    PaintFlat(tile);
+    return;
+  }
+  ArtRequest request;
+  request.art = picture;
+  if (!tile.showsBack) {
+    request.text = look.faceText;
+    request.textColour = look.faceTextColor;
+    request.mark = look.markArt;
+  }
+  request.width = Pixels(tile.fullWidth);
+  request.height = Pixels(tile.rect.h);
+  request.shadow = look.shadow;
+  // A tile that lies still gets a texture of its own size, copied pixel for
+  // pixel; a moving one shares the nearest larger of a few sizes.
+  const bool still = tile.still && tile.rect.w == tile.fullWidth;
+  request.exactSize = still;
+  const Art art = art_.Get(request);
+  if (!art) return;
+  if (still) {
+    const SDL_Rect where{Pixels(tile.rect.x), Pixels(tile.rect.y), art.textureW, art.textureH};
+    SDL_RenderCopy(renderer_, art.texture, nullptr, &where);
+    return;
+  }
+  const float scaleX = tile.rect.w / static_cast<float>(art.pictureW);
+  const float scaleY = tile.rect.h / static_cast<float>(art.pictureH);
+  const SDL_FRect where{tile.rect.x, tile.rect.y, static_cast<float>(art.textureW) * scaleX,
+                        static_cast<float>(art.textureH) * scaleY};
+  SDL_RenderCopyF(renderer_, art.texture, nullptr, &where);
+}
+
+// Without a picture: the tile's colours, and its text across the face.
+void ScenePainter::PaintFlat(const Tile& tile) {
   const Look& look = *tile.look;
   FillRect(renderer_, tile.rect, tile.showsBack ? look.back : look.fill);
   if (look.outline.a > 0) {
@@ -64,21 +136,15 @@ void ScenePainter::PaintTile(const Tile& tile) {
     SDL_RenderDrawRectF(renderer_, &tile.rect);
   }
   if (tile.showsBack) return;
-  // The face text fills the upper part of the tile, the badge sits below it.
   int w = 0;
   int h = 0;
   if (SDL_Texture* text = fonts_.Get(look.faceText, static_cast<int>(tile.rect.h * 0.5f), look.faceTextColor, w, h,
                                      true)) {
     const float fit = std::min(1.0f, tile.rect.w * 0.9f / static_cast<float>(w));
     SDL_FRect where{tile.rect.x + (tile.rect.w - static_cast<float>(w) * fit) / 2,
-                    tile.rect.y + tile.rect.h * 0.1f, static_cast<float>(w) * fit, static_cast<float>(h) * fit};
+                    tile.rect.y + (tile.rect.h - static_cast<float>(h) * fit) / 2, static_cast<float>(w) * fit,
+                    static_cast<float>(h) * fit};
     SDL_RenderCopyF(renderer_, text, nullptr, &where);
-  }
-  if (SDL_Texture* badge = fonts_.Get(look.badge, static_cast<int>(tile.rect.h * 0.28f), look.badgeColor, w, h)) {
-    SDL_FRect where{tile.rect.x + (tile.rect.w - static_cast<float>(w)) / 2,
-                    tile.rect.y + tile.rect.h - static_cast<float>(h) * 1.1f, static_cast<float>(w),
-                    static_cast<float>(h)};
-    SDL_RenderCopyF(renderer_, badge, nullptr, &where);
   }
 }
 

@@ -2,31 +2,47 @@
 
 #include <SDL.h>
 
+#include <unordered_map>
+#include <vector>
+
 #include "platform/core/look.h"
 #include "platform/core/scene.h"
+#include "platform/desktop/art_library.h"
 #include "platform/desktop/font_cache.h"
 
 namespace platform::desktop {
 
 // Draws every object of a scene that has a Look through the main camera,
 // far to near, so nearer tiles cover farther ones; at equal depth a lower
-// layer covers a higher one.
+// layer covers a higher one. A backdrop fills the screen first; without
+// one the screen is cleared to `clear`.
 class ScenePainter {
  public:
-  ScenePainter(SDL_Renderer* renderer, FontCache& fonts) : renderer_(renderer), fonts_(fonts) {}
-  void Paint(Scene& scene);
+  ScenePainter(SDL_Renderer* renderer, FontCache& fonts, ArtLibrary& art)
+      : renderer_(renderer), fonts_(fonts), art_(art) {}
+  void Paint(Scene& scene, Rgb clear);
 
  private:
   struct Tile {
     const Look* look;
     float depth;
+    // As drawn, and as it would be without a turn, which only narrows it.
     SDL_FRect rect;
+    float fullWidth;
     bool showsBack;
+    bool still;
   };
+  bool PaintBackdrop(const Look& look, int screenW, int screenH);
   void PaintTile(const Tile& tile);
+  void PaintFlat(const Tile& tile);
 
   SDL_Renderer* renderer_;
   FontCache& fonts_;
+  ArtLibrary& art_;
+  // Kept between frames so that a frame allocates nothing once warm.
+  std::vector<Tile> tiles_;
+  std::unordered_map<const Look*, SDL_FRect> lastRects_;
+  const Scene* lastScene_ = nullptr;
 };
 
 }  // namespace platform::desktop

@@ -15,10 +15,16 @@
 namespace platform::desktop {
 namespace {
 
-constexpr Rgb kPlainPanel{40, 48, 64, 235};
+constexpr Rgb kWhite{255, 255, 255, 255};
 constexpr Rgb kControlFace{236, 236, 236, 255};
-constexpr Rgb kControlEdge{30, 30, 30, 255};
 constexpr Rgb kControlText{30, 30, 30, 255};
+constexpr Rgb kFocusText{20, 60, 140, 255};
+// Corners of frames, in reference pixels of the interface.
+constexpr float kFrameCorner = 18.0f;
+// A picture this much wider or narrower than its element is a frame.
+constexpr double kFrameAspectGap = 0.15;
+// A text may shrink to this share of its size to stay on one line.
+constexpr float kLeastShrink = 0.6f;
 
 std::uint8_t Channel(float value) {
   return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
@@ -26,25 +32,17 @@ std::uint8_t Channel(float value) {
 
 Rgb ToRgb(const Color& color) { return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)}; }
 
-// A white image only multiplies its picture; with no pictures, a muted
-// colour made from the sprite's name tells two sprites apart.
+// A sprite without a picture still shows: as a muted colour made from its
+// name, so that two such sprites differ.
 Rgb SpriteColour(const std::string& sprite, float alpha) {
   const std::size_t hash = std::hash<std::string>{}(sprite);
   return {static_cast<std::uint8_t>(50 + hash % 120), static_cast<std::uint8_t>(50 + (hash >> 8) % 120),
           static_cast<std::uint8_t>(60 + (hash >> 16) % 120), Channel(alpha)};
 }
 
-Rgb Dimmed(Rgb c) { return {static_cast<std::uint8_t>(c.r / 2 + 64), static_cast<std::uint8_t>(c.g / 2 + 64),
-                            static_cast<std::uint8_t>(c.b / 2 + 64), c.a}; }
-
 void Fill(SDL_Renderer* renderer, const SDL_FRect& rect, Rgb c) {
   SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
   SDL_RenderFillRectF(renderer, &rect);
-}
-
-void Outline(SDL_Renderer* renderer, const SDL_FRect& rect, Rgb c) {
-  SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-  SDL_RenderDrawRectF(renderer, &rect);
 }
 
 template <class T>
@@ -57,6 +55,16 @@ const T* EnabledPart(const GameObject& object) {
 int Column(TextAnchor anchor) { return static_cast<int>(anchor) % 3; }
 int Row(TextAnchor anchor) { return 2 - static_cast<int>(anchor) / 3; }
 
+// The picture of an image without a sprite: what the element is.
+const char* PlainPicture(const GameObject& object, const Image& image, bool pressed, bool greyed) {
+  const Selectable* control = EnabledPart<Selectable>(object);
+  if (dynamic_cast<const Toggle*>(control)) return "choice";
+  if (dynamic_cast<const InputField*>(control)) return "inputField";
+  if (control) return greyed ? "buttonDisabled" : pressed ? "buttonPressed" : "button";
+  const bool white = image.color.r == 1.0f && image.color.g == 1.0f && image.color.b == 1.0f;
+  return white ? "panelFrame" : "plate";
+}
+
 }  // namespace
 
 SDL_FRect UiPainter::ToSdl(const UiRect& rect) const {
@@ -68,8 +76,36 @@ void UiPainter::Paint(const Scene& scene) {
   for (const UiElement& element : UiDrawOrder(scene)) PaintElement(element.rect->gameObject(), element.screen);
 }
 
+bool UiPainter::PaintPicture(const std::string& art, const SDL_FRect& box, float scale, Rgb tint, float fill) {
+  if (!art_.Has(art) || box.w < 1.0f || box.h < 1.0f) return false;
+  ArtRequest request;
+  request.art = art;
+  request.width = static_cast<int>(std::lround(box.w));
+  request.height = static_cast<int>(std::lround(box.h));
+  const double aspect = static_cast<double>(box.w) / box.h;
+  const double drawn = art_.Aspect(art);
+  if (std::fabs(aspect - drawn) > kFrameAspectGap * drawn) {
+    request.corner = std::max(2, static_cast<int>(std::lround(kFrameCorner * scale)));
+  }
+  const Art picture = art_.Get(request);
+  if (!picture) return false;
+  SDL_SetTextureColorMod(picture.texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(picture.texture, tint.a);
+  fill = std::clamp(fill, 0.0f, 1.0f);
+  const SDL_Rect part{0, 0, static_cast<int>(std::lround(static_cast<float>(picture.textureW) * fill)),
+                      picture.textureH};
+  const SDL_FRect where{box.x, box.y, box.w * fill, box.h};
+  SDL_RenderCopyF(renderer_, picture.texture, &part, &where);
+  return true;
+}
+
 void UiPainter::PaintText(const std::string& text, int pixelSize, Rgb color, TextAnchor alignment,
                           const SDL_FRect& box) {
+  // A name or a number reads better a little smaller than broken in two.
+  const int lineWidth = fonts_.Width(text, pixelSize);
+  if (lineWidth > box.w && text.find('\n') == std::string::npos && lineWidth * kLeastShrink <= box.w) {
+    pixelSize = static_cast<int>(static_cast<float>(pixelSize) * box.w / static_cast<float>(lineWidth));
+  }
   int w = 0;
   int h = 0;
   SDL_Texture* texture = fonts_.Get(text, pixelSize, color, w, h, false, static_cast<int>(box.w));
@@ -88,31 +124,32 @@ void UiPainter::PaintElement(const GameObject& object, const UiRect& rect) {
   const float scale = std::fabs(rect.scale.y);
   const Selectable* control = EnabledPart<Selectable>(object);
   const bool greyed = control && !control->IsInteractable();
+  const bool pressed = control && pressPoint_ && rect.Contains(*pressPoint_);
   if (const Image* image = EnabledPart<Image>(object)) {
-    const bool white = image->color.r == 1.0f && image->color.g == 1.0f && image->color.b == 1.0f;
-    Rgb fill = ToRgb(image->color);
-    if (white) fill = image->sprite.empty() ? kPlainPanel : SpriteColour(image->sprite.name, image->color.a);
-    if (greyed) fill = Dimmed(fill);
-    SDL_FRect shown = box;
-    shown.w *= std::clamp(image->fillAmount, 0.0f, 1.0f);
-    Fill(renderer_, shown, fill);
+    const Rgb tint = ToRgb(image->color);
+    if (!image->sprite.empty()) {
+      if (!PaintPicture(image->sprite.name, box, scale, tint, image->fillAmount)) {
+        SDL_FRect shown = box;
+        shown.w *= std::clamp(image->fillAmount, 0.0f, 1.0f);
+        Fill(renderer_, shown, SpriteColour(image->sprite.name, image->color.a));
+      }
+    } else {
+      PaintPicture(PlainPicture(object, *image, pressed, greyed), box, scale, tint, image->fillAmount);
+    }
   } else if (dynamic_cast<const Button*>(control)) {
-    Fill(renderer_, box, greyed ? Dimmed(kControlFace) : kControlFace);
-    Outline(renderer_, box, kControlEdge);
+    PaintPicture(greyed ? "buttonDisabled" : pressed ? "buttonPressed" : "button", box, scale, kControlFace);
   }
   if (const auto* toggle = dynamic_cast<const Toggle*>(control)) {
-    const float side = std::min(box.w, box.h) * 0.8f;
+    const float side = std::min(box.w, box.h) * 0.7f;
     const SDL_FRect check{box.x + (box.h - side) / 2, box.y + (box.h - side) / 2, side, side};
-    Fill(renderer_, check, kControlFace);
-    Outline(renderer_, check, kControlEdge);
-    if (toggle->isOn()) PaintText("✓", static_cast<int>(side), kControlText, TextAnchor::MiddleCenter, check);
+    PaintPicture(toggle->isOn() ? "checkBoxOn" : "checkBox", check, scale, kWhite);
   }
   if (const auto* field = dynamic_cast<const InputField*>(control)) {
-    Fill(renderer_, box, kControlFace);
-    Outline(renderer_, box, field->isFocused() ? Rgb{40, 110, 220, 255} : kControlEdge);
+    if (!EnabledPart<Image>(object)) PaintPicture("inputField", box, scale, kWhite);
     const std::string shown = field->isFocused() ? field->text() + "|" : field->text();
     const SDL_FRect inner{box.x + box.h * 0.2f, box.y, box.w - box.h * 0.4f, box.h};
-    PaintText(shown, static_cast<int>(box.h * 0.55f), kControlText, TextAnchor::MiddleLeft, inner);
+    PaintText(shown, static_cast<int>(box.h * 0.55f), field->isFocused() ? kFocusText : kControlText,
+              TextAnchor::MiddleLeft, inner);
   }
   if (const Text* text = EnabledPart<Text>(object)) {
     PaintText(text->text, static_cast<int>(std::lround(static_cast<float>(text->fontSize) * scale)),

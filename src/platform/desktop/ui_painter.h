@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 
+#include <optional>
+#include <string>
+
 #include "platform/core/scene.h"
 #include "platform/core/vector.h"
+#include "platform/desktop/art_library.h"
 #include "platform/desktop/font_cache.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -11,23 +15,34 @@
 namespace platform::desktop {
 
 // Draws the shown 2D elements of a scene over the table, back to front,
-// each at the scale its panels give it: images as rectangles in their
-// colour, texts, buttons, toggles with their check mark, input fields.
-// No picture files exist, so a sprite is told apart by a colour made from
-// its name and its name written small in a corner.
+// each at the scale its panels give it. An image shows the picture of its
+// sprite (a frame when its shape differs from the picture's, stretched only
+// in its middle), tinted by its colour; an image without a sprite shows the
+// picture of what it is: a button (pressed while the mouse holds it down,
+// greyed when it cannot be pressed), a choice, an input field, a plate of
+// its colour, or, white, a panel's frame. Texts shrink a little rather
+// than break their line.
 class UiPainter {
  public:
-  UiPainter(SDL_Renderer* renderer, FontCache& fonts) : renderer_(renderer), fonts_(fonts) {}
+  UiPainter(SDL_Renderer* renderer, FontCache& fonts, ArtLibrary& art)
+      : renderer_(renderer), fonts_(fonts), art_(art) {}
   void Paint(const Scene& scene);
+  // Where the mouse holds a press on the interface (screen pixels from the
+  // bottom left), or none.
+  void SetPressPoint(std::optional<Vector2> point) { pressPoint_ = point; }
 
  private:
   void PaintElement(const GameObject& object, const UiRect& rect);
+  // False when the picture is missing.
+  bool PaintPicture(const std::string& art, const SDL_FRect& box, float scale, Rgb tint, float fill = 1.0f);
   void PaintText(const std::string& text, int pixelSize, Rgb color, TextAnchor alignment, const SDL_FRect& box);
   SDL_FRect ToSdl(const UiRect& rect) const;
 
   SDL_Renderer* renderer_;
   FontCache& fonts_;
+  ArtLibrary& art_;
   float screenHeight_ = 0;
+  std::optional<Vector2> pressPoint_;
 };
 
 // True when a touch at `screenPoint` lands on a shown element that takes

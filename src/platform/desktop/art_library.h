@@ -1,0 +1,88 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/core/look.h"
+
+namespace platform::desktop {
+
+// One picture to draw: an SVG of the art folder, optionally with a text
+// and a second SVG (a mark) over it, at a size in pixels.
+struct ArtRequest {
+  std::string art;
+  // Bold, in the upper part of the picture, or centred when there is no mark.
+  std::string text;
+  Rgb textColour{20, 20, 20, 255};
+  // Below the text, or centred and larger without one.
+  std::string mark;
+  int width = 0;
+  int height = 0;
+  // Above 0: the picture is a frame whose outer thirds (corners and edges)
+  // keep this many pixels whatever the size, and only its middle stretches.
+  int corner = 0;
+  // The size is taken as it is; otherwise it is rounded up to the next of a
+  // few steps, so that a picture growing or shrinking in a move makes a
+  // handful of textures, not one a frame.
+  bool exactSize = false;
+  // No transparent pixels: drawn without blending.
+  bool opaque = false;
+  // The picture lies on a soft shadow of its own shape that falls below and
+  // right of it; the texture is that much larger than the picture.
+  bool shadow = false;
+};
+
+// A drawn picture: its texture, and how much of the texture the picture
+// itself takes from the top left (the rest is its shadow).
+struct Art {
+  SDL_Texture* texture = nullptr;
+  int pictureW = 0;
+  int pictureH = 0;
+  int textureW = 0;
+  int textureH = 0;
+  explicit operator bool() const { return texture != nullptr; }
+};
+
+// The game's pictures as textures. SVG files are read once; each picture is
+// drawn (librsvg into a cairo surface) once per size and kept as a texture
+// until the window changes size, so a frame only copies textures.
+class ArtLibrary {
+ public:
+  ArtLibrary(SDL_Renderer* renderer, std::string directory);
+  ~ArtLibrary();
+  ArtLibrary(const ArtLibrary&) = delete;
+  ArtLibrary& operator=(const ArtLibrary&) = delete;
+
+  // The folder the build knows the pictures in.
+  static std::string DefaultDirectory();
+
+  // True when assets/<name>.svg exists and reads as SVG.
+  bool Has(const std::string& name);
+  // Width over height of the picture as drawn in its file; 1 when unknown.
+  double Aspect(const std::string& name);
+  // The picture of the request; none when its SVG is missing or the size
+  // is empty.
+  Art Get(const ArtRequest& request);
+  // Let every texture go (the window changed size).
+  void Clear();
+  std::size_t textureCount() const { return textures_.size(); }
+
+  // The size a texture of `pixels` is drawn at: small sizes as they are,
+  // larger ones rounded up to steps 4 % apart.
+  static int SizeStep(int pixels);
+
+ private:
+  struct Document;
+  Document* Find(const std::string& name);
+  Art Draw(const ArtRequest& request);
+
+  SDL_Renderer* renderer_;
+  std::string directory_;
+  std::unordered_map<std::string, std::unique_ptr<Document>> documents_;
+  std::unordered_map<std::string, Art> textures_;
+};
+
+}  // namespace platform::desktop
