@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hand/headless_deal.h"
+#include "app/simulation/headless_play.h"
 #include "hand/scripted_match.h"
 #include "platform/core/engine.h"
 #include "platform/core/guard.h"
@@ -30,6 +31,10 @@ constexpr std::string_view kUsage =
     "            deal one hand (seat D deals, game mode M) and print the table once laid out\n"
     "  match --seed S --bet B [--mode M] --hand SPEC ...\n"
     "            play a match whose hands end as scripted; print standings, gold and statistics\n"
+    "  play --seed S [--mode M] [--bet B] [--hands N] [--speed fast|slow]\n"
+    "            play a whole match, every seat playing; print each hand, the standings and gold\n"
+    "  soak --seed S --hands N\n"
+    "            play N hands back to back, checking the table after every turn\n"
     "  --help    print this text and exit\n";
 
 using Arguments = std::span<const std::string_view>;
@@ -75,6 +80,8 @@ const Subcommand kSubcommands[] = {
     // The deal runs on an engine of its own, seeded from its arguments.
     {"deal", [](platform::Engine&, Arguments args) { return okey::RunDealCommand(args, std::cout, std::cerr); }},
     {"match", [](platform::Engine&, Arguments args) { return okey::RunMatchCommand(args, std::cout, std::cerr); }},
+    {"play", [](platform::Engine&, Arguments args) { return okey::RunPlayCommand(args, std::cout, std::cerr); }},
+    {"soak", [](platform::Engine&, Arguments args) { return okey::RunSoakCommand(args, std::cout, std::cerr); }},
 };
 
 }  // namespace

@@ -139,6 +139,7 @@ void ComputerPlayer::LayOff() {
     if (added) {
       loose.Remove(go);
       --i;
+      ++The(StartPlayer::startPlayer).layOffCntP[seat()];
     }
   }
 }

@@ -106,6 +106,7 @@ void ComputerPlayer::ThrowDiscarded1(Stone* tgo) {
     plates.SetSpot(row_.handOver, plates.discardedGreenMt);
     plates.SetPlate(row_.handOver, plates.avatarBg1);
     plates.SetPlate(seat(), plates.avatarBg);
+    ++The(StartPlayer::startPlayer).orderCntP[seat()];
     // The next seat claims in the next frame, while this stone still flies.
     The(StartTheGame::startTheGame).order = row_.handOver;
   });

@@ -1,9 +1,9 @@
 #include "hand/headless_deal.h"
 
-#include <map>
 #include <optional>
 #include <ostream>
 
+#include "hand/command_options.h"
 #include "hand/scene_instance.h"
 #include "hand/start_player.h"
 #include "hand/start_the_game.h"
@@ -50,18 +50,6 @@ bool LayoutDone(platform::Engine& engine, double dealtAt) {
 
 constexpr std::string_view kDealUsage = "usage: okey-headless deal --seed S --dealer D --mode M\n";
 
-// The three options, each given once with a value.
-std::optional<std::map<std::string_view, std::string_view>> DealOptions(std::span<const std::string_view> args) {
-  std::map<std::string_view, std::string_view> options;
-  if (args.size() != 6) return std::nullopt;
-  for (std::size_t i = 0; i < args.size(); i += 2) {
-    const std::string_view name = args[i];
-    if (name != "--seed" && name != "--dealer" && name != "--mode") return std::nullopt;
-    if (!options.emplace(name, args[i + 1]).second) return std::nullopt;
-  }
-  return options;
-}
-
 }  // namespace
 
 void StartHandWithDealer(int dealer) {
@@ -97,20 +85,15 @@ std::string HeadlessDeal(std::uint64_t seed, int dealer, int mode) {
 }
 
 int RunDealCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
-  const auto options = DealOptions(args);
-  if (!options) {
-    err << kDealUsage;
-    return 2;
-  }
-  const auto seed = platform::TryParseInt64(options->at("--seed"));
-  const auto dealer = platform::TryParseInt(options->at("--dealer"));
-  const auto mode = platform::TryParseInt(options->at("--mode"));
-  if (!seed || *seed < 0 || !dealer || *dealer < 1 || *dealer > 4 || !mode) {
-    err << "okey-headless deal: the seed is a whole number from 0, the dealer a seat 1 to 4, the mode a whole number\n"
-        << kDealUsage;
-    return 2;
-  }
-  out << HeadlessDeal(static_cast<std::uint64_t>(*seed), *dealer, *mode) << '\n';
+  CommandOptions options("okey-headless deal", kDealUsage, err);
+  if (!options.Read(args, {"--seed", "--dealer", "--mode"})) return 2;
+  const auto seed = options.Number("--seed", 0, std::nullopt);
+  if (!seed) return 2;
+  const auto dealer = options.Number("--dealer", 1, 4);
+  if (!dealer) return 2;
+  const auto mode = options.Number("--mode", 1, 3);
+  if (!mode) return 2;
+  out << HeadlessDeal(static_cast<std::uint64_t>(*seed), static_cast<int>(*dealer), static_cast<int>(*mode)) << '\n';
   return platform::Application::quitRequested() ? 1 : 0;
 }
 

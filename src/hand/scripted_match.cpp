@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "hand/command_options.h"
 #include "hand/finish_the_game.h"
 #include "hand/gold_manager.h"
 #include "hand/match_keys.h"
@@ -27,6 +28,7 @@ using platform::PlayerPrefs;
 
 namespace {
 
+constexpr int kStonesOfANumber = 8;
 // The pile counter lets play begin 1 s after a deal.
 constexpr double kDealLimitSeconds = 30.0;
 constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -39,15 +41,18 @@ bool FramesUntil(platform::Engine& engine, const std::function<bool()>& done, do
   return false;
 }
 
+// Digits only: a sign, a space or a "+" inside the list is no stone.
 std::vector<int> ParseNumbers(const std::string& text) {
   std::vector<int> numbers;
+  if (text.empty()) return numbers;
   std::size_t from = 0;
-  while (from < text.size()) {
+  while (true) {
     const std::size_t comma = text.find(',', from);
     const std::string item = text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
-    std::size_t used = 0;
-    const int number = std::stoi(item, &used);
-    if (used != item.size() || number < 1 || number > 13) throw std::invalid_argument("no stone " + item);
+    const bool digits = !item.empty() && item.size() <= 2 &&
+                        std::all_of(item.begin(), item.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const int number = digits ? std::stoi(item) : 0;
+    if (number < 1 || number > 13) throw std::invalid_argument("\"" + item + "\" is no stone number 1 to 13");
     numbers.push_back(number);
     if (comma == std::string::npos) break;
     from = comma + 1;
@@ -74,7 +79,7 @@ void ParseWay(const std::string& way, ScriptedHand& hand) {
     hand.finisher = rest[4] - '0';
     return;
   }
-  throw std::invalid_argument("no way to end a hand: " + way);
+  throw std::invalid_argument("\"" + way + "\" is no way to end a hand");
 }
 
 std::vector<StoneList*> RackOf(int seat) {
@@ -153,6 +158,7 @@ nlohmann::json SeatReport(int seat) {
 
 ScriptedHand ParseScriptedHand(const std::string& text) {
   ScriptedHand hand;
+  std::array<bool, 4> seen{};
   std::size_t bar = text.find('|');
   ParseWay(text.substr(0, bar), hand);
   while (bar != std::string::npos) {
@@ -160,13 +166,26 @@ ScriptedHand ParseScriptedHand(const std::string& text) {
     bar = text.find('|', from);
     std::string part = text.substr(from, bar == std::string::npos ? std::string::npos : bar - from);
     if (part.size() < 2 || part[0] < '1' || part[0] > '4' || part[1] != ':') {
-      throw std::invalid_argument("no rack: " + part);
+      throw std::invalid_argument("\"" + part + "\" is no rack (SEAT:N,N,... with SEAT 1 to 4)");
     }
-    ScriptedRack& rack = hand.racks[static_cast<std::size_t>(part[0] - '1')];
+    const int seat = part[0] - '0';
+    if (seen[static_cast<std::size_t>(seat - 1)]) throw std::invalid_argument("seat " + part.substr(0, 1) + " is given twice");
+    seen[static_cast<std::size_t>(seat - 1)] = true;
+    ScriptedRack& rack = hand.racks[static_cast<std::size_t>(seat - 1)];
     std::string numbers = part.substr(2);
     rack.opened = !numbers.empty() && numbers.back() == '+';
     if (rack.opened) numbers.pop_back();
     rack.numbers = ParseNumbers(numbers);
+  }
+  // Each number is on eight stones, two of each colour.
+  std::array<int, 14> uses{};
+  for (const ScriptedRack& rack : hand.racks) {
+    for (const int number : rack.numbers) {
+      if (++uses[static_cast<std::size_t>(number)] > kStonesOfANumber) {
+        throw std::invalid_argument("more than " + std::to_string(kStonesOfANumber) + " stones numbered " +
+                                    std::to_string(number));
+      }
+    }
   }
   return hand;
 }
@@ -183,7 +202,11 @@ bool PlayScriptedMatch(platform::Engine& engine, const MatchScript& script) {
   for (std::size_t i = 0; i < script.hands.size(); ++i) {
     if (i > 0) match.StartContinueGame();
     if (!FramesUntil(engine, playing, kDealLimitSeconds)) return false;
-    EndScriptedHand(script.hands[i]);
+    try {
+      EndScriptedHand(script.hands[i]);
+    } catch (const std::runtime_error& failure) {
+      throw std::invalid_argument("--hand " + std::to_string(i + 1) + ": " + failure.what());
+    }
     engine.Frame(kFrameSeconds);
     engine.Frame(kFrameSeconds);
   }
@@ -217,58 +240,68 @@ nlohmann::json HeadlessMatch(std::uint64_t seed, const MatchScript& script) {
   platform::MemoryPreferences store;
   platform::PlayerPrefs::Install(&store);
   nlohmann::json report;
+  std::string refusal;
   {
     platform::Engine engine(seed);
     RegisterGameScenes(engine);
     engine.LoadScene(kTableSceneIndex);
     engine.Frame(kFrameSeconds);
-    const bool played = PlayScriptedMatch(engine, script);
-    report = MatchReport();
-    report["played"] = played;
+    try {
+      const bool played = PlayScriptedMatch(engine, script);
+      report = MatchReport();
+      report["played"] = played;
+    } catch (const std::invalid_argument& failure) {
+      refusal = failure.what();
+    }
   }
   platform::PlayerPrefs::Install(nullptr);
+  if (!refusal.empty()) throw std::invalid_argument(refusal);
   return report;
 }
 
 int RunMatchCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
-  std::optional<std::int64_t> seed;
-  std::optional<int> bet;
-  MatchScript script;
-  try {
-    for (std::size_t i = 0; i < args.size(); i += 2) {
-      if (i + 1 >= args.size()) throw std::invalid_argument("missing value");
-      const std::string_view option = args[i];
-      const std::string value(args[i + 1]);
-      if (option == "--seed") {
-        seed = platform::TryParseInt64(value);
-      } else if (option == "--bet") {
-        bet = platform::TryParseInt(value);
-      } else if (option == "--mode") {
-        script.gameMode = platform::ParseInt(value);
-      } else if (option == "--hand") {
-        script.hands.push_back(ParseScriptedHand(value));
-      } else {
-        throw std::invalid_argument("unknown option");
-      }
+  CommandOptions options("okey-headless match", kMatchUsage, err);
+  if (!options.Read(args, {"--seed", "--bet", "--mode", "--hand"}, {"--hand"})) return 2;
+  const auto seed = options.Number("--seed", 0, std::nullopt);
+  if (!seed) return 2;
+  const auto mode = options.Number("--mode", 1, 3, 1);
+  if (!mode) return 2;
+  const std::array<int, 3>& offered = BetsOfMode(static_cast<int>(*mode));
+  if (!options.Given("--bet")) {
+    options.Refuse("--bet is missing");
+    return 2;
+  }
+  const auto bet = options.OneOf("--bet", {offered.begin(), offered.end()});
+  if (!bet) return 2;
+  MatchScript script{.bet = *bet, .gameMode = static_cast<int>(*mode), .hands = {}};
+  const std::vector<std::string_view> hands = options.All("--hand");
+  if (hands.empty() || hands.size() > static_cast<std::size_t>(kMaxHands)) {
+    options.Refuse("one to six --hand, not " + std::to_string(hands.size()));
+    return 2;
+  }
+  for (std::size_t i = 0; i < hands.size(); ++i) {
+    const std::string where = "--hand " + std::to_string(i + 1);
+    try {
+      script.hands.push_back(ParseScriptedHand(std::string(hands[i])));
+    } catch (const std::invalid_argument& failure) {
+      options.Refuse(where + ": " + failure.what());
+      return 2;
     }
-  } catch (const std::exception& failure) {
-    err << "okey-headless match: " << failure.what() << '\n' << kMatchUsage;
+    // A new match deals from seat 4 and each next hand from the seat after.
+    const int starter = static_cast<int>(i) % kSeats + 1;
+    if (script.hands.back().firstPlay && starter != 1) {
+      options.Refuse(where + ": human-first, but seat " + std::to_string(starter) + " starts that hand");
+      return 2;
+    }
+  }
+  try {
+    const nlohmann::json report = HeadlessMatch(static_cast<std::uint64_t>(*seed), script);
+    out << report.dump(2) << '\n';
+    return report["played"].get<bool>() && !platform::Application::quitRequested() ? 0 : 1;
+  } catch (const std::invalid_argument& failure) {
+    options.Refuse(failure.what());
     return 2;
   }
-  if (!seed || *seed < 0 || !bet || *bet <= 0 || script.hands.empty() || script.hands.size() > 6) {
-    err << "okey-headless match: a seed from 0, a bet above 0 and one to six hands\n" << kMatchUsage;
-    return 2;
-  }
-  const std::array<int, 3>& offered = BetsOfMode(script.gameMode);
-  if (std::find(offered.begin(), offered.end(), *bet) == offered.end()) {
-    err << "okey-headless match: the bet panel of that mode offers " << offered[0] << ", " << offered[1] << " or "
-        << offered[2] << '\n';
-    return 2;
-  }
-  script.bet = *bet;
-  const nlohmann::json report = HeadlessMatch(static_cast<std::uint64_t>(*seed), script);
-  out << report.dump(2) << '\n';
-  return report["played"].get<bool>() && !platform::Application::quitRequested() ? 0 : 1;
 }
 
 }  // namespace okey

@@ -15,6 +15,7 @@ void StartPlayer::StartIt() {
   platform::Guard([&] {
     SetGameSpeed();
     for (int& turns : orderCntP) turns = 0;
+    for (int& layOffs : layOffCntP) layOffs = 0;
     for (int& points : openHandCntP) points = 0;
     t = 0;
     for (bool& played : firstPlayP) played = false;

@@ -24,6 +24,8 @@ class StartPlayer : public platform::Component {
   float coroutineTime = 1.0f;
   // Turns (discards) of computer seat N in this hand.
   Numbered<int, 2, 4> orderCntP{};
+  // Stones computer seat N laid off in this hand.
+  Numbered<int, 2, 4> layOffCntP{};
   // Lock-out of the human's 3D buttons: they act from 10 on.
   float t = 0;
 

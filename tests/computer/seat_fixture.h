@@ -9,7 +9,7 @@
 #include "hand/match_fixture.h"
 #include "hand/distribute_stones.h"
 #include "hand/notification_manager.h"
-#include "hand/scripted_human.h"
+#include "hand/touch_human.h"
 #include "hand/table_watch.h"
 #include "hand/start_player.h"
 #include "platform/core/parse.h"
@@ -35,9 +35,9 @@ class SeatTest : public MatchTest {
     ASSERT_TRUE(runner.RunUntil([this] { return !Player1::player1->layoutPending(); }, 10.0));
   }
 
-  // Every stone but the indicator back on the pile, nobody opened, every
-  // seat past its first turn.
-  void ClearTable() {
+  // Every stone but the indicator (and, when `keepHuman`, the human's rack)
+  // back on the pile, nobody opened, every seat past its first turn.
+  void ClearTable(bool keepHuman = false) {
     StoneManager& t = table();
     runner.FastForward(2.0);
     auto gather = [&t](StoneList& list) {
@@ -46,9 +46,12 @@ class SeatTest : public MatchTest {
       }
       list.Clear();
     };
-    gather(t.player1istaka);
-    gather(t.player1istakaTop);
-    gather(t.player1istakaBottom);
+    if (!keepHuman) {
+      gather(t.player1istaka);
+      gather(t.player1istakaTop);
+      gather(t.player1istakaBottom);
+      WayPoints::wayPoints->ResetWayPoints();
+    }
     gather(t.player1Discarded);
     for (int seat = 2; seat <= 4; ++seat) {
       gather(t.playerIstaka(seat));
@@ -137,19 +140,21 @@ class SeatTest : public MatchTest {
     return -1;
   }
 
-  // Frames with the human's seat played by the script and the table
-  // watched, until `done` holds or `limitSeconds` passed; true when it held.
+  // One frame with the table watched.
+  void WatchedFrame() {
+    const int order = match().order;
+    runner.Step(1);
+    watch.Observe(Now());
+    if (match().order != order) watch.CheckTable();
+  }
+
+  // Frames with the human's seat played by touches and the table watched,
+  // until `done` holds or `limitSeconds` passed; true when it held.
   bool PlayWatched(const std::function<bool()>& done, double limitSeconds) {
     const double until = Now() + limitSeconds;
-    int order = match().order;
     while (Now() < until) {
       human.PlayIfDue();
-      runner.Step(1);
-      watch.Observe(Now());
-      if (match().order != order) {
-        order = match().order;
-        watch.CheckTable();
-      }
+      WatchedFrame();
       if (done()) return true;
     }
     return false;
@@ -161,8 +166,11 @@ class SeatTest : public MatchTest {
     return all;
   }
 
-  ScriptedHuman human;
   TableWatch watch;
+  platform::TouchScript script{[this] { WatchedFrame(); }};
+  TouchHuman human{script, [this](int frames) {
+                     for (int i = 0; i < frames; ++i) WatchedFrame();
+                   }};
 
   // Gives seat `number` the turn and plays frames until it has handed the
   // turn on (or the hand ended); false when neither happened.

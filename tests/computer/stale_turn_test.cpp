@@ -1,3 +1,4 @@
+#include "human/drag_and_drop.h"
 #include "seat_fixture.h"
 
 namespace okey::testing {
@@ -9,7 +10,10 @@ class WholeHandTest : public SeatTest, public ::testing::WithParamInterface<cons
 // watch looks for happens on the way.
 TEST_P(WholeHandTest, HandsEndWithTheTableIntact) {
   BeginMatch(2, GetParam());
-  ASSERT_TRUE(PlayWatched([&] { return !match().gameState; }, 3600.0));
+  ASSERT_TRUE(PlayWatched([&] { return !match().gameState; }, 3600.0))
+      << "order " << match().order << " pile " << table().stones.Count() << " rack " << table().player1istakaTop.Count()
+      << "+" << table().player1istakaBottom.Count() << " toast " << NotificationManager::notificationManager->tx
+      << " open " << seats().openHandP[1] << " panel " << panels().openPnl << " firstPlay " << DragAndDrop::dragAndDrop->firstPlay << " cntStone " << DragAndDrop::dragAndDrop->cntStone << Violations();
   EXPECT_EQ(Int("whichPartGame"), 1);
   watch.CheckTable();
   match().StartContinueGame();
@@ -97,14 +101,20 @@ class PressDuringOpeningTest : public SeatTest, public ::testing::WithParamInter
 TEST_P(PressDuringOpeningTest, TheOpeningTurnOfTheOldHandStaysThere) {
   const OpeningPressCase& c = GetParam();
   BeginMatch(3, "Slow");
-  ClearTable();
+  ClearTable(true);
   Put(table().p2rp[1], "R10 R11 R12 R13");
   Put(table().p2rp[2], "Y10 Y11 Y12 Y13");
-  Put(table().p2rp[3], "B2 B3 B4");
-  Put(table().player2istaka, "K1 K3");
-  Put(table().player3istaka, "K5 K7");
-  Put(table().player4istaka, "K9 K11");
-  NextDraw("K6");
+  Put(table().p2rp[3], "K2 K3 K4");
+  // Loose stones, whatever the pile holds that fits none of those lists.
+  for (int seat = 2; seat <= 4; ++seat) {
+    for (int i = 0; i < table().stones.Count() && table().playerIstaka(seat).Count() < 2; ++i) {
+      Stone* stone = table().stones[i];
+      const std::string code = Code(*stone);
+      if (code == "*" || code == "R9" || code == "Y9" || code == "K1" || code == "K5") continue;
+      table().stones.RemoveAt(i--);
+      table().playerIstaka(seat).Add(stone);
+    }
+  }
   ASSERT_TRUE(PlayWatched([&] { return match().order == 0; }, 30.0));
   PlayWatched([] { return false; }, c.after);
   if (c.redeal) {

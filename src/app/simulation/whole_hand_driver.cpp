@@ -1,0 +1,55 @@
+#include "app/simulation/whole_hand_driver.h"
+
+#include "hand/scene_instance.h"
+#include "hand/start_the_game.h"
+
+namespace okey {
+
+WholeHandDriver::WholeHandDriver(platform::Engine& engine)
+    : engine_(engine),
+      runner_(engine),
+      script_([this] {
+        runner_.Step(1);
+        Observe();
+      }),
+      human_(script_, [this](int frames) {
+        for (int i = 0; i < frames; ++i) {
+          runner_.Step(1);
+          Observe();
+        }
+      }) {}
+
+void WholeHandDriver::Observe() {
+  watch_.Observe(now());
+  const int order = The(StartTheGame::startTheGame).order;
+  if (order == order_) return;
+  order_ = order;
+  watch_.CheckTable();
+}
+
+bool WholeHandDriver::WaitForPlay(double limitSeconds) {
+  return runner_.RunUntil(
+      [this] {
+        Observe();
+        return The(StartTheGame::startTheGame).gameState;
+      },
+      limitSeconds);
+}
+
+bool WholeHandDriver::PlayHand(double limitSeconds) {
+  const double until = now() + limitSeconds;
+  const StartTheGame& match = The(StartTheGame::startTheGame);
+  while (now() < until) {
+    if (!match.gameState) return true;
+    if (human_.PlayIfDue()) continue;
+    runner_.RunUntil(
+        [this, &match] {
+          Observe();
+          return !match.gameState || human_.Due();
+        },
+        until - now());
+  }
+  return !match.gameState;
+}
+
+}  // namespace okey

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "hand/table_watch.h"
+#include "hand/touch_human.h"
+#include "platform/core/engine.h"
+#include "platform/core/touch_script.h"
+#include "platform/headless/headless_runner.h"
+
+namespace okey {
+
+// Plays hands of the running game scene headless: the computer seats play
+// themselves, the human's seat is played by touches, and the table watch
+// sees every frame (and checks the table after every turn). Between the
+// human's turns the frames are fast-forwarded.
+class WholeHandDriver {
+ public:
+  explicit WholeHandDriver(platform::Engine& engine);
+
+  // Until play begins (the pile's count-up after a deal); false after
+  // `limitSeconds` of game time.
+  bool WaitForPlay(double limitSeconds);
+  // Until the hand has ended; false when it has not within `limitSeconds`.
+  bool PlayHand(double limitSeconds);
+
+  TableWatch& watch() { return watch_; }
+  TouchHuman& human() { return human_; }
+  double now() const { return engine_.clock().time(); }
+
+ private:
+  void Observe();
+
+  platform::Engine& engine_;
+  platform::HeadlessRunner runner_;
+  TableWatch watch_;
+  platform::TouchScript script_;
+  TouchHuman human_;
+  int order_ = -1;
+};
+
+}  // namespace okey

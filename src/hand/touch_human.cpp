@@ -1,0 +1,157 @@
+#include "hand/touch_human.h"
+
+#include "hand/scene_instance.h"
+#include "hand/start_player.h"
+#include "hand/start_the_game.h"
+#include "human/button_click_3d.h"
+#include "human/drag_and_drop.h"
+#include "platform/core/engine.h"
+#include "table/player1.h"
+#include "table/stone_manager.h"
+#include "table/way_points.h"
+
+namespace okey {
+namespace {
+
+constexpr int kStarterStones = 22;
+constexpr int kRowSlots = 19;
+constexpr int kMostPointsNotOpening = 100;
+// Frames for a stone's flight after a drop, and for an opening's melds.
+constexpr int kFlightFrames = 20;
+constexpr int kOpeningFrames = 80;
+// The buttons beside the rack act after this lock-out.
+constexpr float kButtonsUnlocked = 10.0f;
+
+int RackCount() {
+  const StoneManager& table = The(StoneManager::stoneManager);
+  return table.player1istakaTop.Count() + table.player1istakaBottom.Count();
+}
+
+bool OnSlotX(const Stone& stone, const SlotList& slots) {
+  for (const platform::GameObject* slot : slots) {
+    if (slot->transform().position().x == stone.transform().position().x) return true;
+  }
+  return false;
+}
+
+bool AtRest(const StoneList& row, const SlotList& slots) {
+  for (const Stone* stone : row) {
+    if (!OnSlotX(*stone, slots)) return false;
+  }
+  return true;
+}
+
+// The first rack slot no stone of its row lies on.
+bool FreeSlot(RackRow& row, int& slot) {
+  StoneManager& table = The(StoneManager::stoneManager);
+  for (RackRow candidate : {RackRow::Top, RackRow::Bottom}) {
+    const StoneList& stones = candidate == RackRow::Top ? table.player1istakaTop : table.player1istakaBottom;
+    for (int k = 0; k < kRowSlots; ++k) {
+      const float x = HandTouches::RackSlot(candidate, k).x;
+      bool taken = false;
+      for (const Stone* stone : stones) taken = taken || stone->transform().position().x == x;
+      if (!taken) {
+        row = candidate;
+        slot = k;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool OnRack(Stone* stone) {
+  const StoneManager& table = The(StoneManager::stoneManager);
+  return stone != nullptr && (table.player1istakaTop.Contains(stone) || table.player1istakaBottom.Contains(stone));
+}
+
+// A stone that could still be laid off would bring up the discard warning.
+Stone* Discardable(Stone* preferred) {
+  const StoneList& useful = The(ButtonClick3D::buttonClick3D).usefulLst;
+  if (OnRack(preferred) && !useful.Contains(preferred)) return preferred;
+  StoneManager& table = The(StoneManager::stoneManager);
+  for (const StoneList* row : {&table.player1istakaTop, &table.player1istakaBottom}) {
+    for (Stone* stone : *row) {
+      if (!useful.Contains(stone)) return stone;
+    }
+  }
+  return OnRack(preferred) ? preferred : nullptr;
+}
+
+}  // namespace
+
+bool TouchHuman::Due() const {
+  const StartTheGame& match = The(StartTheGame::startTheGame);
+  StoneManager& table = The(StoneManager::stoneManager);
+  if (!match.gameState || match.order != 1) return false;
+  if (!table.player1istaka.Empty() || The(Player1::player1).layoutPending()) return false;
+  WayPoints& slots = The(WayPoints::wayPoints);
+  return AtRest(table.player1istakaTop, slots.wpTopList) && AtRest(table.player1istakaBottom, slots.wpBottomList);
+}
+
+bool TouchHuman::PlayIfDue() {
+  if (!Due()) return false;
+  Stone* drawn = nullptr;
+  if (RackCount() < kStarterStones) {
+    drawn = Draw();
+    if (drawn == nullptr || !Due()) return true;
+  }
+  if (!The(StartPlayer::startPlayer).openHandP[1]) TryOpening();
+  if (The(StartPlayer::startPlayer).openHandP[1]) LayOff();
+  if (!Due()) return true;
+  Stone* last = Discardable(drawn);
+  if (last == nullptr) return true;
+  if (RackCount() == 1) {
+    touches_.ToIndicator(*last);
+  } else {
+    touches_.ToOwnDiscard(*last);
+  }
+  wait_(kFlightFrames);
+  return true;
+}
+
+Stone* TouchHuman::Draw() {
+  StoneManager& table = The(StoneManager::stoneManager);
+  if (table.stones.Empty()) return nullptr;
+  Stone* top = table.stones[0];
+  RackRow row = RackRow::Top;
+  int slot = 0;
+  if (!FreeSlot(row, slot)) return nullptr;
+  touches_.ToRack(*top, row, slot);
+  wait_(kFlightFrames);
+  return table.stones.Contains(top) ? nullptr : top;
+}
+
+void TouchHuman::TryOpening() {
+  if (The(DragAndDrop::dragAndDrop).perCount <= kMostPointsNotOpening) return;
+  if (The(StartPlayer::startPlayer).t < kButtonsUnlocked) return;
+  TapButton("openToSerialBtn");
+  wait_(kOpeningFrames);
+}
+
+// Each stone the rack's lay-off evaluation lists, onto its meld, while the
+// rack keeps a stone to end the turn with.
+void TouchHuman::LayOff() {
+  ButtonClick3D& buttons = The(ButtonClick3D::buttonClick3D);
+  for (int i = 0; i < buttons.usefulLst.Count() && i < buttons.listName.Count() && RackCount() > 1; ++i) {
+    Stone* stone = buttons.usefulLst[i];
+    const int meld = buttons.listName[i];
+    if (meld < 1 || meld > 24) continue;
+    const StoneList& target = The(StoneManager::stoneManager).openPerLst[meld];
+    const int before = target.Count();
+    touches_.ToTableRow(*stone, meld);
+    wait_(kFlightFrames * 2);
+    if (target.Count() > before) ++layOffs_;
+  }
+}
+
+void TouchHuman::TapButton(const char* tag) {
+  for (const auto& object : platform::Engine::Current().activeScene()->objects()) {
+    if (object->tag == tag && object->activeInHierarchy()) {
+      touches_.script().Tap(object->transform().position());
+      return;
+    }
+  }
+}
+
+}  // namespace okey

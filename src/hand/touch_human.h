@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+
+#include "human/hand_touches.h"
+#include "table/stone.h"
+
+namespace okey {
+
+// Plays the human's seat for whole hands run headless, only through
+// scripted touches on the camera's screen, as a finger would: on its turn
+// it draws the pile's next stone onto a free rack slot (not when it starts
+// the hand), opens in runs and sets with the rack's button when the rack's
+// counter shows enough points, lays off what fits once it has opened,
+// finishes on the indicator with its last stone, and otherwise discards
+// the stone it drew (or its first stone).
+class TouchHuman {
+ public:
+  // `wait` plays that many frames.
+  TouchHuman(platform::TouchScript& script, std::function<void(int)> wait)
+      : touches_(script), wait_(std::move(wait)) {}
+
+  // Plays the human's turn when one is due and the rack is at rest; true
+  // when it did something.
+  bool PlayIfDue();
+  // The human's turn has come and its rack is at rest.
+  bool Due() const;
+  // The human's lay-offs since the last call of ResetHand.
+  int layOffs() const { return layOffs_; }
+  void ResetHand() { layOffs_ = 0; }
+
+ private:
+  Stone* Draw();
+  void TryOpening();
+  void LayOff();
+  void TapButton(const char* tag);
+
+  HandTouches touches_;
+  std::function<void(int)> wait_;
+  int layOffs_ = 0;
+};
+
+}  // namespace okey
