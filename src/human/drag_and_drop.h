@@ -211,7 +211,7 @@ class DragAndDrop : public platform::Component {
   // Drag and drop helpers (drag_and_drop_touch.cpp, drag_and_drop_rack.cpp,
   // drag_and_drop_discard.cpp).
   int RackCount() const;
-  bool OnRack(const Stone& stone) const;
+  bool OnRack(Stone* stone) const;
   void OneShot(platform::AudioSource* source);
   void EndCutShortDrag();
   void FollowFinger(platform::GameObject& pointer, float& pointerY);

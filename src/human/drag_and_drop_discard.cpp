@@ -6,11 +6,11 @@
 #include "hand/notification_manager.h"
 #include "hand/play_manager.h"
 #include "hand/scene_instance.h"
-#include "hand/start_player.h"
 #include "hand/start_the_game.h"
 #include "hand/texts.h"
 #include "human/button_click_3d.h"
 #include "human/drag_and_drop.h"
+#include "human/drag_and_drop_parts.h"
 #include "platform/core/guard.h"
 #include "platform/services/application.h"
 #include "platform/store/player_prefs.h"
@@ -35,16 +35,6 @@ constexpr int kQuietLeftSpotStones = 15;
 void Message(int number, const std::string& text = "") {
   The(NotificationManager::notificationManager).ErrorMessage(number, text);
 }
-
-bool AnyOpened() {
-  const StartPlayer& seats = The(StartPlayer::startPlayer);
-  for (int seat = 1; seat <= 4; ++seat) {
-    if (seats.openHandP[seat]) return true;
-  }
-  return false;
-}
-
-bool HumanOpened() { return The(StartPlayer::startPlayer).openHandP[1]; }
 
 void SetImage(platform::GameObject* plate, const platform::Sprite& sprite) {
   The(The(plate).GetComponent<platform::Image>()).sprite = sprite;
@@ -75,7 +65,7 @@ bool DragAndDrop::DiscardAdmitted() {
       ReturnStone();
       return false;
     }
-    if (cntDiscarded && !HumanOpened()) {
+    if (cntDiscarded && !hand_parts::HumanOpened()) {
       Message(6);
       ReturnStone();
       return false;
@@ -108,7 +98,7 @@ void DragAndDrop::LeaveItDiscarded() {
     SetImage(plates.pNameBg[1], plates.avatarBg);
     The(StartTheGame::startTheGame).order = 2;
     cntDiscarded = cntStone = cntTop = cntBottom = false;
-    if (AnyOpened()) {
+    if (hand_parts::AnySeatOpened()) {
       ButtonClick3D& buttons = The(ButtonClick3D::buttonClick3D);
       buttons.AddStoneToUseful();
       The(ButtonControl::buttonControl).TakeBackBtnClose();
@@ -157,7 +147,7 @@ void DragAndDrop::LeaveItDiscarded1() {
       ReturnStone();
     }
     txt = "";
-    if (AnyOpened()) The(ButtonClick3D::buttonClick3D).AddStoneToUseful();
+    if (hand_parts::AnySeatOpened()) The(ButtonClick3D::buttonClick3D).AddStoneToUseful();
   });
 }
 
@@ -183,7 +173,7 @@ void DragAndDrop::LeaveItIndicator() {
     Stone& stone = The(touchGo);
     // Only a rack stone finishes: the pile's top or seat 4's discard dropped
     // here would mark a draw and win with the rack's last stone unplayed.
-    if (!OnRack(stone) || (!cntStone && !cntDiscarded && !firstPlay)) {
+    if (!OnRack(&stone) || (!cntStone && !cntDiscarded && !firstPlay)) {
       RefuseFinish(2);
       return;
     }

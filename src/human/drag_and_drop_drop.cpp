@@ -1,9 +1,9 @@
 #include "hand/notification_manager.h"
 #include "hand/scene_instance.h"
-#include "hand/start_player.h"
 #include "hand/start_the_game.h"
 #include "human/button_click_3d.h"
 #include "human/drag_and_drop.h"
+#include "human/drag_and_drop_parts.h"
 #include "human/drop_zones.h"
 #include "platform/core/guard.h"
 #include "platform/core/tween.h"
@@ -84,7 +84,7 @@ void DragAndDrop::LeaveIt() {
 void DragAndDrop::LayOffDrop(bool pair) {
   GetCount();
   Stone& stone = The(touchGo);
-  if (!OnRack(stone) || !The(StartPlayer::startPlayer).openHandP[1]) {
+  if (!OnRack(&stone) || !hand_parts::HumanOpened()) {
     SendBack();
     return;
   }
@@ -128,7 +128,7 @@ void DragAndDrop::ReturnStone() {
 
 void DragAndDrop::UndoUnplacedTake() {
   StoneManager& sm = The(StoneManager::stoneManager);
-  if (touchGo == goDiscarded && !OnRack(The(touchGo))) {
+  if (touchGo == goDiscarded && !OnRack(touchGo)) {
     The(stonesOn).SetActive(false);
     The(discardedP4On).SetActive(false);
     ClearSourceMarks();

@@ -1,8 +1,8 @@
 #include "hand/scene_instance.h"
-#include "hand/start_player.h"
 #include "hand/start_the_game.h"
 #include "human/button_click_3d.h"
 #include "human/drag_and_drop.h"
+#include "human/drag_and_drop_parts.h"
 #include "platform/core/guard.h"
 #include "table/set_discarded1.h"
 #include "table/stone_manager.h"
@@ -13,21 +13,6 @@ namespace {
 
 constexpr int kRowCapacity = 19;
 constexpr float kPlaceSeconds = 0.2f;
-
-platform::GameObject* SlotAt(const SlotList& slots, float x) {
-  for (platform::GameObject* slot : slots) {
-    if (slot->transform().position().x == x) return slot;
-  }
-  return nullptr;
-}
-
-bool AnyOpened() {
-  const StartPlayer& seats = The(StartPlayer::startPlayer);
-  for (int seat = 1; seat <= 4; ++seat) {
-    if (seats.openHandP[seat]) return true;
-  }
-  return false;
-}
 
 // The first stone of the row at `x`, leaving out the dropped stone: a drop
 // at an exact whole x puts it on the slot it is shifting others off.
@@ -43,7 +28,7 @@ void ShiftBy(const StoneList& shifted, const SlotList& slots, float step) {
     platform::Vector3 at = stone->transform().position();
     at.x += step;
     stone->transform().SetPosition(at);
-    if (platform::GameObject* slot = SlotAt(slots, at.x)) slot->tag = kFull;
+    if (platform::GameObject* slot = hand_parts::SlotAt(slots, at.x)) slot->tag = kFull;
   }
 }
 
@@ -90,7 +75,7 @@ void DragAndDrop::LeaveItBottom1() {
 // drop changes nothing: the stone goes back at once to where it was picked
 // up, and its origin slot is "Full" again.
 bool DragAndDrop::RowTakesStoneAt(const SlotList& slots) const {
-  const platform::GameObject* target = SlotAt(slots, leaveX);
+  const platform::GameObject* target = hand_parts::SlotAt(slots, leaveX);
   if (!target || target->tag != kFull) return true;
   for (const platform::GameObject* slot : slots) {
     if (slot->tag == kEmpty) return true;
@@ -127,7 +112,7 @@ void DragAndDrop::PlaceOnRow(StoneList& row, const SlotList& slots, StoneList& o
     piles.SetStone(sm.stones);
   }
   SetRot();
-  goFind1 = SlotAt(slots, leaveX);
+  goFind1 = hand_parts::SlotAt(slots, leaveX);
   if (goFind1) {
     if (goFind1->tag != kFull) {
       goFind1->tag = kFull;
@@ -142,7 +127,7 @@ void DragAndDrop::PlaceOnRow(StoneList& row, const SlotList& slots, StoneList& o
     }
     MoveStone(stone, goFind1->transform().position(), kPlaceSeconds)->OnComplete([this] { ChangeOkName2(false); });
   }
-  if (AnyOpened()) The(ButtonClick3D::buttonClick3D).AddStoneToUseful();
+  if (hand_parts::AnySeatOpened()) The(ButtonClick3D::buttonClick3D).AddStoneToUseful();
 }
 
 void DragAndDrop::SetRot() {

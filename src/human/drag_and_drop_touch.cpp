@@ -2,9 +2,9 @@
 
 #include "hand/notification_manager.h"
 #include "hand/scene_instance.h"
-#include "hand/start_player.h"
 #include "hand/start_the_game.h"
 #include "human/drag_and_drop.h"
+#include "human/drag_and_drop_parts.h"
 #include "human/drop_zones.h"
 #include "platform/core/camera.h"
 #include "platform/core/guard.h"
@@ -28,21 +28,12 @@ bool IsStoneTag(const std::string& tag) {
   return tag == kRed || tag == kYellow || tag == kBlue || tag == kBlack || tag == kOk;
 }
 
-bool Opened() { return The(StartPlayer::startPlayer).openHandP[1]; }
-
 int FullSlots(const SlotList& slots) {
   int full = 0;
   for (const platform::GameObject* slot : slots) {
     if (slot->tag == kFull) ++full;
   }
   return full;
-}
-
-platform::GameObject* SlotAt(const SlotList& slots, float x) {
-  for (platform::GameObject* slot : slots) {
-    if (slot->transform().position().x == x) return slot;
-  }
-  return nullptr;
 }
 
 // Only the four places the drop handlers know give up a stone to the
@@ -63,10 +54,9 @@ int DragAndDrop::RackCount() const {
   return sm.player1istakaTop.Count() + sm.player1istakaBottom.Count();
 }
 
-bool DragAndDrop::OnRack(const Stone& stone) const {
+bool DragAndDrop::OnRack(Stone* stone) const {
   const StoneManager& sm = The(StoneManager::stoneManager);
-  Stone* s = const_cast<Stone*>(&stone);
-  return sm.player1istakaTop.Contains(s) || sm.player1istakaBottom.Contains(s);
+  return sm.player1istakaTop.Contains(stone) || sm.player1istakaBottom.Contains(stone);
 }
 
 void DragAndDrop::OneShot(platform::AudioSource* source) {
@@ -134,7 +124,7 @@ void DragAndDrop::KeepIt() {
     const auto hit = platform::Physics::Raycast(camera.ScreenPointToRay({pos.x, pos.y}));
     if (!hit) return;
     platform::GameObject& hitGo = *hit->object;
-    if (hitGo.tag == "taken" && Opened()) {
+    if (hitGo.tag == "taken" && hand_parts::HumanOpened()) {
       The(NotificationManager::notificationManager).ErrorMessage(18, "");
       return;
     }
@@ -160,7 +150,7 @@ void DragAndDrop::KeepIt() {
     dist = t.position().z - cameraZ;
     v3 = camera.ScreenToWorldPoint({pos.x, pos.y, dist});
     offset = t.position() - v3;
-    if (Opened()) {
+    if (hand_parts::HumanOpened()) {
       const platform::Transform& pointer = The(arrowRight).transform();
       distWpRow = pointer.position().z - cameraZ;
       offsetWpRow = pointer.position();
@@ -173,7 +163,7 @@ void DragAndDrop::KeepIt() {
                             : sm.player1istakaBottom.Contains(touchGo) ? &wp.wpBottomList
                                                                        : nullptr;
     if (slots) {
-      wpGo = SlotAt(*slots, RoundHalfEven(touchPosX));
+      wpGo = hand_parts::SlotAt(*slots, RoundHalfEven(touchPosX));
       if (wpGo) {
         wpGo->tag = kEmpty;
         chanceTag = true;
@@ -189,7 +179,7 @@ void DragAndDrop::DragIt() {
     platform::Transform& t = The(toDrag);
     v3 = camera.ScreenToWorldPoint({pos.x, pos.y, dist});
     t.SetPosition(v3 + offset);
-    if (Opened()) ShoweHideWpRow();
+    if (hand_parts::HumanOpened()) ShoweHideWpRow();
     if (!bmark) return;
     const float x = t.position().x;
     if (!bmark1) {
@@ -275,7 +265,7 @@ void DragAndDrop::SearchRow(const std::array<int, 12>& rows, float pointerY) {
 
 void DragAndDrop::MarkLayOff() {
   Stone& stone = The(touchGo);
-  if (!OnRack(stone)) return;
+  if (!OnRack(&stone)) return;
   AddManually& layOff = The(AddManually::addManually);
   layOff.ShoweHideAll();
   layOff.ShoweHide(true, lst1);
