@@ -34,7 +34,8 @@ class ButtonClick3D : public platform::Component {
   void CancelIt();
   void SerialButtonClick();
   void TwinButtonClick();
-  // Lays every listed stone off (the lay-off button).
+  // The lay-off button: every listed stone is laid off in list order, one
+  // stone always kept on the rack.
   void AddStoneToPerBtnClick();
   // The full evaluation of the rack again.
   void PerCountAndTwinCount();
@@ -46,7 +47,19 @@ class ButtonClick3D : public platform::Component {
   void AddBackLst(Stone* ago);
   // Finds again, 0.3 s later, which rack stones can be laid off now.
   void AddStoneToUseful();
+  // Hides the take-back button on a table that has one (the arranging and
+  // deal tables of the tests and the headless deal have no panels).
   void CloseTakeBack();
+
+  // The take-back button: the newest recorded stone that still lies in a
+  // run or set goes back to the rack.
+  void GetBackLst();
+  bool FindBackLst(Stone* fgo);
+  bool FindBackLst1(StoneList& lst, SlotList& wplst, Stone* fgo);
+  // Frees the table slot of `fgo`, also while it is still flying there.
+  void FindWp(SlotList& lst, Stone* fgo);
+  void GetBackLst1();
+  void ClearBackLst();
 
   // The highest opening count of the computer seats, rebuilt into
   // `openHandCntList` (highest first).
@@ -78,14 +91,31 @@ class ButtonClick3D : public platform::Component {
   platform::List<int> openHandCntList;
   // One okey-claim flag per meld number.
   Numbered<bool, 1, 48> l;
-  // The take-back button (scene), a 2D element.
-  platform::GameObject* takeBackBtn = nullptr;
+  // The meld number of the claim just made, 0 for none.
+  int lname1 = 0;
+  // One lay-off pass: the stone, the table slot it goes to, the okey it
+  // wins back and the rack slot it leaves.
+  Stone* go = nullptr;
+  platform::GameObject* go1 = nullptr;
+  Stone* okGo = nullptr;
+  platform::GameObject* go3 = nullptr;
+  // One take-back: the stone, its rack slot, the table slot it leaves.
+  Stone* findGo = nullptr;
+  platform::GameObject* findGo1 = nullptr;
+  platform::GameObject* findGo2 = nullptr;
 
  private:
-  platform::Routine FindUseful(StoneList stones);
-  // Lists each plain stone of `stones` that `meld` (meld number
-  // `meldNumber`) takes: on a pair only in place of an okey standing for it.
-  void ListFitting(const StoneList& stones, const StoneList& meld, int meldNumber, bool pair);
+  // The evaluation, `t` seconds after the request, of the rack as it then
+  // stands.
+  platform::Routine ToAddOpenPer(float t);
+  void ToAddOpenPer1(const StoneList& lst, const StoneList& openLst, int p, bool b);
+  void IsItUseful(Stone* searchGo, const StoneList& lst, int lname, bool tp);
+  // Claims an okey of the runs and sets (IsItThereOk) or of the pairs
+  // (IsItThereOk1) standing for number n of colour t, once per meld and
+  // evaluation.
+  bool IsItThereOk(int n, const std::string& t);
+  bool IsItThereOk1(int n, const std::string& t);
+  bool IsItThereOk2(const StoneList& openLst, int n, const std::string& t, int ln1);
   bool IsListed(const Stone& stone) const;
   // Stones still flying to their rack slot land there at once, so that an
   // opening reads and lays the rack the player sees it will be.
@@ -101,8 +131,23 @@ class ButtonClick3D : public platform::Component {
   // the rack is searched for stones to lay off.
   void MarkOpened(int how);
   void Refuse(int message, const std::string& text = "");
+  void ShowUseful();
 
-  platform::TweenPtr takeBackBob_;
+  // The steps of one lay-off pass.
+  void Part1();
+  void Part2();
+  void Part3();
+  void Part4();
+  void Part5();
+  void Part6();
+  void Part7();
+  // The lists may be older than the rack and the table (0.3 s after any
+  // change, more after a drag lay-off): an entry is laid only while its
+  // stone is on the rack and still fits its meld.
+  bool StillFits(Stone& stone, int meldNumber) const;
+  void AddStone(StoneList& lst, SlotList& wpLst, Stone* goa);
+  void AddTwinStone(StoneList& lst, SlotList& wpLst, Stone* goa);
+  void LeaveRack(StoneList& row, SlotList& slots, float okeySeconds);
 };
 
 }  // namespace okey

@@ -169,6 +169,8 @@ void AddTakeBack(Scene& scene, ButtonControl& buttons, GameObject& canvas) {
   GameObject& face = UiElement(scene, "takeBackBtnAnim", button, {{0.0f, -100.0f}, C::kTakeBackFace});
   face.AddComponent<platform::Image>().color = kChoiceFace;
   Caption(scene, "takeBackBtnTxt", face, 40).text = "↩";
+  face.AddComponent<platform::Button>().onClick.AddListener(
+      [] { platform::Guard([] { The(ButtonControl::buttonControl).TakeBackBtnClick(); }); });
   buttons.takeBackBtnAnim = &face;
 }
 

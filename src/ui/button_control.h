@@ -66,6 +66,8 @@ class ButtonControl : public platform::Component {
   // The take-back button bobs while shown; showing it twice is one showing.
   void TakeBackBtnShow();
   void TakeBackBtnClose();
+  // The take-back button's handler: the newest laid-off stone comes back.
+  void TakeBackBtnClick();
 
   // The daily gold (daily_gold_claim.cpp).
   void OkeyGoldBtnClick();

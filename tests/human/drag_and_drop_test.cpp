@@ -88,20 +88,6 @@ TEST_F(DragAndDropTest, PerHandResetReadsTheIndicatorAndTheTurn) {
   EXPECT_TRUE(NothingFailed());
 }
 
-TEST_F(DragAndDropTest, TakeBackListIsNewestFirstAndShowsItsButton) {
-  platform::GameObject& button = scene().CreateObject("takeBackBtn");
-  button.AddComponent<platform::RectTransform>();
-  button.SetActive(false);
-  buttons().takeBackBtn = &button;
-  StoneList laid = Stones({"R3", "R4"});
-  buttons().AddBackLst(laid[0]);
-  buttons().AddBackLst(laid[1]);
-  EXPECT_EQ(Codes(buttons().takeBackLst), "R4 R3");
-  EXPECT_TRUE(button.activeSelf());
-  buttons().CloseTakeBack();
-  EXPECT_FALSE(button.activeSelf());
-}
-
 TEST_F(DragAndDropTest, SendBackReturnsTheStoneToTheSlotItWasLiftedFrom) {
   StoneList stones = Stones({"R8"});
   OnTopRow(5, stones);

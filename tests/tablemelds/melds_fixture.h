@@ -49,7 +49,6 @@ class MeldsTest : public TableTest {
     scene().StartPending();
     hand().arrowLeft = &scene().CreateObject("arrowLeft");
     hand().arrowRight = &scene().CreateObject("arrowRight");
-    buttons().takeBackBtn = buttonControl().takeBackBtn;
     ResetTable();
     ParkArrows();
     StartTheGame::startTheGame->order = 1;

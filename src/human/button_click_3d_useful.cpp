@@ -1,0 +1,145 @@
+// Which of the human's rack stones can be laid off now, and onto which open
+// meld or pair: the lists behind the lay-off button, its counter and the
+// stones' highlights.
+#include "hand/scene_instance.h"
+#include "human/button_click_3d.h"
+#include "human/drag_and_drop.h"
+#include "platform/core/guard.h"
+#include "platform/core/parse.h"
+#include "table/stone_manager.h"
+#include "tablemelds/lay_off.h"
+
+namespace okey {
+namespace {
+
+constexpr float kUsefulDelay = 0.3f;
+constexpr int kMeldsPerKind = 24;
+
+void ShowPlain(Stone& stone) {
+  ValueChild(stone).SetActive(true);
+  HighlightChild(stone).SetActive(false);
+}
+
+void ShowHighlighted(Stone& stone) {
+  ValueChild(stone).SetActive(false);
+  HighlightChild(stone).SetActive(true);
+}
+
+}  // namespace
+
+void ButtonClick3D::AddStoneToUseful() {
+  platform::Guard([&] { StartCoroutine(ToAddOpenPer(kUsefulDelay)); });
+}
+
+platform::Routine ButtonClick3D::ToAddOpenPer(float t) {
+  co_await platform::Wait{t};
+  platform::Guard([&] {
+    // The rack is read now, not when the evaluation was asked for: a stone
+    // laid off or taken back in the meantime is where it is now.
+    const StoneManager& sm = The(StoneManager::stoneManager);
+    lst1.Clear();
+    for (bool okeys : {false, true}) {
+      for (const StoneList* row : {&sm.player1istakaTop, &sm.player1istakaBottom}) {
+        for (Stone* stone : *row) {
+          if (IsOkey(*stone) == okeys) lst1.Add(stone);
+        }
+      }
+    }
+    listName.Clear();
+    for (Stone* stone : lst1) ShowPlain(*stone);
+    usefulLst.Clear();
+    if (!lst1.Empty()) {
+      for (int k = 1; k <= kMeldsPerKind; ++k) ToAddOpenPer1(lst1, sm.openTwinPerLst[k], kMeldsPerKind + k, true);
+      for (int n = 1; n <= kMeldsPerKind; ++n) ToAddOpenPer1(lst1, sm.openPerLst[n], n, false);
+      StartButtonClick3D();
+    }
+    ShowUseful();
+    The(DragAndDrop::dragAndDrop).ChangeOkName2(false);
+  });
+}
+
+void ButtonClick3D::ToAddOpenPer1(const StoneList& lst, const StoneList& openLst, int p, bool b) {
+  if (openLst.Empty()) return;
+  for (Stone* stone : lst) {
+    if (stone != nullptr && !IsOkey(*stone)) IsItUseful(stone, openLst, p, b);
+  }
+}
+
+void ButtonClick3D::IsItUseful(Stone* searchGo, const StoneList& lst, int lname, bool tp) {
+  const int n = StoneNumber(*searchGo);
+  const std::string& c = searchGo->tag;
+  // A stone goes into a pair only in place of an okey standing for it.
+  if (tp) {
+    if (IsItThereOk1(n, c)) {
+      usefulLst.Add(searchGo);
+      listName.Add(lname1);
+    }
+    return;
+  }
+  if (IsItThereOk(n, c)) {
+    usefulLst.Add(searchGo);
+    listName.Add(lname1);
+    return;
+  }
+  // A stone that fits several melds is listed under the first, and of two
+  // equal stones only the first. The shared rule also answers for an okey
+  // of this meld standing for the stone; such an okey was claimed already,
+  // by this very number and colour, so the listed check turns it down.
+  if (!IsListed(*searchGo) && lay_off::IsItUseful(searchGo, lst)) {
+    usefulLst.Add(searchGo);
+    listName.Add(lname);
+  }
+}
+
+bool ButtonClick3D::IsItThereOk(int n, const std::string& t) {
+  lname1 = 0;
+  const StoneManager& sm = The(StoneManager::stoneManager);
+  for (int ln1 = 1; ln1 <= kMeldsPerKind; ++ln1) {
+    if (IsItThereOk2(sm.openPerLst[ln1], n, t, ln1)) return true;
+  }
+  return false;
+}
+
+bool ButtonClick3D::IsItThereOk1(int n, const std::string& t) {
+  lname1 = 0;
+  const StoneManager& sm = The(StoneManager::stoneManager);
+  for (int k = 1; k <= kMeldsPerKind; ++k) {
+    if (IsItThereOk2(sm.openTwinPerLst[k], n, t, kMeldsPerKind + k)) return true;
+  }
+  return false;
+}
+
+bool ButtonClick3D::IsItThereOk2(const StoneList& openLst, int n, const std::string& t, int ln1) {
+  for (Stone* stone : openLst) {
+    if (!IsOkey(*stone)) continue;
+    const Stone& value = ValueChild(*stone);
+    if (value.tag != t || platform::ParseInt(value.name) != n) continue;
+    // Each okey on the table is claimed once per evaluation, so the second
+    // copy of a stone does not win the same okey again.
+    if (l[ln1]) continue;
+    l[ln1] = true;
+    lname1 = ln1;
+    return true;
+  }
+  return false;
+}
+
+bool ButtonClick3D::IsListed(const Stone& stone) const {
+  for (const Stone* listed : usefulLst) {
+    if (listed->name == stone.name && listed->tag == stone.tag) return true;
+  }
+  return false;
+}
+
+void ButtonClick3D::ShowUseful() {
+  for (Stone* stone : usefulLst) {
+    if (!IsOkey(*stone)) ShowHighlighted(*stone);
+  }
+  DragAndDrop& hand = The(DragAndDrop::dragAndDrop);
+  for (platform::Image* badge : hand.addStoneToPerCountBg) {
+    if (badge) badge->sprite = usefulLst.Empty() ? hand.redSp : hand.greenSp;
+  }
+  hand.AddStoneToPerCountCountCounter(usefulLst.Count());
+}
+
+}  // namespace okey

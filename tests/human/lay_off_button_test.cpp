@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "human/lay_off_fixture.h"
+
+namespace okey::testing {
+namespace {
+
+using platform::Vector3;
+
+Vector3 At(const Stone& stone) { return stone.transform().position(); }
+
+struct ListingCase {
+  const char* what;
+  std::vector<std::string> meld;
+  std::vector<std::string> rack;
+  const char* listed;
+};
+
+void PrintTo(const ListingCase& c, std::ostream* out) { *out << c.what; }
+
+class ListingTest : public LayOffButtonTest, public ::testing::WithParamInterface<ListingCase> {};
+
+TEST_P(ListingTest, ListsWhatTheMeldTakesOnceAndHighlightsIt) {
+  const ListingCase& c = GetParam();
+  Open(Codes(c.meld));
+  const StoneList rack = Codes(c.rack);
+  Rack(rack);
+  Evaluate();
+  EXPECT_EQ(Listed(), c.listed);
+  for (Stone* stone : rack) EXPECT_EQ(Highlighted(*stone), buttons().usefulLst.Contains(stone)) << Code(*stone);
+  // Nothing changed: the next evaluation gives the same lists.
+  Evaluate();
+  EXPECT_EQ(Listed(), c.listed);
+  EXPECT_TRUE(NothingFailed());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Melds, ListingTest,
+    ::testing::Values(ListingCase{"run ending at 13 takes only the stone before it",
+                                  {"R10", "R11", "R12", "R13"}, {"R9", "R8", "R13*", "Y9"}, "R9@1"},
+                      ListingCase{"run from 1 takes only the 4", {"R1", "R2", "R3"}, {"R13", "R4", "R5"}, "R4@1"},
+                      ListingCase{"set takes its missing colour once", {"R5", "Y5", "B5"}, {"K5", "K5*", "R5*"},
+                                  "K5@1"},
+                      ListingCase{"set of four takes nothing", {"R5", "Y5", "B5", "K5"}, {"R5*", "K5*"}, ""}));
+
+TEST_F(LayOffButtonTest, ARackStoneFittingTwoMeldsIsListedUnderTheFirst) {
+  Open(Codes({"R5", "R6", "R7"}));
+  Open(Codes({"K8", "Y8", "B8"}));
+  Rack(Codes({"R8", "K1"}));
+  Evaluate();
+  EXPECT_EQ(Listed(), "R8@1");
+}
+
+TEST_F(LayOffButtonTest, ACountOfUsefulStonesIsShownGreenAndNoneRed) {
+  platform::Image& badge = scene().CreateObject("addStoneToPerCountBg").AddComponent<platform::Image>();
+  platform::Text& count = scene().CreateObject("addStoneToPerCountTxt").AddComponent<platform::Text>();
+  hand().addStoneToPerCountBg[0] = &badge;
+  hand().addStoneToPerCountTxt[0] = &count;
+  Open(Codes({"R5", "Y5", "B5"}));
+  Rack(Codes({"K5", "R4"}));
+  Evaluate();
+  EXPECT_EQ(badge.sprite, hand().greenSp);
+  EXPECT_EQ(count.text, "1");
+  Press();
+  EXPECT_EQ(badge.sprite, hand().redSp);
+  EXPECT_EQ(count.text, "0");
+  ExpectTableAtRest();
+}
+
+// A set with an okey standing for blue 5: the blue 5 claims it, the black 5
+// fits by the set rule; the first laid wins the okey back, whichever it is.
+TEST_F(LayOffButtonTest, ASetWithAnOkeyTakesBothMissingColoursAndGivesTheOkeyBack) {
+  Stone& okey = Okey(5, kBlue);
+  Open(StoneList{&S("R5"), &S("Y5"), &okey});
+  Stone& black = S("K5");
+  Stone& blue = S("B5");
+  Rack(StoneList{&black, &blue, &S("R1")});
+  const Vector3 blackWas = At(black);
+  Evaluate();
+  EXPECT_EQ(Listed(), "K5@1 B5@1");
+  Press();
+  EXPECT_EQ(table().openPerLst[1].Count(), 4);
+  EXPECT_TRUE(table().player1istakaTop.Contains(&okey));
+  EXPECT_EQ(At(okey), blackWas);
+  // The black 5 won the okey back, so only the blue 5 can be taken back.
+  EXPECT_EQ(buttons().takeBackLst, StoneList{&blue});
+  ExpectTableAtRest();
+}
+
+TEST_F(LayOffButtonTest, AStoneWinningAnOkeyLaidOffThisTurnClearsItFromTheTakeBackList) {
+  Open(Codes({"R2", "R3", "R4"}));
+  Stone& okey = Okey(101, kUntagged);
+  Rack(StoneList{&okey, &S("K1"), &S("Y9")});
+  PickUp(okey, At(okey).x);
+  layOff().AddOkStoneManually(okey, At(okey).x, 1, true);
+  Settle();
+  ASSERT_EQ(buttons().takeBackLst, StoneList{&okey});
+  ASSERT_TRUE(TakeBackShown());
+  Stone& five = S("R5");
+  Rack(StoneList{&five}, 4, false);
+  const Vector3 fiveWas = At(five);
+  Evaluate();
+  EXPECT_EQ(Listed(), "R5@1");
+  Press();
+  EXPECT_EQ(table().openPerLst[1].IndexOf(&five), 3);
+  EXPECT_EQ(At(five), slots().wpRow[1][4]->transform().position());
+  EXPECT_TRUE(table().player1istakaBottom.Contains(&okey));
+  EXPECT_EQ(At(okey), fiveWas);
+  EXPECT_TRUE(buttons().takeBackLst.Empty());
+  EXPECT_FALSE(TakeBackShown());
+  ExpectTableAtRest();
+}
+
+// Pair slot 9 lies in the right columns; a blue 7 takes the okey's place.
+TEST_F(LayOffButtonTest, AStoneTakesTheOkeysPlaceInAPair) {
+  for (int n = 1; n <= 8; ++n) {
+    Open(StoneList{&Take(kRed, n), &Take(kRed, n, 2)}, false);
+  }
+  Stone& okey = Okey(7, kBlue);
+  Open(StoneList{&S("B7"), &okey}, false);
+  Stone& seven = S("B7*");
+  Rack(StoneList{&seven, &S("K1")});
+  const Vector3 okeyLay = At(okey);
+  Evaluate();
+  EXPECT_EQ(Listed(), "B7@33");
+  Press();
+  EXPECT_EQ(&meld_grid::PairColumn(slots(), 9), &slots().wpCollumRight[3]);
+  EXPECT_EQ(At(seven), okeyLay);
+  EXPECT_TRUE(table().openTwinPerLst[9].Contains(&seven));
+  EXPECT_TRUE(table().player1istakaTop.Contains(&okey));
+  EXPECT_TRUE(buttons().takeBackLst.Empty());
+  ExpectTableAtRest();
+}
+
+TEST_F(LayOffButtonTest, TheLastRackStoneIsKept) {
+  Open(Codes({"R5", "Y5", "B5"}));
+  Stone& black = S("K5");
+  Rack(StoneList{&black});
+  Evaluate();
+  Press();
+  EXPECT_TRUE(ToldToKeepTheLastStone());
+  EXPECT_TRUE(OnTheRack(black));
+  EXPECT_TRUE(Highlighted(black));
+  ExpectTableAtRest();
+}
+
+TEST_F(LayOffButtonTest, OfTwoListedStonesTheFirstIsLaidAndTheSecondKept) {
+  Open(Codes({"R5", "Y5", "B5"}));
+  Open(Codes({"R9", "R10", "R11"}));
+  Stone& black = S("K5");
+  Stone& twelve = S("R12");
+  Rack(StoneList{&twelve, &black});
+  Evaluate();
+  ASSERT_EQ(Listed(), "K5@1 R12@2");
+  Press();
+  EXPECT_TRUE(ToldToKeepTheLastStone());
+  EXPECT_TRUE(table().openPerLst[1].Contains(&black));
+  EXPECT_TRUE(OnTheRack(twelve));
+  ExpectTableAtRest();
+}
+
+// The lists are as old as the last evaluation: a stone laid by drag since
+// is not laid again, nor is one whose place a twin took.
+TEST_F(LayOffButtonTest, OutOfDateListsLayNothingTwice) {
+  Open(Codes({"R10", "R11", "R12"}));
+  Stone& okey = Okey(5, kRed);
+  Open(StoneList{&S("R3"), &S("R4"), &okey});
+  Stone& nine = S("R9");
+  Stone& five = S("R5");
+  Stone& twin = S("R5*");
+  Rack(StoneList{&nine, &five, &twin, &S("K1")});
+  Evaluate();
+  ASSERT_EQ(Listed(), "R9@1 R5@2");
+  PickUp(nine, At(nine).x);
+  layOff().AddStoneManually(nine, At(nine).x, 1);
+  PickUp(twin, At(twin).x);
+  layOff().AddStoneManually(twin, At(twin).x, 2);
+  buttons().AddStoneToPerBtnClick();
+  Settle();
+  EXPECT_TRUE(OnTheRack(five));
+  EXPECT_TRUE(OnTheRack(okey));
+  EXPECT_EQ(table().openPerLst[2].Count(), 3);
+  ExpectTableAtRest();
+}
+
+// A stone still sliding to its rack slot: that slot is the one it leaves,
+// and the okey it wins back comes to rest there.
+TEST_F(LayOffButtonTest, AStoneStillMovingOnTheRackLeavesItsSlotToTheOkeyItWins) {
+  Stone& okey = Okey(9, kRed);
+  Open(StoneList{&okey, &S("R10"), &S("R11")});
+  Stone& nine = S("R9");
+  Rack(StoneList{&nine, &S("K1")});
+  Evaluate();
+  ASSERT_EQ(Listed(), "R9@1");
+  platform::GameObject& from = RackSlotAt(At(nine).x);
+  platform::GameObject& to = *slots().wpTopList[6];
+  from.tag = kEmpty;
+  to.tag = kFull;
+  MoveStone(nine, to.transform().position(), 0.2f);
+  Step();
+  buttons().AddStoneToPerBtnClick();
+  Settle();
+  EXPECT_EQ(At(okey), to.transform().position());
+  ExpectTableAtRest();
+}
+
+}  // namespace
+}  // namespace okey::testing
