@@ -65,7 +65,14 @@ bool OnRack(Stone* stone) {
   return stone != nullptr && (table.player1istakaTop.Contains(stone) || table.player1istakaBottom.Contains(stone));
 }
 
-// A stone that could still be laid off would bring up the discard warning.
+Stone* FirstRackStone() {
+  StoneManager& table = The(StoneManager::stoneManager);
+  if (!table.player1istakaTop.Empty()) return table.player1istakaTop[0];
+  return table.player1istakaBottom.Empty() ? nullptr : table.player1istakaBottom[0];
+}
+
+// A stone that could still be laid off would bring up the discard warning;
+// when every stone could, the warning is what the player would see too.
 Stone* Discardable(Stone* preferred) {
   const StoneList& useful = The(ButtonClick3D::buttonClick3D).usefulLst;
   if (OnRack(preferred) && !useful.Contains(preferred)) return preferred;
@@ -75,7 +82,7 @@ Stone* Discardable(Stone* preferred) {
       if (!useful.Contains(stone)) return stone;
     }
   }
-  return OnRack(preferred) ? preferred : nullptr;
+  return OnRack(preferred) ? preferred : FirstRackStone();
 }
 
 }  // namespace
@@ -99,12 +106,10 @@ bool TouchHuman::PlayIfDue() {
   if (!The(StartPlayer::startPlayer).openHandP[1]) TryOpening();
   if (The(StartPlayer::startPlayer).openHandP[1]) LayOff();
   if (!Due()) return true;
-  Stone* last = Discardable(drawn);
-  if (last == nullptr) return true;
   if (RackCount() == 1) {
-    touches_.ToIndicator(*last);
-  } else {
-    touches_.ToOwnDiscard(*last);
+    touches_.ToIndicator(*FirstRackStone());
+  } else if (Stone* discard = Discardable(drawn)) {
+    touches_.ToOwnDiscard(*discard);
   }
   wait_(kFlightFrames);
   return true;

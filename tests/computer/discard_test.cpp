@@ -134,6 +134,27 @@ TEST_F(SeatTest, AnOpenedSeatWithOnlyOkeysFinishesAtTheDiscard) {
   EXPECT_TRUE(NothingFailed()) << errors.reports.front();
 }
 
+// A seat's finish of the match's last hand ends the match as every hand end
+// does: the human's extra stakes come back once, and only once.
+TEST_F(SeatTest, ASeatsFinishOfTheLastHandGivesTheStakesBackOnce) {
+  BeginMatch(1);
+  ClearTable();
+  OpenOnTable("B3 B4 B5");
+  seats().openHandP[2] = true;
+  Put(table().player2istaka, "B6 K1");
+  NextDraw("B2");
+  match().transferred = 100;
+  const int gold = Int("goldCount");
+  match().order = 2;
+  ASSERT_GE(FramesUntil([&] { return !match().gameState; }), 0);
+  runner.FastForward(2.0);
+  EXPECT_EQ(scores().pScore[2], -101);
+  EXPECT_EQ(Int("goldCount"), gold + 100);
+  EXPECT_EQ(Int("gameCount"), 1);
+  EXPECT_EQ(match().transferred, 0);
+  EXPECT_TRUE(NothingFailed()) << errors.reports.front();
+}
+
 // A plain stone that wins back the okey standing for it brings the okey
 // into the rack, and the same walk lays the okey off again.
 TEST_F(SeatTest, AnOkeyWonBackIsLaidOffInTheSameTurn) {
