@@ -1,7 +1,12 @@
-// Frames a second that the window draws of a freshly dealt table at full
-// HD with the software renderer, and how a frame's time splits between the
-// game's own frame and drawing it.
+// How long the window takes to draw and show a freshly dealt table at full
+// HD with the software renderer, next to a bare frame (cleared and shown,
+// nothing drawn) of the same window measured alongside it, and how a drawn
+// frame's time splits between the game's own frame and drawing it.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
@@ -14,11 +19,27 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // The deal and the rack layout are over well within this much game time.
 constexpr int kDealFrames = 180;
+// Pictures are drawn into textures on the first frames that show them;
+// those frames are start-up, not the steady frame measured here.
+constexpr int kWarmFrames = 10;
 
-// The store outlives the window's scene, which writes it to the end.
+double Milliseconds(Clock::duration span) { return std::chrono::duration<double, std::milli>(span).count(); }
+
+double Median(std::vector<double> samples) {
+  if (samples.empty()) return 0;
+  const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
+  std::nth_element(samples.begin(), middle, samples.end());
+  return *middle;
+}
+
+// The store outlives the window's scene, which writes it to the end. Drawn
+// and bare frames take turns, so that a load on the machine weighs on both
+// alike and their ratio holds where the milliseconds do not.
 void BenchDealtTable(benchmark::State& state) {
   platform::Engine engine(7);
   platform::desktop::WindowOptions options;
@@ -37,14 +58,28 @@ void BenchDealtTable(benchmark::State& state) {
   engine.activeScene()->StartPending();
   okey::StartMatchNow();
   for (int i = 0; i < kDealFrames; ++i) engine.Frame(kFrameSeconds);
+  for (int i = 0; i < kWarmFrames; ++i) window.Step(kFrameSeconds);
 
   const double gameBefore = window.gameSeconds();
   const double drawBefore = window.drawSeconds();
-  for (auto _ : state) window.Step(kFrameSeconds);
+  std::vector<double> drawn;
+  std::vector<double> bare;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    window.Step(kFrameSeconds);
+    const auto between = Clock::now();
+    window.PresentBare();
+    drawn.push_back(Milliseconds(between - start));
+    bare.push_back(Milliseconds(Clock::now() - between));
+  }
   const double game = window.gameSeconds() - gameBefore;
   const double draw = window.drawSeconds() - drawBefore;
-  state.counters["frames_per_second"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  const double frameMs = Median(drawn);
+  const double bareMs = Median(bare);
+  state.counters["frame_ms"] = frameMs;
+  state.counters["bare_frame_ms"] = bareMs;
+  if (bareMs > 0) state.counters["frame_vs_bare_ratio"] = frameMs / bareMs;
+  if (frameMs > 0) state.counters["frames_per_second"] = 1000.0 / frameMs;
   if (game + draw > 0) {
     state.counters["game_share"] = game / (game + draw);
     state.counters["draw_share"] = draw / (game + draw);
@@ -57,7 +92,7 @@ void BM_DealtTableFrames(benchmark::State& state) {
   BenchDealtTable(state);
   platform::PlayerPrefs::Install(nullptr);
 }
-BENCHMARK(BM_DealtTableFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DealtTableFrames)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 }  // namespace
 

@@ -33,6 +33,11 @@ constexpr Rgb kClearColour{12, 52, 36, 255};
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
+void ClearScreen(SDL_Renderer* renderer) {
+  SDL_SetRenderDrawColor(renderer, kClearColour.r, kClearColour.g, kClearColour.b, kClearColour.a);
+  SDL_RenderClear(renderer);
+}
+
 InputField* FocusedField(const Scene& scene) {
   for (const auto& object : scene.objects()) {
     auto* field = object->GetComponent<InputField>();
@@ -249,8 +254,7 @@ void DesktopWindow::Draw() {
     sdl_->scene->Paint(*scene, kClearColour);
     sdl_->ui->Paint(*scene);
   } else {
-    SDL_SetRenderDrawColor(sdl_->renderer, kClearColour.r, kClearColour.g, kClearColour.b, kClearColour.a);
-    SDL_RenderClear(sdl_->renderer);
+    ClearScreen(sdl_->renderer);
   }
   if (Overlay* overlay = Overlays::Top()) sdl_->ui->Paint(overlay->scene());
   sdl_->fonts->EndFrame();
@@ -265,6 +269,11 @@ void DesktopWindow::Step(double seconds) {
   Draw();
   SDL_RenderPresent(sdl_->renderer);
   drawSeconds_ += SecondsSince(drawStart);
+}
+
+void DesktopWindow::PresentBare() {
+  ClearScreen(sdl_->renderer);
+  SDL_RenderPresent(sdl_->renderer);
 }
 
 bool DesktopWindow::SaveScreenshot(const std::string& file) {
