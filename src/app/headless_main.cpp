@@ -60,7 +60,7 @@ void ResetTable() {
 
 int State(platform::Engine& engine, Arguments args) {
   if (!args.empty()) {
-    std::cerr << kUsage;
+    std::cerr << "okey-headless state: unknown argument \"" << args[0] << "\"\n" << kUsage;
     return 2;
   }
   // The scene's start writes first-run defaults: a fresh store each run.
