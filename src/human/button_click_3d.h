@@ -47,9 +47,6 @@ class ButtonClick3D : public platform::Component {
   void AddBackLst(Stone* ago);
   // Finds again, 0.3 s later, which rack stones can be laid off now.
   void AddStoneToUseful();
-  // Hides the take-back button on a table that has one (the arranging and
-  // deal tables of the tests and the headless deal have no panels).
-  void CloseTakeBack();
 
   // The take-back button: the newest recorded stone that still lies in a
   // run or set goes back to the rack.

@@ -45,12 +45,6 @@ void ButtonClick3D::AddBackLst(Stone* ago) {
   });
 }
 
-void ButtonClick3D::CloseTakeBack() {
-  platform::Guard([&] {
-    if (ButtonControl* control = ButtonControl::buttonControl) control->TakeBackBtnClose();
-  });
-}
-
 void ButtonClick3D::ClearBackLst() {
   platform::Guard([&] { takeBackLst.Clear(); });
 }

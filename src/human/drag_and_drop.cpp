@@ -83,9 +83,8 @@ void DragAndDrop::StartDragAndDrop() {
       }
     }
     ButtonClick3D& buttons = The(ButtonClick3D::buttonClick3D);
-    buttons.takeBackLst.Clear();
+    buttons.ClearBackLst();
     buttons.usefulLst.Clear();
-    buttons.CloseTakeBack();
     // A table dealt without its panels (the headless deal) has no take-back
     // button to close.
     if (ButtonControl* control = ButtonControl::buttonControl) {

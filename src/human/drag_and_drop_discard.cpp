@@ -102,8 +102,7 @@ void DragAndDrop::LeaveItDiscarded() {
       ButtonClick3D& buttons = The(ButtonClick3D::buttonClick3D);
       buttons.AddStoneToUseful();
       The(ButtonControl::buttonControl).TakeBackBtnClose();
-      buttons.takeBackLst.Clear();
-      buttons.CloseTakeBack();
+      buttons.ClearBackLst();
     }
     DuePrompts();
     goDiscarded = nullptr;
