@@ -16,8 +16,10 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/parse.h"
+#include "platform/desktop/desktop_dialogs.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/services/local_services.h"
+#include "platform/services/application.h"
 #include "platform/store/player_prefs.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_raycast.h"
@@ -31,6 +33,7 @@
 #include "services/remote_values.h"
 #include "table/stone_manager.h"
 #include "table/way_points.h"
+#include "ui/desktop_forms.h"
 
 namespace {
 
@@ -248,6 +251,10 @@ int main(int argc, char** argv) {
   } else if (!window.ok()) {
     std::cerr << "okey: " << window.error() << '\n';
   } else {
+    okey::InstallDesktopForms({.openLink = platform::Application::LaunchWithDesktopOpener,
+                               .copyText = platform::desktop::CopyToClipboard,
+                               .askStars = platform::desktop::AskStars,
+                               .reviewsFile = preferences->file().parent_path() / "reviews.jsonl"});
     okey::RegisterDrawnGameScenes(engine);
     if (options.newMatch) {
       // Straight to the table, started now, so the match has its components.
@@ -266,6 +273,7 @@ int main(int argc, char** argv) {
     }
     if (errors.failed()) result = 1;
   }
+  okey::UninstallDesktopForms();
   platform::SetErrorSink(nullptr);
   platform::PlayerPrefs::Install(nullptr);
   return result;

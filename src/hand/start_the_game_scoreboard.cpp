@@ -11,6 +11,7 @@
 #include "platform/core/guard.h"
 #include "platform/store/player_prefs.h"
 #include "platform/ui/image.h"
+#include "ui/avatars.h"
 #include "ui/button_control.h"
 
 namespace okey {
@@ -75,7 +76,7 @@ void StartTheGame::SetAvatar() {
   platform::Guard([&] {
     const ButtonControl& pictures = The(ButtonControl::buttonControl);
     for (int seat = 1; seat <= kSeats; ++seat) {
-      const int k = PlayerPrefs::GetInt(KeysOfSeat(seat).avatar);
+      const int k = StoredAvatarOfSeat(seat);
       PartOf<platform::Image>(pAvatarAnim[seat]).sprite = pictures.spLst[k];
       PartOf<platform::Animator>(pAvatarAnim[seat]).SetRuntimeAnimatorController(pictures.animLst[k]);
     }

@@ -75,6 +75,16 @@ class DragAndDrop : public platform::Component {
   // Gives every okey on the rack what it stands for in its group.
   void ChangeOkName();
   void ChangeOkName1(StoneList& lst);
+
+  // ---- The review and other-games prompts: drag_and_drop_prompts.cpp ----
+  // Asks the store for its review flow and launches it.
+  platform::Routine enumerator();
+  // True unless all six of the maker's other games are installed; false,
+  // and nothing reported, where no package manager can be asked.
+  bool IsPackageInstalled();
+  // How many of the six the last count found.
+  int otherCnt = 0;
+
   // Snaps the rack's stones to whole x, scores its valid groups.
   void PerCount();
   void TwinCount();

@@ -8,6 +8,7 @@
 #include "scenes/loading_scene.h"
 #include "scenes/match_flow_scene.h"
 #include "scenes/rack_buttons_scene.h"
+#include "scenes/settings_window_scene.h"
 #include "scenes/splash_scene.h"
 #include "scenes/table_looks.h"
 #include "scenes/table_scene.h"
@@ -31,6 +32,7 @@ void BuildGameScene(platform::Scene& scene) {
   AddComputerSeats(scene);
   AddGamePanels(scene);
   AddMatchFlow(scene);
+  AddSettingsWindow(scene);
 }
 
 void RegisterGameScenes(platform::Engine& engine) {

@@ -78,23 +78,11 @@ void AddCounter(Scene& scene, GameObject& canvas, const std::string& name, const
 
 }  // namespace
 
-void RackButtonsLanguage::Start() {
-  platform::Guard([&] {
-    const bool turkish = IsTurkish();
-    Scene& scene = gameObject().scene();
-    for (const RackButton& button : kButtons) {
-      Existing(scene, button.name).SetActive(turkish);
-      Existing(scene, std::string(button.name) + "1").SetActive(!turkish);
-    }
-  });
-}
-
 void AddRackButtons(Scene& scene) {
   for (const RackButton& button : kButtons) {
     AddButton(scene, button, button.name, button.turkish);
     AddButton(scene, button, std::string(button.name) + "1", button.english);
   }
-  scene.CreateObject("RackButtonsLanguage").AddComponent<RackButtonsLanguage>();
   DragAndDrop& hand = The(Existing(scene, "DragAndDrop").GetComponent<DragAndDrop>());
   GameObject& canvas = CanvasOf(scene, kTableCanvas);
   AddCounter(scene, canvas, "perCount", kPointsCounter, hand.perCountTxt, hand.perCountBg, hand.redSp);

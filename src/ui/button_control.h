@@ -8,8 +8,10 @@
 #include "platform/core/game_object.h"
 #include "platform/core/routine.h"
 #include "platform/core/tween.h"
+#include "platform/services/datetime.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "table/numbered.h"
 
 namespace okey {
 
@@ -50,6 +52,68 @@ class ButtonControl : public platform::Component {
   int p1 = 0;
   float cntFloat1 = 0;
 
+  // ---- The settings window: button_control_settings.cpp ----
+  // The five pages; while the window shows, exactly one is active.
+  platform::GameObject* settingsPnl1 = nullptr;
+  platform::GameObject* namesPnl = nullptr;
+  platform::GameObject* rulesPnl = nullptr;
+  platform::GameObject* howToPlayPnl = nullptr;
+  platform::GameObject* statisticsPnl = nullptr;
+  // Their tab buttons, whose sprite shows the selected one.
+  platform::Image* settingsBtn = nullptr;
+  platform::Image* namesBtn = nullptr;
+  platform::Image* rulesBtn = nullptr;
+  platform::Image* howPlayBtn = nullptr;
+  platform::Image* statisticsBtn = nullptr;
+  // Tab sprites: 0 and 3 the settings tab unselected and selected, 1 and 4
+  // any other tab.
+  platform::List<platform::Sprite> spBtnLst;
+  // The names page's avatars, as the avatar buttons change them.
+  Numbered<platform::GameObject*, 1, 4> avatar{};
+  // The how-to-play pager: of the sub-pages howToPlayPnl1 .. 7, cnt + 1 is
+  // shown; x is the resting x
+  // of the sub-page sliding in.
+  Numbered<platform::GameObject*, 1, 7> howToPlayPnls{};
+  int cnt = 0;
+  float x = 0;
+
+  void settingsBtn1Click();
+  void settingsBtnClick();
+  void namesBtnClick();
+  void rulesBtnClick();
+  void howPlayBtnClick();
+  void statisticsBtnClick();
+  void PrivacyPolicyClick();
+  void TermsClick();
+  // The avatar buttons of seat 1 to 4 (nextBtn1Click .. previousBtn4Click).
+  void nextAvatarBtnClick(int seat);
+  void previousAvatarBtnClick(int seat);
+  // The pager's buttons; a press while a sub-page slides in only clicks.
+  void nextBtnClick();
+  void previousBtnClick();
+  void ClickDone() { click = false; }
+  void soundBtnClick();
+  // The click of every handler: buttonAS at `volume` while "sound" is 1.
+  void PlayClick();
+
+  // ---- The share and other-games prompts: button_control_prompts.cpp ----
+  // When "Later" was pressed on the share panel, and a day after.
+  platform::DateTime dt1;
+  platform::DateTime dt2;
+
+  void RateTheGameBtnClick();
+  void LaterRateTheGameBtnClick();
+  void CloseGiveUsRatePnlBtnClick();
+  void otherOurGamesBtnClick();
+  // Row 1 to 6 of the other-games panel opens its game's store page.
+  void OtherOurGamesPnlGameBtnClick(int row);
+  void CloseOurGamesPnlBtnClick();
+  // Hands `lnk` to other applications at the end of the frame; a failure
+  // there is dropped.
+  platform::Routine ShareAndroidText(std::string lnk);
+
+  // The table's new-game and redeal controls.
+
   // The table's new-game and redeal controls; the ones ending in 1 skip
   // the click sound.
   void startNewGameBtnClick();
@@ -78,13 +142,22 @@ class ButtonControl : public platform::Component {
   void GoldCountCounter();
 
  private:
-  void PlayClick();
   platform::Routine WaitThenBackToBets();
   platform::Routine WaitThenRedeal();
   // The daily gold: the panel's total counts from cntFloat1 to `target`.
   void CountPanelGoldTo(int target);
   platform::Routine CountTheBonus(int from);
   static float WaitBeforeFlow();
+  // Gives `tab` its selected sprite and the others their unselected ones
+  // (all unselected for none); ShowTab also makes `page` the active page.
+  void MarkTab(const platform::Image* tab);
+  void ShowTab(platform::GameObject* page, platform::Image* tab);
+  void SlideIn(int subPage);
+  // True while a sub-page slides in; frees a latch left by a slide that
+  // was killed before its end.
+  bool PagerBusy();
+  platform::TweenPtr slide_;
+  platform::RectTransform* sliding_ = nullptr;
 };
 
 }  // namespace okey

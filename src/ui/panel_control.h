@@ -132,6 +132,30 @@ class PanelControl : public platform::Component {
   void OpenGiveGoldDailyPnlPnl();
   void CloseGiveGoldDailyPnlPnl();
 
+  // ---- The share and other-games prompts: panel_control_prompts.cpp ----
+  // The share panel: its message, the share button's caption and the
+  // caption of its "Later" button.
+  platform::GameObject* giveUsRatePnl = nullptr;
+  platform::Text* giveUsRatePnlTxt = nullptr;
+  platform::Text* giveUsRatePnlBtnTxt = nullptr;
+  platform::Text* giveUsRatePnlBtnTxt1 = nullptr;
+  // The other-games panel: the question, its "Later" and "Never ask"
+  // captions, and the six game rows (rivolka .. tremvik) with their
+  // captions (rivolkaBtnTxt .. TremvikBtnTxt), in the order of the games.
+  platform::GameObject* otherOurGamesPnl = nullptr;
+  platform::Text* otherOurGamesPnlTxt = nullptr;
+  platform::Text* suggestionLaterTxt = nullptr;
+  platform::Text* suggestionNeverTxt = nullptr;
+  Numbered<platform::GameObject*, 1, 6> otherGameBtn{};
+  Numbered<platform::Text*, 1, 6> otherGameBtnTxt{};
+
+  void OpenGiveUsRatePnl();
+  void CloseGiveUsRatePnl();
+  void OpenOtherOurGamesPnl();
+  void CloseOtherOurGamesPnl();
+  // On Android, marks the rows of the installed games.
+  void IsPackageInstalled();
+
  private:
   // The panel's scale tween to shown or hidden; it replaces the panel's
   // earlier one, so a panel closed during a longer opening stays closed.

@@ -25,6 +25,8 @@
 #include "platform/desktop/desktop_window.h"
 #include "platform/desktop/font_cache.h"
 #include "platform/headless/headless_runner.h"
+#include "platform/services/application.h"
+#include "platform/services/package_manager.h"
 #include "platform/store/memory_preferences.h"
 #include "platform/store/player_prefs.h"
 #include "platform/ui/text.h"
@@ -47,7 +49,26 @@ const std::set<std::string> kWrittenElsewhere = {
     "adsPnlTxt2",  // a second offer line, emptied at every opening
     // the scene captions
     "pauseTxt", "pauseTxt2", "playBtnTxt", "stonesAreGoneTxt", "reDistributionBtnTxt", "newAGameBtnTxt",
+    // the settings window's saved messages, and the how-to-play lines left
+    // empty on purpose
+    "messageTxt", "messageTxt1", "howToPlayTxt20", "howToPlayTxt24", "howToPlayTxt28",
 };
+
+// The settings window opened by the menu's button, then on `tab`.
+void OpenSettingsOn(void (ButtonControl::*tab)()) {
+  ButtonControl::buttonControl->settingsBtn1Click();
+  (ButtonControl::buttonControl->*tab)();
+}
+
+// The how-to-play page on sub-page k.
+void OpenHowToPlayOn(int k) {
+  OpenSettingsOn(&ButtonControl::howPlayBtnClick);
+  ButtonControl& buttons = *ButtonControl::buttonControl;
+  while (buttons.cnt + 1 != k) {
+    buttons.ClickDone();
+    buttons.nextBtnClick();
+  }
+}
 
 struct Opening {
   const char* name;
@@ -87,6 +108,31 @@ const std::vector<Opening>& Openings() {
       {"loading", [](PanelControl& p) { p.OpenLoadingPnl(); }, [](PanelControl& p) { return p.loadingPnl; }},
       {"stones-gone", [](PanelControl& p) { p.OpenContinueOrNewGamePnl(2); },
        [](PanelControl& p) { return p.continueOrNewGamePnl; }},
+      {"settings", [](PanelControl&) { OpenSettingsOn(&ButtonControl::settingsBtnClick); },
+       [](PanelControl& p) { return p.settingsPnl; }},
+      {"names", [](PanelControl&) { OpenSettingsOn(&ButtonControl::namesBtnClick); },
+       [](PanelControl& p) { return p.settingsPnl; }},
+      {"rules", [](PanelControl&) { OpenSettingsOn(&ButtonControl::rulesBtnClick); },
+       [](PanelControl& p) { return p.settingsPnl; }},
+      {"how-to-play-1", [](PanelControl&) { OpenHowToPlayOn(1); }, [](PanelControl& p) { return p.settingsPnl; }},
+      {"how-to-play-2", [](PanelControl&) { OpenHowToPlayOn(2); }, [](PanelControl& p) { return p.settingsPnl; }},
+      {"how-to-play-3", [](PanelControl&) { OpenHowToPlayOn(3); }, [](PanelControl& p) { return p.settingsPnl; }},
+      {"how-to-play-4", [](PanelControl&) { OpenHowToPlayOn(4); }, [](PanelControl& p) { return p.settingsPnl; }},
+      {"how-to-play-5", [](PanelControl&) { OpenHowToPlayOn(5); }, [](PanelControl& p) { return p.settingsPnl; }},
+      {"how-to-play-6", [](PanelControl&) { OpenHowToPlayOn(6); }, [](PanelControl& p) { return p.settingsPnl; }},
+      {"how-to-play-7", [](PanelControl&) { OpenHowToPlayOn(7); }, [](PanelControl& p) { return p.settingsPnl; }},
+      {"statistics", [](PanelControl&) { OpenSettingsOn(&ButtonControl::statisticsBtnClick); },
+       [](PanelControl& p) { return p.settingsPnl; }},
+      {"share", [](PanelControl& p) { p.OpenGiveUsRatePnl(); }, [](PanelControl& p) { return p.giveUsRatePnl; }},
+      {"other-games",
+       [](PanelControl& p) {
+         // As on a phone with two of the games installed.
+         platform::Application::SetPlatform("Android");
+         platform::PackageManager::SetInstalledApplications({"com.tezvora.sendrup", "com.tezvora"});
+         p.OpenOtherOurGamesPnl();
+         platform::Application::SetPlatform("Linux");
+       },
+       [](PanelControl& p) { return p.otherOurGamesPnl; }},
   };
   return openings;
 }

@@ -69,12 +69,18 @@ class Input {
   TouchDriver driver_;
 };
 
-// The size of the window (or the headless screen) in pixels.
+enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
+
+// The size of the window (or the headless screen) in pixels, and how the
+// device holds it. A desktop window does not turn: the orientation is kept
+// for the game to ask and set (screen_orientation.cpp).
 class Screen {
  public:
   static int width();
   static int height();
   static void SetSize(int width, int height);
+  static ScreenOrientation orientation();
+  static void SetOrientation(ScreenOrientation orientation);
 };
 
 }  // namespace platform

@@ -19,6 +19,7 @@
 #include "platform/desktop/ui_painter.h"
 #include "platform/services/application.h"
 #include "platform/services/overlay.h"
+#include "platform/services/notice.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/ui_raycast.h"
 
@@ -257,6 +258,7 @@ void DesktopWindow::Draw() {
     ClearScreen(sdl_->renderer);
   }
   if (Overlay* overlay = Overlays::Top()) sdl_->ui->Paint(overlay->scene());
+  sdl_->ui->PaintNotice(Notice::current());
   sdl_->fonts->EndFrame();
 }
 

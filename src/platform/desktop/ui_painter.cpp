@@ -157,6 +157,20 @@ void UiPainter::PaintElement(const GameObject& object, const UiRect& rect) {
   }
 }
 
+void UiPainter::PaintNotice(const std::string& text) {
+  if (text.empty()) return;
+  const Engine& engine = Engine::Current();
+  const float width = static_cast<float>(engine.screenWidth());
+  const float height = static_cast<float>(engine.screenHeight());
+  const float line = std::max(18.0f, height * 0.03f);
+  const SDL_FRect band{width * 0.1f, height * 0.78f, width * 0.8f, line * 3.2f};
+  Fill(renderer_, band, {10, 14, 20, 225});
+  SDL_SetRenderDrawColor(renderer_, 255, 214, 77, 255);
+  SDL_RenderDrawRectF(renderer_, &band);
+  const SDL_FRect inner{band.x + line, band.y, band.w - 2 * line, band.h};
+  PaintText(text, static_cast<int>(line), {255, 255, 255, 255}, TextAnchor::MiddleCenter, inner);
+}
+
 bool UiTakesTouch(const Scene& scene, Vector2 screenPoint) {
   for (const UiElement& element : UiDrawOrder(scene)) {
     if (!element.screen.Contains(screenPoint)) continue;

@@ -30,6 +30,8 @@ class UiPainter {
   // Where the mouse holds a press on the interface (screen pixels from the
   // bottom left), or none.
   void SetPressPoint(std::optional<Vector2> point) { pressPoint_ = point; }
+  // The platform's notice on a dark band near the bottom, over everything.
+  void PaintNotice(const std::string& text);
 
  private:
   void PaintElement(const GameObject& object, const UiRect& rect);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/core/component.h"
+
+namespace okey {
+
+// Holds the screen in landscape-left for as long as its scene lives.
+class SetOrientation : public platform::Component {
+ public:
+  void Start() override;
+  void FixedUpdate() override;
+};
+
+}  // namespace okey
