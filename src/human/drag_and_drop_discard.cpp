@@ -110,12 +110,23 @@ void DragAndDrop::LeaveItDiscarded() {
 }
 
 // Each prompt is due once its key equals the count of finished matches,
-// and is then put off by its own number of matches.
+// and is then put off by its own number of matches. The review and the
+// share are a phone's; the other games wait for one of them missing.
 void DragAndDrop::DuePrompts() {
   const int games = PlayerPrefs::GetInt("gameCount");
-  if (PlayerPrefs::GetInt("showRatePanel") == games) PlayerPrefs::SetInt("showRatePanel", games + 2);
-  if (PlayerPrefs::GetInt("showSharePanel") == games) PlayerPrefs::SetInt("showSharePanel", games + 4);
-  if (PlayerPrefs::GetInt("showOtherPanel") == games) PlayerPrefs::SetInt("showOtherPanel", games + 6);
+  const bool android = platform::Application::isAndroid();
+  if (PlayerPrefs::GetInt("showRatePanel") == games) {
+    PlayerPrefs::SetInt("showRatePanel", games + 2);
+    if (android) StartCoroutine(enumerator());
+  }
+  if (PlayerPrefs::GetInt("showSharePanel") == games) {
+    PlayerPrefs::SetInt("showSharePanel", games + 4);
+    if (android) The(PanelControl::panelControl).OpenGiveUsRatePnl();
+  }
+  if (PlayerPrefs::GetInt("showOtherPanel") == games) {
+    PlayerPrefs::SetInt("showOtherPanel", games + 6);
+    if (IsPackageInstalled()) The(PanelControl::panelControl).OpenOtherOurGamesPnl();
+  }
 }
 
 void DragAndDrop::LeaveItDiscarded1() {

@@ -5,6 +5,7 @@
 #include "platform/core/scene.h"
 #include "scenes/table_looks.h"
 #include "ui/launch_scenes.h"
+#include "ui/set_orientation.h"
 
 namespace okey {
 
@@ -26,6 +27,7 @@ void BuildSplashScene(platform::Scene& scene) {
   look.faceTextColor = kOkeyMarkColour;
 
   scene.CreateObject("LaunchScenes").AddComponent<LaunchScenes>().icon1 = &icon;
+  scene.CreateObject("SetOrientation").AddComponent<SetOrientation>();
 }
 
 }  // namespace okey

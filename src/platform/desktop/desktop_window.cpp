@@ -47,6 +47,18 @@ InputField* FocusedField(const Scene& scene) {
   return nullptr;
 }
 
+// The shown field after `after` in drawing order, round to the first.
+InputField* NextShownField(const Scene& scene, const InputField* after) {
+  std::vector<InputField*> shown;
+  for (const UiElement& element : UiDrawOrder(scene)) {
+    auto* field = element.rect->gameObject().GetComponent<InputField>();
+    if (field && field->IsInteractable()) shown.push_back(field);
+  }
+  if (shown.empty()) return nullptr;
+  const auto at = std::find(shown.begin(), shown.end(), after);
+  return at == shown.end() || at + 1 == shown.end() ? shown.front() : *(at + 1);
+}
+
 }  // namespace
 
 struct DesktopWindow::Sdl {
@@ -196,6 +208,13 @@ void DesktopWindow::HandleKey(int key) {
   Scene* scene = engine_.activeScene();
   InputField* field = scene ? FocusedField(*scene) : nullptr;
   if (!field) return;
+  // Tab goes on to the next field on view, as the name fields are filled
+  // one after the other.
+  if (key == SDLK_TAB) {
+    field->EndEdit();
+    if (InputField* next = NextShownField(*scene, field)) next->Click();
+    return;
+  }
   if (key == SDLK_BACKSPACE) field->Backspace();
   if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) {
     field->EndEdit();
