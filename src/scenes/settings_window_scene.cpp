@@ -147,7 +147,7 @@ void AddNamesPage(Scene& scene, SettingsControl& settings, ButtonControl& button
 
 void AddRulesPage(Scene& scene, SettingsControl& settings, GameObject& page) {
   for (int line = 1; line <= 9; ++line) {
-    const float y = 345.0f - 86.0f * static_cast<float>(line - 1);
+    const float y = 340.0f - 84.0f * static_cast<float>(line - 1);
     platform::Text& text = Line(scene, "rulesTxt" + std::to_string(line), page, {{0.0f, y}, {1420.0f, 82.0f}}, 30);
     if (line == 1 || line == 8) text.color = kHeading;
     settings.rulesTxt[line] = &text;
@@ -227,7 +227,7 @@ void AddTabs(Scene& scene, ButtonControl& buttons, GameObject& window) {
     buttons.*tab.image = button.GetComponent<platform::Image>();
   }
   // Unselected and selected tabs; index 2 is unused.
-  for (const char* sprite : {"tabSettings", "tabOther", "tabUnused", "tabSettingsSelected", "tabOtherSelected"}) {
+  for (const char* sprite : {"tabClosed", "tabClosed", "tabUnused", "tabCurrent", "tabCurrent"}) {
     buttons.spBtnLst.Add({sprite});
   }
 }

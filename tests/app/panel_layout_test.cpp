@@ -37,6 +37,7 @@
 #include "services/admob_manager.h"
 #include "ui/button_control.h"
 #include "ui/panel_control.h"
+#include "ui/text_language.h"
 
 namespace okey {
 namespace {
@@ -54,8 +55,10 @@ const std::set<std::string> kWrittenElsewhere = {
     "messageTxt", "messageTxt1", "howToPlayTxt20", "howToPlayTxt24", "howToPlayTxt28",
 };
 
-// The settings window opened by the menu's button, then on `tab`.
+// The settings window opened by the menu's button, then on `tab`; its tabs'
+// captions in the language as a start of the scene writes them.
 void OpenSettingsOn(void (ButtonControl::*tab)()) {
+  platform::Engine::Current().activeScene()->Find("TextLanguage")->GetComponent<TextLanguage>()->SetIt();
   ButtonControl::buttonControl->settingsBtn1Click();
   (ButtonControl::buttonControl->*tab)();
 }

@@ -156,7 +156,7 @@ TEST_F(SettingsPageTest, TheWindowAlwaysOpensOnTheSettingsPage) {
   buttons().statisticsBtnClick();
   EXPECT_TRUE(buttons().statisticsPnl->activeSelf());
   EXPECT_FALSE(buttons().settingsPnl1->activeSelf());
-  EXPECT_EQ(buttons().statisticsBtn->sprite.name, "tabOtherSelected");
+  EXPECT_EQ(buttons().statisticsBtn->sprite, buttons().spBtnLst[4]);
   panels().CloseSettingsPnl();
   runner.Advance(0.3);
   EXPECT_FALSE(panels().openPnl);
@@ -167,8 +167,8 @@ TEST_F(SettingsPageTest, TheWindowAlwaysOpensOnTheSettingsPage) {
   for (platform::GameObject* page : {buttons().namesPnl, buttons().rulesPnl, buttons().howToPlayPnl, buttons().statisticsPnl}) {
     EXPECT_FALSE(page->activeSelf()) << page->name;
   }
-  EXPECT_EQ(buttons().settingsBtn->sprite.name, "tabSettingsSelected");
-  EXPECT_EQ(buttons().statisticsBtn->sprite.name, "tabOther");
+  EXPECT_EQ(buttons().settingsBtn->sprite, buttons().spBtnLst[3]);
+  EXPECT_EQ(buttons().statisticsBtn->sprite, buttons().spBtnLst[1]);
 }
 
 TEST_F(SettingsPageTest, ALinkOpensItsPageAndLeavesEveryTabUnselected) {
@@ -181,8 +181,8 @@ TEST_F(SettingsPageTest, ALinkOpensItsPageAndLeavesEveryTabUnselected) {
   EXPECT_TRUE(opened[0].ends_with("/view/lurvanta-privacy/ana-sayfa")) << opened[0];
   EXPECT_TRUE(opened[1].ends_with("/view/lurvanta-terms/ana-sayfa")) << opened[1];
   EXPECT_TRUE(buttons().settingsPnl1->activeSelf());
-  EXPECT_EQ(buttons().settingsBtn->sprite.name, "tabSettings");
-  EXPECT_EQ(buttons().namesBtn->sprite.name, "tabOther");
+  EXPECT_EQ(buttons().settingsBtn->sprite, buttons().spBtnLst[0]);
+  EXPECT_EQ(buttons().namesBtn->sprite, buttons().spBtnLst[1]);
 }
 
 TEST_F(SettingsPageTest, CaptionsAndLabelsFollowTheLanguage) {
