@@ -255,8 +255,10 @@ Art ArtLibrary::Draw(const ArtRequest& r) {
     if (mark) RenderInto(mark->handle, picture.cr, (w - h * 0.26) / 2, h * 0.63, h * 0.26, h * 0.26);
   }
   const std::vector<std::uint32_t> pixels = StraightPixels(picture.surface, textureW, textureH);
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, textureW, textureH);
+  // An opaque picture takes the window's own layout of pixels (the same
+  // bytes without alpha), so that drawing it is a plain copy.
+  const Uint32 format = r.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, textureW, textureH);
   if (!texture) return {};
   SDL_UpdateTexture(texture, nullptr, pixels.data(), textureW * 4);
   SDL_SetTextureBlendMode(texture, r.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

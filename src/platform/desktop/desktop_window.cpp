@@ -106,6 +106,10 @@ DesktopWindow::DesktopWindow(Engine& engine, WindowOptions options)
     return;
   }
   SDL_SetWindowMinimumSize(sdl_->window, 640, 360);
+  // Software drawing goes straight to the window's own pixels; SDL would
+  // otherwise show them through an OpenGL texture, at several times the cost
+  // of drawing them.
+  if (options_.softwareRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const Uint32 rendererFlags = options_.softwareRenderer ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
   sdl_->renderer = SDL_CreateRenderer(sdl_->window, -1, rendererFlags);
   if (!sdl_->renderer) sdl_->renderer = SDL_CreateRenderer(sdl_->window, -1, SDL_RENDERER_SOFTWARE);

@@ -7,6 +7,7 @@
 #include "platform/core/camera.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/desktop/draw_colour.h"
 
 namespace platform::desktop {
 namespace {
@@ -24,7 +25,7 @@ float TurnWidth(const Transform& transform) {
 }
 
 void FillRect(SDL_Renderer* renderer, const SDL_FRect& rect, Rgb color) {
-  SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+  SetDrawColour(renderer, color);
   SDL_RenderFillRectF(renderer, &rect);
 }
 
@@ -132,7 +133,7 @@ void ScenePainter::PaintFlat(const Tile& tile) {
   const Look& look = *tile.look;
   FillRect(renderer_, tile.rect, tile.showsBack ? look.back : look.fill);
   if (look.outline.a > 0) {
-    SDL_SetRenderDrawColor(renderer_, look.outline.r, look.outline.g, look.outline.b, look.outline.a);
+    SetDrawColour(renderer_, look.outline);
     SDL_RenderDrawRectF(renderer_, &tile.rect);
   }
   if (tile.showsBack) return;

@@ -6,6 +6,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/desktop/draw_colour.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
@@ -41,7 +42,7 @@ Rgb SpriteColour(const std::string& sprite, float alpha) {
 }
 
 void Fill(SDL_Renderer* renderer, const SDL_FRect& rect, Rgb c) {
-  SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+  SetDrawColour(renderer, c);
   SDL_RenderFillRectF(renderer, &rect);
 }
 
