@@ -10,11 +10,26 @@ GameObject::GameObject(Scene& scene, int id, std::string objectName)
 
 GameObject::~GameObject() = default;
 
+namespace {
+// Starts above every object's "never checked" mark of 0.
+std::uint64_t hierarchyGeneration = 1;
+}  // namespace
+
+void GameObject::HierarchyChanged() { ++hierarchyGeneration; }
+
+void GameObject::SetActive(bool active) {
+  if (active_ == active) return;
+  active_ = active;
+  HierarchyChanged();
+}
+
 bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t; t = t->parent()) {
-    if (!t->gameObject().active_) return false;
+  if (activeCheckedAt_ != hierarchyGeneration) {
+    const Transform* parent = transform_.parent();
+    activeInHierarchy_ = active_ && (parent == nullptr || parent->gameObject().activeInHierarchy());
+    activeCheckedAt_ = hierarchyGeneration;
   }
-  return true;
+  return activeInHierarchy_;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

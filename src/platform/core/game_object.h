@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,7 +50,9 @@ class GameObject {
 
   bool activeSelf() const { return active_; }
   bool activeInHierarchy() const;
-  void SetActive(bool active) { active_ = active; }
+  void SetActive(bool active);
+  // A parent changed somewhere: every remembered hierarchy answer is stale.
+  static void HierarchyChanged();
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
@@ -75,6 +78,10 @@ class GameObject {
   Scene* scene_;
   int id_;
   bool active_ = true;
+  // activeInHierarchy is asked for every component every frame; the answer
+  // is kept until any object's active flag or parent changes.
+  mutable std::uint64_t activeCheckedAt_ = 0;
+  mutable bool activeInHierarchy_ = true;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };

@@ -24,17 +24,27 @@ GameObject* Scene::Find(std::string_view name) const {
   return nullptr;
 }
 
+void Scene::Register(Component& component) {
+  components_.push_back(&component);
+  fixedUpdaters_.push_back(&component);
+  updaters_.push_back(&component);
+  lateUpdaters_.push_back(&component);
+}
+
 void Scene::StartPending() {
+  if (awokenCount_ == components_.size()) return;
   starting_ = true;
-  std::vector<Component*> fresh;
-  for (Component* component : components_) {
-    if (!component->awoken_) fresh.push_back(component);
-  }
-  for (Component* component : fresh) {
+  // Components added by an Awake or a Start wait for the next frame.
+  const std::size_t from = awokenCount_;
+  const std::size_t to = components_.size();
+  awokenCount_ = to;
+  for (std::size_t i = from; i < to; ++i) {
+    Component* component = components_[i];
     component->awoken_ = true;
     Guard([component] { component->Awake(); });
   }
-  for (Component* component : fresh) {
+  for (std::size_t i = from; i < to; ++i) {
+    Component* component = components_[i];
     if (component->started_) continue;
     component->started_ = true;
     Guard([component] { component->Start(); });
@@ -42,30 +52,36 @@ void Scene::StartPending() {
   starting_ = false;
 }
 
-bool Scene::HasPendingStarts() const {
-  return std::any_of(components_.begin(), components_.end(), [](const Component* c) { return !c->awoken_; });
-}
+bool Scene::HasPendingStarts() const { return awokenCount_ < components_.size(); }
 
 template <class Call>
-void Scene::ForEachActive(bool Component::*overrides, Call call) {
+void Scene::ForEachActive(std::vector<Component*>& callers, bool Component::*overrides, Call call) {
   // By index: components added meanwhile wait for their Start next frame.
-  const std::size_t count = components_.size();
+  const std::size_t count = callers.size();
+  bool passedBy = false;
   for (std::size_t i = 0; i < count; ++i) {
-    Component* component = components_[i];
-    if (component->*overrides && component->started_ && component->isActiveAndEnabled()) call(*component);
+    Component* component = callers[i];
+    if (!(component->*overrides)) {
+      passedBy = true;
+      continue;
+    }
+    if (component->started_ && component->isActiveAndEnabled()) call(*component);
+  }
+  if (passedBy) {
+    std::erase_if(callers, [overrides](const Component* c) { return !(c->*overrides); });
   }
 }
 
 void Scene::RunFixedUpdate() {
-  ForEachActive(&Component::hasFixedUpdate_, [](Component& c) { Guard([&c] { c.FixedUpdate(); }); });
+  ForEachActive(fixedUpdaters_, &Component::hasFixedUpdate_, [](Component& c) { Guard([&c] { c.FixedUpdate(); }); });
 }
 
 void Scene::RunUpdate() {
-  ForEachActive(&Component::hasUpdate_, [](Component& c) { Guard([&c] { c.Update(); }); });
+  ForEachActive(updaters_, &Component::hasUpdate_, [](Component& c) { Guard([&c] { c.Update(); }); });
 }
 
 void Scene::RunLateUpdate() {
-  ForEachActive(&Component::hasLateUpdate_, [](Component& c) { Guard([&c] { c.LateUpdate(); }); });
+  ForEachActive(lateUpdaters_, &Component::hasLateUpdate_, [](Component& c) { Guard([&c] { c.LateUpdate(); }); });
 }
 
 void Scene::Unload() {

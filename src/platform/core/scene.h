@@ -43,15 +43,23 @@ class Scene {
 
  private:
   friend class GameObject;
-  void Register(Component& component) { components_.push_back(&component); }
+  void Register(Component& component);
   template <class Call>
-  void ForEachActive(bool Component::*overrides, Call call);
+  void ForEachActive(std::vector<Component*>& callers, bool Component::*overrides, Call call);
 
   int index_;
   bool unloaded_ = false;
   bool starting_ = false;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;
+  // Components before this index have had their Awake: components are only
+  // ever appended, so the fresh ones are the tail.
+  std::size_t awokenCount_ = 0;
+  // Per pass, the components that may still override it, in the order they
+  // were added; one found keeping the empty default leaves its list.
+  std::vector<Component*> fixedUpdaters_;
+  std::vector<Component*> updaters_;
+  std::vector<Component*> lateUpdaters_;
 };
 
 }  // namespace platform

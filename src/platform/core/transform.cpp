@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/game_object.h"
+
 namespace platform {
 
 Vector3 Transform::position() const {
@@ -49,6 +51,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  GameObject::HierarchyChanged();
   if (keepWorld) {
     SetPosition(world);
     SetEulerAngles(worldEuler);
