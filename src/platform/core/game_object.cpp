@@ -32,6 +32,12 @@ bool GameObject::activeInHierarchy() const {
   return activeInHierarchy_;
 }
 
+void GameObject::MarkPerFrameHooks(Component& component, bool update, bool fixedUpdate, bool lateUpdate) {
+  component.hasUpdate_ = update;
+  component.hasFixedUpdate_ = fixedUpdate;
+  component.hasLateUpdate_ = lateUpdate;
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   Component* raw = component.get();

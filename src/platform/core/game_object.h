@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/transform.h"
@@ -58,6 +59,8 @@ class GameObject {
   T& AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
+    MarkPerFrameHooks(ref, OverridesHook<T>(&T::Update), OverridesHook<T>(&T::FixedUpdate),
+                      OverridesHook<T>(&T::LateUpdate));
     Attach(std::move(component));
     return ref;
   }
@@ -73,6 +76,13 @@ class GameObject {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
  private:
+  // A hook that T only inherits from Component is the empty default: the
+  // frame loop need never visit it for that pass.
+  template <class T, class Owner>
+  static constexpr bool OverridesHook(void (Owner::*)()) {
+    return !std::is_same_v<Owner, Component>;
+  }
+  static void MarkPerFrameHooks(Component& component, bool update, bool fixedUpdate, bool lateUpdate);
   void Attach(std::unique_ptr<Component> component);
 
   Scene* scene_;

@@ -26,9 +26,9 @@ GameObject* Scene::Find(std::string_view name) const {
 
 void Scene::Register(Component& component) {
   components_.push_back(&component);
-  fixedUpdaters_.push_back(&component);
-  updaters_.push_back(&component);
-  lateUpdaters_.push_back(&component);
+  if (component.hasFixedUpdate_) fixedUpdaters_.push_back(&component);
+  if (component.hasUpdate_) updaters_.push_back(&component);
+  if (component.hasLateUpdate_) lateUpdaters_.push_back(&component);
 }
 
 void Scene::StartPending() {
