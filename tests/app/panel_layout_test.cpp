@@ -155,13 +155,38 @@ bool Overlap(const UiRect& a, const UiRect& b) {
 struct Screen {
   int width;
   int height;
+  bool turkish;
 };
 
-void PrintTo(const Screen& s, std::ostream* os) { *os << s.width << "x" << s.height; }
+// The system language the scene reads when it starts, for the captions it
+// writes once then.
+class SystemLanguage {
+ public:
+  explicit SystemLanguage(bool turkish) {
+    if (const char* was = std::getenv("LC_ALL")) was_ = was;
+    ::setenv("LC_ALL", turkish ? "tr_TR.UTF-8" : "C", 1);
+  }
+  ~SystemLanguage() {
+    if (was_) {
+      ::setenv("LC_ALL", was_->c_str(), 1);
+    } else {
+      ::unsetenv("LC_ALL");
+    }
+  }
+  SystemLanguage(const SystemLanguage&) = delete;
+  SystemLanguage& operator=(const SystemLanguage&) = delete;
+
+ private:
+  std::optional<std::string> was_;
+};
+
+void PrintTo(const Screen& s, std::ostream* os) {
+  *os << s.width << "x" << s.height << (s.turkish ? " Turkish" : " English");
+}
 
 class PanelLayoutTest : public ::testing::TestWithParam<Screen> {
  protected:
-  PanelLayoutTest() {
+  PanelLayoutTest() : language_(GetParam().turkish) {
     platform::PlayerPrefs::Install(&store_);
     engine_.SetScreenSize(GetParam().width, GetParam().height);
     RegisterGameScenes(engine_);
@@ -224,6 +249,7 @@ class PanelLayoutTest : public ::testing::TestWithParam<Screen> {
     }
   }
 
+  SystemLanguage language_;
   platform::MemoryPreferences store_;
   platform::Engine engine_{7};
   platform::HeadlessRunner runner_{engine_};
@@ -237,9 +263,10 @@ TEST_P(PanelLayoutTest, EveryPanelShowsAllItsCaptionsWholeAndApart) {
   ASSERT_NE(renderer_, nullptr) << SDL_GetError();
   ASSERT_TRUE(fonts_->ok()) << "no font found";
   PanelControl& panels = *PanelControl::panelControl;
-  for (const char* language : {"Turkish", "English"}) {
+  const char* language = GetParam().turkish ? "Turkish" : "English";
+  ASSERT_EQ(platform::PlayerPrefs::GetString("Language"), language);
+  {
     for (const Opening& opening : Openings()) {
-      platform::PlayerPrefs::SetString("Language", language);
       opening.open(panels);
       runner_.Advance(3.0);
       const std::string what = std::string(opening.name) + " in " + language;
@@ -263,16 +290,19 @@ TEST_P(PanelLayoutTest, EveryPanelShowsAllItsCaptionsWholeAndApart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenShapes, PanelLayoutTest,
-                         ::testing::Values(Screen{1920, 1080}, Screen{1440, 1080}, Screen{2520, 1080}));
+                         ::testing::Values(Screen{1920, 1080, true}, Screen{1920, 1080, false},
+                                           Screen{1440, 1080, true}, Screen{1440, 1080, false},
+                                           Screen{2520, 1080, true}, Screen{2520, 1080, false}));
 
 // Draws each panel of the table in the window, in both languages, into
 // OKEY_PANEL_SHOTS/<panel>-<language>.png.
 TEST(PanelShots, DrawEveryPanelWhenAskedTo) {
   const char* dir = std::getenv("OKEY_PANEL_SHOTS");
   if (dir == nullptr) GTEST_SKIP() << "set OKEY_PANEL_SHOTS to a directory to draw the panels";
-  platform::MemoryPreferences store;
-  platform::PlayerPrefs::Install(&store);
-  {
+  for (const bool turkish : {true, false}) {
+    const SystemLanguage language(turkish);
+    platform::MemoryPreferences store;
+    platform::PlayerPrefs::Install(&store);
     platform::Engine engine(7);
     platform::desktop::WindowOptions options;
     options.width = 1600;
@@ -280,32 +310,32 @@ TEST(PanelShots, DrawEveryPanelWhenAskedTo) {
     options.softwareRenderer = true;
     options.hidden = true;
     options.sound = false;
-    platform::desktop::DesktopWindow window(engine, options);
-    ASSERT_TRUE(window.ok()) << window.error();
-    RegisterDrawnGameScenes(engine);
-    engine.LoadScene(kTableSceneIndex);
-    engine.activeScene()->StartPending();
-    StartMatchNow();
-    for (int frame = 0; frame < 120; ++frame) window.Step(1.0 / 60.0);
-    PanelControl& panels = *PanelControl::panelControl;
-    for (const char* language : {"Turkish", "English"}) {
+    {
+      platform::desktop::DesktopWindow window(engine, options);
+      ASSERT_TRUE(window.ok()) << window.error();
+      RegisterDrawnGameScenes(engine);
+      engine.LoadScene(kTableSceneIndex);
+      engine.activeScene()->StartPending();
+      StartMatchNow();
+      for (int frame = 0; frame < 120; ++frame) window.Step(1.0 / 60.0);
+      PanelControl& panels = *PanelControl::panelControl;
+      const std::string suffix = turkish ? "-Turkish.png" : "-English.png";
       for (const Opening& opening : Openings()) {
-        platform::PlayerPrefs::SetString("Language", language);
         opening.open(panels);
         for (int frame = 0; frame < 180; ++frame) window.Step(1.0 / 60.0);
         window.Draw();
-        EXPECT_TRUE(window.SaveScreenshot(std::string(dir) + "/" + opening.name + "-" + language + ".png"));
+        EXPECT_TRUE(window.SaveScreenshot(std::string(dir) + "/" + opening.name + suffix));
         engine.clock().SetTimeScale(1.0f);
         opening.panel(panels)->transform().SetLocalScale({});
       }
+      ButtonControl::buttonControl->TakeBackBtnShow();
+      for (int frame = 0; frame < 45; ++frame) window.Step(1.0 / 60.0);
+      window.Draw();
+      EXPECT_TRUE(window.SaveScreenshot(std::string(dir) + "/take-back" + suffix));
+      engine.activeScene()->Unload();
     }
-    ButtonControl::buttonControl->TakeBackBtnShow();
-    for (int frame = 0; frame < 45; ++frame) window.Step(1.0 / 60.0);
-    window.Draw();
-    EXPECT_TRUE(window.SaveScreenshot(std::string(dir) + "/take-back.png"));
-    engine.activeScene()->Unload();
+    platform::PlayerPrefs::Install(nullptr);
   }
-  platform::PlayerPrefs::Install(nullptr);
 }
 
 }  // namespace
