@@ -282,6 +282,7 @@ void DesktopWindow::Draw() {
   }
   if (Overlay* overlay = Overlays::Top()) sdl_->ui->Paint(overlay->scene());
   sdl_->ui->PaintNotice(Notice::current());
+  sdl_->ui->EndFrame();
   sdl_->fonts->EndFrame();
 }
 

@@ -82,14 +82,22 @@ SDL_Texture* FontCache::Get(const std::string& text, int pixelSize, Rgb color, i
 
 int FontCache::Width(const std::string& text, int pixelSize, bool bold) {
   if (text.empty() || pixelSize < 4) return 0;
-  TTF_Font* font = Font(std::min(pixelSize, 400), bold);
+  pixelSize = std::min(pixelSize, 400);
+  auto [it, fresh] = widths_.try_emplace(WidthKey{text, pixelSize, bold}, Measure{0, 0});
+  it->second.unusedFrames = 0;
+  if (!fresh) return it->second.w;
+  TTF_Font* font = Font(pixelSize, bold);
   int w = 0;
   int h = 0;
-  if (!font || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
+  if (!font || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) w = 0;
+  it->second.w = w;
   return w;
 }
 
 void FontCache::EndFrame() {
+  for (auto it = widths_.begin(); it != widths_.end();) {
+    it = ++it->second.unusedFrames > 120 ? widths_.erase(it) : std::next(it);
+  }
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (++it->second.unusedFrames > 120) {
       SDL_DestroyTexture(it->second.texture);

@@ -44,11 +44,18 @@ class FontCache {
     int unusedFrames;
   };
   using Key = std::tuple<std::string, int, std::uint32_t, bool, int>;
+  // Measuring a text shapes it anew: widths are kept like the textures.
+  struct Measure {
+    int w;
+    int unusedFrames;
+  };
+  using WidthKey = std::tuple<std::string, int, bool>;
   SDL_Renderer* renderer_;
   std::string fontFile_;
   std::string boldFile_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   std::map<Key, Entry> entries_;
+  std::map<WidthKey, Measure> widths_;
 };
 
 }  // namespace platform::desktop

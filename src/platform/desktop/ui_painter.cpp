@@ -73,16 +73,34 @@ SDL_FRect UiPainter::ToSdl(const UiRect& rect) const {
 }
 
 void UiPainter::Paint(const Scene& scene) {
+  screenWidth_ = static_cast<float>(Engine::Current().screenWidth());
   screenHeight_ = static_cast<float>(Engine::Current().screenHeight());
   for (const UiElement& element : UiDrawOrder(scene)) PaintElement(element.rect->gameObject(), element.screen);
 }
 
-bool UiPainter::PaintPicture(const std::string& art, const SDL_FRect& box, float scale, Rgb tint, float fill) {
+void UiPainter::EndFrame() {
+  std::erase_if(seen_, [this](const auto& entry) { return entry.second.frame != frame_; });
+  ++frame_;
+}
+
+bool UiPainter::LiesStill(const GameObject& object, const SDL_FRect& box) {
+  auto [seen, fresh] = seen_.try_emplace(&object, Seen{box, frame_});
+  const SDL_FRect& last = seen->second.box;
+  const bool still = fresh || (last.x == box.x && last.y == box.y && last.w == box.w && last.h == box.h);
+  seen->second = {box, frame_};
+  return still;
+}
+
+bool UiPainter::PaintPicture(const std::string& art, const SDL_FRect& box, float scale, Rgb tint, bool still,
+                             float fill) {
   if (!art_.Has(art) || box.w < 1.0f || box.h < 1.0f) return false;
+  // A panel put away above or below the screen.
+  if (box.x >= screenWidth_ || box.y >= screenHeight_ || box.x + box.w <= 0 || box.y + box.h <= 0) return true;
   ArtRequest request;
   request.art = art;
   request.width = static_cast<int>(std::lround(box.w));
   request.height = static_cast<int>(std::lround(box.h));
+  request.exactSize = still;
   const double aspect = static_cast<double>(box.w) / box.h;
   const double drawn = art_.Aspect(art);
   if (std::fabs(aspect - drawn) > kFrameAspectGap * drawn) {
@@ -95,6 +113,11 @@ bool UiPainter::PaintPicture(const std::string& art, const SDL_FRect& box, float
   fill = std::clamp(fill, 0.0f, 1.0f);
   const SDL_Rect part{0, 0, static_cast<int>(std::lround(static_cast<float>(picture.textureW) * fill)),
                       picture.textureH};
+  if (still) {
+    const SDL_Rect where{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)), part.w, part.h};
+    SDL_RenderCopy(renderer_, picture.texture, &part, &where);
+    return true;
+  }
   const SDL_FRect where{box.x, box.y, box.w * fill, box.h};
   SDL_RenderCopyF(renderer_, picture.texture, &part, &where);
   return true;
@@ -126,27 +149,28 @@ void UiPainter::PaintElement(const GameObject& object, const UiRect& rect) {
   const Selectable* control = EnabledPart<Selectable>(object);
   const bool greyed = control && !control->IsInteractable();
   const bool pressed = control && pressPoint_ && rect.Contains(*pressPoint_);
+  const bool still = LiesStill(object, box);
   if (const Image* image = EnabledPart<Image>(object)) {
     const Rgb tint = ToRgb(image->color);
     if (!image->sprite.empty()) {
-      if (!PaintPicture(image->sprite.name, box, scale, tint, image->fillAmount)) {
+      if (!PaintPicture(image->sprite.name, box, scale, tint, still, image->fillAmount)) {
         SDL_FRect shown = box;
         shown.w *= std::clamp(image->fillAmount, 0.0f, 1.0f);
         Fill(renderer_, shown, SpriteColour(image->sprite.name, image->color.a));
       }
     } else {
-      PaintPicture(PlainPicture(object, *image, pressed, greyed), box, scale, tint, image->fillAmount);
+      PaintPicture(PlainPicture(object, *image, pressed, greyed), box, scale, tint, still, image->fillAmount);
     }
   } else if (dynamic_cast<const Button*>(control)) {
-    PaintPicture(greyed ? "buttonDisabled" : pressed ? "buttonPressed" : "button", box, scale, kControlFace);
+    PaintPicture(greyed ? "buttonDisabled" : pressed ? "buttonPressed" : "button", box, scale, kControlFace, still);
   }
   if (const auto* toggle = dynamic_cast<const Toggle*>(control)) {
     const float side = std::min(box.w, box.h) * 0.7f;
     const SDL_FRect check{box.x + (box.h - side) / 2, box.y + (box.h - side) / 2, side, side};
-    PaintPicture(toggle->isOn() ? "checkBoxOn" : "checkBox", check, scale, kWhite);
+    PaintPicture(toggle->isOn() ? "checkBoxOn" : "checkBox", check, scale, kWhite, still);
   }
   if (const auto* field = dynamic_cast<const InputField*>(control)) {
-    if (!EnabledPart<Image>(object)) PaintPicture("inputField", box, scale, kWhite);
+    if (!EnabledPart<Image>(object)) PaintPicture("inputField", box, scale, kWhite, still);
     const std::string shown = field->isFocused() ? field->text() + "|" : field->text();
     const SDL_FRect inner{box.x + box.h * 0.2f, box.y, box.w - box.h * 0.4f, box.h};
     PaintText(shown, static_cast<int>(box.h * 0.55f), field->isFocused() ? kFocusText : kControlText,

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "platform/core/scene.h"
 #include "platform/core/vector.h"
@@ -32,19 +33,34 @@ class UiPainter {
   void SetPressPoint(std::optional<Vector2> point) { pressPoint_ = point; }
   // The platform's notice on a dark band near the bottom, over everything.
   void PaintNotice(const std::string& text);
+  // Ends a frame: elements that were not drawn in it are forgotten.
+  void EndFrame();
 
  private:
   void PaintElement(const GameObject& object, const UiRect& rect);
-  // False when the picture is missing.
-  bool PaintPicture(const std::string& art, const SDL_FRect& box, float scale, Rgb tint, float fill = 1.0f);
+  // True when `object` lies where it lay the frame before, or is new.
+  bool LiesStill(const GameObject& object, const SDL_FRect& box);
+  // False when the picture is missing. A still picture gets a texture of
+  // its own size, copied pixel for pixel; a moving or growing one shares
+  // the nearest larger of a few sizes.
+  bool PaintPicture(const std::string& art, const SDL_FRect& box, float scale, Rgb tint, bool still,
+                    float fill = 1.0f);
   void PaintText(const std::string& text, int pixelSize, Rgb color, TextAnchor alignment, const SDL_FRect& box);
   SDL_FRect ToSdl(const UiRect& rect) const;
 
   SDL_Renderer* renderer_;
   FontCache& fonts_;
   ArtLibrary& art_;
+  float screenWidth_ = 0;
   float screenHeight_ = 0;
   std::optional<Vector2> pressPoint_;
+  // Where each element was drawn, and in which frame.
+  struct Seen {
+    SDL_FRect box;
+    unsigned frame;
+  };
+  std::unordered_map<const GameObject*, Seen> seen_;
+  unsigned frame_ = 0;
 };
 
 // True when a touch at `screenPoint` lands on a shown element that takes
