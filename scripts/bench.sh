@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds the benchmarks (Release) and runs each of them; arguments
-# go to every benchmark program (e.g. --benchmark_filter=Frames).
+# go to every benchmark program (e.g. --benchmark_filter=Frames). Then
+# measures the window's start-up: from start to the bet panel on view, as a
+# returning player (the advert question answered) sees it, the median of
+# five runs with each renderer.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -13,7 +16,29 @@ benches=()
 for source in "$root"/bench/*.cpp; do
   benches+=("$(basename "$source" .cpp)")
 done
-cmake --build "$build_dir" --target "${benches[@]}" -j"$(nproc)"
+cmake --build "$build_dir" --target "${benches[@]}" okey -j"$(nproc)"
+# The window's programs need a display: a virtual one when there is none.
+display=()
+if [[ -z "${DISPLAY:-}" ]]; then
+  display=(xvfb-run -a -s "-screen 0 1920x1080x24")
+fi
 for bench in "${benches[@]}"; do
-  "$build_dir/bench/$bench" "$@"
+  "${display[@]}" "$build_dir/bench/$bench" "$@"
+done
+
+data=$(mktemp -d "${TMPDIR:-/tmp}/okey-bench-XXXXXX")
+trap 'rm -rf "$data"' EXIT
+mkdir -p "$data/okey"
+echo limited >"$data/okey/consent"
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+for renderer in accelerated software; do
+  flags=(--quit-at-bet-panel)
+  [[ $renderer == software ]] && flags+=(--software)
+  runs=()
+  for _ in 1 2 3 4 5; do
+    runs+=("$(XDG_DATA_HOME="$data" "${display[@]}" "$build_dir/src/app/okey" "${flags[@]}")")
+  done
+  ms=$(printf '%s\n' "${runs[@]}" | sed -n 's/.* after \([0-9]*\) ms.*/\1/p' | median)
+  mb=$(printf '%s\n' "${runs[@]}" | sed -n 's/.* peak memory \([0-9]*\) MB.*/\1/p' | median)
+  echo "start-up to the bet panel ($renderer renderer): ${ms} ms, peak memory ${mb} MB (median of 5)"
 done

@@ -1,4 +1,5 @@
 #include <charconv>
+#include <cmath>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <utility>
 
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
 
 #include "platform/core/camera.h"
 #include "platform/core/engine.h"
@@ -34,6 +36,7 @@
 #include "table/stone_manager.h"
 #include "table/way_points.h"
 #include "ui/desktop_forms.h"
+#include "ui/panel_control.h"
 
 namespace {
 
@@ -47,6 +50,11 @@ constexpr std::string_view kUsage =
     "  --new-match          open the table without the loading scene and the splash\n"
     "                       and start a match at once, as the bet panel's play\n"
     "                       button does\n"
+    "  --quit-at-bet-panel  open the table without the loading scene and the splash,\n"
+    "                       as a returning player sees it, quit on the first frame\n"
+    "                       that shows the bet panel, and print the milliseconds\n"
+    "                       since the start and the peak memory (a start-up\n"
+    "                       measurement)\n"
     "  --screenshot FILE    write the window to FILE (PNG) after --after seconds of\n"
     "                       game time, then quit\n"
     "  --after SECONDS      game time before the screenshot, at most 86400 (a day;\n"
@@ -66,6 +74,7 @@ constexpr double kLongestScreenshotAfter = 24.0 * 60.0 * 60.0;
 struct Options {
   platform::desktop::WindowOptions window;
   bool newMatch = false;
+  bool quitAtBetPanel = false;
   std::optional<std::string> stateFile;
 };
 
@@ -154,6 +163,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
       options.window.softwareRenderer = true;
     } else if (argument == "--new-match") {
       options.newMatch = true;
+    } else if (argument == "--quit-at-bet-panel") {
+      options.quitAtBetPanel = true;
     } else if (argument == "--screenshot" && hasValue) {
       options.window.screenshotFile = argv[++i];
     } else if (argument == "--state" && hasValue) {
@@ -188,8 +199,28 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
       return 2;
     }
   }
-  if (options.window.screenshotFile) options.window.sound = false;
+  if (options.quitAtBetPanel && (options.newMatch || options.window.screenshotFile)) {
+    std::cerr << "okey: --quit-at-bet-panel goes with neither --new-match nor --screenshot\n";
+    return 2;
+  }
+  if (options.window.screenshotFile || options.quitAtBetPanel) options.window.sound = false;
   return std::nullopt;
+}
+
+// The bet panel is drawn: shown and grown past nothing.
+bool BetPanelOnView() {
+  const okey::PanelControl* panels = okey::PanelControl::panelControl;
+  const platform::GameObject* panel = panels ? panels->betPnl : nullptr;
+  return panel && panel->activeInHierarchy() && panel->transform().localScale().x > 0.0f;
+}
+
+void ReportStartUp(std::chrono::steady_clock::time_point start) {
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  // Linux counts the peak resident set in kilobytes.
+  std::cout << "bet panel on view after " << std::lround(ms) << " ms, peak memory "
+            << std::lround(static_cast<double>(usage.ru_maxrss) / 1024.0) << " MB\n";
 }
 
 nlohmann::json Vector(const platform::Vector3& v) { return nlohmann::json::array({v.x, v.y, v.z}); }
@@ -221,6 +252,7 @@ bool WriteState(const std::string& file, platform::Engine& engine) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto start = std::chrono::steady_clock::now();
   Options options;
   if (const std::optional<int> exitCode = ParseOptions(argc, argv, options)) return *exitCode;
   if (DisplayMissing()) {
@@ -244,6 +276,7 @@ int main(int argc, char** argv) {
 
   const auto seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   platform::Engine engine(seed);
+  if (options.quitAtBetPanel) options.window.quitWhen = BetPanelOnView;
   platform::desktop::DesktopWindow window(engine, options.window);
   int result = 1;
   if (window.displayMissing()) {
@@ -256,7 +289,10 @@ int main(int argc, char** argv) {
                                .askStars = platform::desktop::AskStars,
                                .reviewsFile = preferences->file().parent_path() / "reviews.jsonl"});
     okey::RegisterDrawnGameScenes(engine);
-    if (options.newMatch) {
+    if (options.quitAtBetPanel) {
+      // The table opens its bet panel as it starts.
+      engine.LoadScene(okey::kTableSceneIndex);
+    } else if (options.newMatch) {
       // Straight to the table, started now, so the match has its components.
       engine.LoadScene(okey::kTableSceneIndex);
       engine.activeScene()->StartPending();
@@ -267,6 +303,7 @@ int main(int argc, char** argv) {
       engine.LoadScene(okey::kLoadingSceneIndex);
     }
     result = window.Run();
+    if (result == 0 && options.quitAtBetPanel) ReportStartUp(start);
     if (result == 0 && options.stateFile && !WriteState(*options.stateFile, engine)) {
       std::cerr << "okey: cannot write " << *options.stateFile << '\n';
       result = 1;

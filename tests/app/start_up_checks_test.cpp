@@ -114,6 +114,8 @@ TEST_F(StartUpChecksTest, BadArgumentsAreRefusedWithTheirReason) {
       {"--screenshot t.png --state ''", "--state needs a file name"},
       {"--state t.json", "--state goes with --screenshot"},
       {"--after", "missing value"},
+      {"--quit-at-bet-panel --new-match", "goes with neither"},
+      {"--quit-at-bet-panel --screenshot t.png", "goes with neither"},
   };
   for (const Case& c : cases) {
     const Outcome run = RunGame(data(), c.arguments);
@@ -212,6 +214,18 @@ TEST_F(StartUpChecksTest, UnderAVirtualDisplayTheSizeMustFitAndTheDefaultFits) {
   EXPECT_EQ(picture->height, 900);
   // Compressed: the raw pixels would be 5.76 MB.
   EXPECT_LT(fs::file_size(shot()), 1'000'000u);
+}
+
+// The start-up measurement opens the table as a returning player sees it
+// and ends, successfully, once the bet panel shows.
+TEST_F(StartUpChecksTest, QuitAtTheBetPanelReportsTheStartUp) {
+  if (!OnPath("xvfb-run") || !OnPath("Xvfb")) GTEST_SKIP() << "no xvfb-run";
+  fs::create_directories(store().parent_path());
+  std::ofstream(store().parent_path() / "consent") << "limited\n";
+  const Outcome run = RunGame(data(), "--software --size 1024x768 --quit-at-bet-panel", VirtualDisplay());
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("bet panel on view after "), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find(" MB"), std::string::npos) << run.output;
 }
 
 }  // namespace

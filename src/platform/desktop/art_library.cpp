@@ -138,9 +138,7 @@ int ShadowOffset(int w, int h) { return std::max(1, static_cast<int>(std::lround
 
 // The picture's own shape, dark and softened by a few shifted copies,
 // `offset` pixels down and right.
-void CastShadow(RsvgHandle* handle, cairo_t* cr, int w, int h, int offset) {
-  Surface shape(w, h);
-  RenderInto(handle, shape.cr, 0, 0, w, h);
+void CastShadow(const Surface& shape, cairo_t* cr, int offset) {
   cairo_surface_flush(shape.surface);
   constexpr int kShifts[][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {-1, 0}, {0, -1}};
   for (const auto& shift : kShifts) {
@@ -240,11 +238,21 @@ Art ArtLibrary::Draw(const ArtRequest& r) {
   Surface picture(textureW, textureH);
   const double w = r.width;
   const double h = r.height;
-  if (r.shadow) CastShadow(art->handle, picture.cr, r.width, r.height, offset);
   if (r.corner > 0) {
+    if (r.shadow) {
+      Surface shape(r.width, r.height);
+      RenderInto(art->handle, shape.cr, 0, 0, w, h);
+      CastShadow(shape, picture.cr, offset);
+    }
     NineSlice(art->handle, picture.cr, r.width, r.height, r.corner);
   } else {
-    RenderInto(art->handle, picture.cr, 0, 0, w, h);
+    // Drawn once (some art is costly to draw): the picture is also the
+    // shape of its shadow.
+    Surface shape(r.width, r.height);
+    RenderInto(art->handle, shape.cr, 0, 0, w, h);
+    if (r.shadow) CastShadow(shape, picture.cr, offset);
+    cairo_set_source_surface(picture.cr, shape.surface, 0, 0);
+    cairo_paint(picture.cr);
   }
   Document* mark = r.mark.empty() ? nullptr : Find(r.mark);
   if (r.text.empty()) {

@@ -330,6 +330,7 @@ int DesktopWindow::Run() {
     const double dt = std::min(0.1, std::chrono::duration<double>(frameStart - last).count());
     last = frameStart;
     Step(options_.screenshotFile ? kFrameSeconds : dt);
+    if (options_.quitWhen && options_.quitWhen()) return 0;
     const double spent = SecondsSince(frameStart);
     if (!options_.screenshotFile && spent < kFrameSeconds) {
       SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,8 @@ struct WindowOptions {
   // time, then quit.
   std::optional<std::string> screenshotFile;
   double screenshotAfter = 0;
+  // Asked after every shown frame: once it holds, the window quits.
+  std::function<bool()> quitWhen;
 };
 
 // The playing backend: an SDL2 window that draws the active scene through

@@ -66,8 +66,10 @@ void ScenePainter::Paint(Scene& scene, Rgb clear) {
     const SDL_FRect rect{low.x, static_cast<float>(screenH) - high.y, high.x - low.x, high.y - low.y};
     // Where it was drawn last frame tells whether it lies still.
     auto [last, fresh] = lastRects_.try_emplace(look, rect);
-    const bool still = !fresh && last->second.x == rect.x && last->second.y == rect.y && last->second.w == rect.w &&
-                       last->second.h == rect.h;
+    // A new tile counts as still: most are, and a moving one only costs one
+    // texture more.
+    const bool still = fresh || (last->second.x == rect.x && last->second.y == rect.y &&
+                                 last->second.w == rect.w && last->second.h == rect.h);
     last->second = rect;
     tiles_.push_back({look, low.z + 0.001f * static_cast<float>(look->layer), rect, fullHigh.x - fullLow.x,
                       look->hasBack && TurnedOver(transform), still});
