@@ -17,6 +17,8 @@
 #include "scenes/panel_parts.h"
 #include "scenes/scene_parts.h"
 #include "services/admob_manager.h"
+#include "services/set_watchdog_time.h"
+#include "services/system_monitor_manager.h"
 #include "ui/button_control.h"
 #include "ui/panel_control.h"
 
@@ -197,6 +199,10 @@ void AddGamePanels(Scene& scene) {
   AddTakeBack(scene, buttons, canvas);
   AddFlowPanels(scene, panels, buttons);
   scene.CreateObject("AdmobManager").AddComponent<AdmobManager>();
+  // The device's health, watched while the table is open.
+  GameObject& health = scene.CreateObject("DeviceHealth");
+  health.AddComponent<SetWatchdogTime>();
+  health.AddComponent<SystemMonitorManager>();
 }
 
 void StartMatchNow() {

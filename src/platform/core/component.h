@@ -30,6 +30,9 @@ class Component {
   virtual void LateUpdate() { hasLateUpdate_ = false; }
   // Called when the scene unloads; clear static instances here.
   virtual void OnDestroy() {}
+  // The application went to the background (true) or came back (false).
+  virtual void OnApplicationPause(bool) {}
+  virtual void OnApplicationQuit() {}
 
   // Runs the routine at once up to its first wait; it then resumes each
   // frame after Update, until it ends, is stopped or its owner goes away.

@@ -83,6 +83,16 @@ void Engine::Frame(double unscaledSeconds) {
   if (pendingScene_) SwitchScene(*std::exchange(pendingScene_, std::nullopt));
 }
 
+void Engine::ApplicationPause(bool paused) {
+  if (lasting_) lasting_->SendApplicationPause(paused);
+  if (scene_) scene_->SendApplicationPause(paused);
+}
+
+void Engine::ApplicationQuit() {
+  if (lasting_) lasting_->SendApplicationQuit();
+  if (scene_) scene_->SendApplicationQuit();
+}
+
 std::optional<double> Engine::NextTimedEvent() const {
   std::optional<double> wake = routines_.NextWakeTime();
   std::optional<double> tween = tweens_.NextEndTime();

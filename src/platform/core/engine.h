@@ -57,6 +57,10 @@ class Engine {
   // One frame of `unscaledSeconds`: input snapshot, pending starts, fixed
   // steps, Update, routines, tweens, LateUpdate, then a pending scene load.
   void Frame(double unscaledSeconds);
+  // The application goes to the background or comes back, or ends: every
+  // scene's components hear of it.
+  void ApplicationPause(bool paused);
+  void ApplicationQuit();
   // Game time of the next routine wake-up or tween event, if any.
   std::optional<double> NextTimedEvent() const;
 

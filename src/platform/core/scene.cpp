@@ -84,6 +84,20 @@ void Scene::RunLateUpdate() {
   ForEachActive(lateUpdaters_, &Component::hasLateUpdate_, [](Component& c) { Guard([&c] { c.LateUpdate(); }); });
 }
 
+void Scene::SendApplicationPause(bool paused) {
+  for (Component* component : std::vector<Component*>(components_)) {
+    if (component->started_ && component->isActiveAndEnabled()) {
+      Guard([component, paused] { component->OnApplicationPause(paused); });
+    }
+  }
+}
+
+void Scene::SendApplicationQuit() {
+  for (Component* component : std::vector<Component*>(components_)) {
+    if (component->started_ && component->isActiveAndEnabled()) Guard([component] { component->OnApplicationQuit(); });
+  }
+}
+
 void Scene::Unload() {
   if (unloaded_) return;
   unloaded_ = true;

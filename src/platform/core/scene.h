@@ -38,6 +38,9 @@ class Scene {
   void RunFixedUpdate();
   void RunUpdate();
   void RunLateUpdate();
+  // Tells every started component on an active object.
+  void SendApplicationPause(bool paused);
+  void SendApplicationQuit();
   // Ends the scene's components: OnDestroy in the order they were added.
   void Unload();
 

@@ -242,6 +242,8 @@ bool DesktopWindow::HandleEvents() {
         }
         break;
       case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) engine_.ApplicationPause(true);
+        if (event.window.event == SDL_WINDOWEVENT_RESTORED) engine_.ApplicationPause(false);
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           int w = 0;
           int h = 0;
@@ -336,6 +338,7 @@ int DesktopWindow::Run() {
       SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
     }
   }
+  engine_.ApplicationQuit();
   if (options_.screenshotFile) std::cerr << "okey: the game quit before the screenshot was taken\n";
   return options_.screenshotFile ? 1 : 0;
 }

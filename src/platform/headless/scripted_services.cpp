@@ -1,5 +1,6 @@
 #include "platform/headless/scripted_services.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -159,6 +160,46 @@ void ScriptedAdverts::CloseAd() {
   MainThread::Post([closed = std::exchange(showing_.onClosed, {})] {
     if (const auto handler = closed.lock(); handler && *handler) (*handler)();
   });
+}
+
+JavaRef ScriptedAndroidBridge::HostActivityClass() {
+  calls.push_back("HostActivityClass");
+  return std::make_shared<JavaObject>(JavaObject{"host activity class", ++objects_});
+}
+
+JavaRef ScriptedAndroidBridge::GetStatic(const JavaRef&, const std::string& field) {
+  calls.push_back("GetStatic " + field);
+  return std::make_shared<JavaObject>(JavaObject{"activity", ++objects_});
+}
+
+std::string ScriptedAndroidBridge::Arguments(const std::vector<JavaRef>& arguments) {
+  std::string text;
+  for (const JavaRef& argument : arguments) {
+    if (!text.empty()) text += ", ";
+    text += argument ? argument->className + "#" + std::to_string(argument->id) : "null";
+  }
+  return "(" + text + ")";
+}
+
+JavaRef ScriptedAndroidBridge::NewObject(const std::string& className, const std::vector<JavaRef>& arguments) {
+  calls.push_back("new " + className + Arguments(arguments));
+  if (failingClasses.count(className)) throw std::runtime_error("no Java class " + className);
+  return std::make_shared<JavaObject>(JavaObject{className, ++objects_});
+}
+
+void ScriptedAndroidBridge::CallStatic(const JavaRef&, const std::string& method,
+                                       const std::vector<JavaRef>& arguments) {
+  calls.push_back(method + Arguments(arguments));
+}
+
+bool ScriptedAndroidBridge::CallBool(const JavaRef& object, const std::string& method) {
+  if (!object) throw std::invalid_argument("a call on no Java object");
+  calls.push_back(method);
+  return memoryLow;
+}
+
+int ScriptedAndroidBridge::Count(const std::string& call) const {
+  return static_cast<int>(std::count(calls.begin(), calls.end(), call));
 }
 
 void RecordingAnalytics::LogEvent(const std::string& name) {

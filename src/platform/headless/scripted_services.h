@@ -8,6 +8,7 @@
 
 #include "platform/services/adverts.h"
 #include "platform/services/analytics.h"
+#include "platform/services/android_bridge.h"
 #include "platform/services/anonymous_auth.h"
 #include "platform/services/cloud_database.h"
 #include "platform/services/consent.h"
@@ -123,6 +124,28 @@ class ScriptedAdverts : public Adverts {
   Showing showing_;
 };
 
+// The Java side scripted: every call is written to `calls` in a readable
+// form ("new com.x.Y(activity#1)", "startTimer(activity#1)", "setItsOk()",
+// "isMemoryLow"); each lookup of the current activity gives a new one.
+class ScriptedAndroidBridge : public AndroidBridge {
+ public:
+  bool memoryLow = false;
+  std::set<std::string> failingClasses;
+  std::vector<std::string> calls;
+
+  JavaRef HostActivityClass() override;
+  JavaRef GetStatic(const JavaRef& javaClass, const std::string& field) override;
+  JavaRef NewObject(const std::string& className, const std::vector<JavaRef>& arguments) override;
+  void CallStatic(const JavaRef& object, const std::string& method, const std::vector<JavaRef>& arguments) override;
+  bool CallBool(const JavaRef& object, const std::string& method) override;
+
+  int Count(const std::string& call) const;
+
+ private:
+  static std::string Arguments(const std::vector<JavaRef>& arguments);
+  int objects_ = 0;
+};
+
 class RecordingAnalytics : public Analytics {
  public:
   std::vector<std::string> events;
@@ -142,6 +165,7 @@ struct ScriptedServices {
   RecordingAnalytics analytics;
   ScriptedConsent consent;
   ScriptedAdverts adverts;
+  ScriptedAndroidBridge android;
 
  private:
   ScopedService<CloudDatabase> databaseScope_{database};
@@ -149,6 +173,7 @@ struct ScriptedServices {
   ScopedService<Analytics> analyticsScope_{analytics};
   ScopedService<Consent> consentScope_{consent};
   ScopedService<Adverts> advertsScope_{adverts};
+  ScopedService<AndroidBridge> androidScope_{android};
 };
 
 }  // namespace platform

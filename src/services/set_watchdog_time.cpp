@@ -1,0 +1,68 @@
+#include "services/set_watchdog_time.h"
+
+#include "platform/core/guard.h"
+#include "platform/services/application.h"
+
+namespace okey {
+namespace {
+
+constexpr const char* kWatchdogClass = "com.watchdogservice.plugin.WachDog";
+constexpr int kFramesPerSignal = 6;
+
+bool OnAndroid() { return platform::Application::platform() == "Android"; }
+
+}  // namespace
+
+void SetWatchdogTime::Start() {
+  platform::Guard([this] {
+    i = 0;
+    StartTimer();
+  });
+}
+
+void SetWatchdogTime::Update() {
+  ++i;
+  if (i > kFramesPerSignal - 1) {
+    i = 0;
+    SetItsOk();
+  }
+}
+
+void SetWatchdogTime::OnApplicationPause(bool paused) {
+  if (paused) {
+    StopTimer();
+  } else {
+    StartTimer();
+  }
+}
+
+void SetWatchdogTime::StartTimer() {
+  platform::Guard([this] {
+    if (!OnAndroid()) return;
+    platform::AndroidBridge& bridge = platform::InstalledAndroidBridge();
+    androidJavaClass = bridge.HostActivityClass();
+    currentActivity = bridge.GetStatic(androidJavaClass, "currentActivity");
+    alert = bridge.NewObject(kWatchdogClass, {});
+    bridge.CallStatic(alert, "startTimer", {currentActivity});
+  });
+}
+
+void SetWatchdogTime::SetItsOk() {
+  platform::Guard([this] {
+    if (!OnAndroid()) return;
+    platform::AndroidBridge& bridge = platform::InstalledAndroidBridge();
+    alert = bridge.NewObject(kWatchdogClass, {});
+    bridge.CallStatic(alert, "setItsOk", {});
+  });
+}
+
+void SetWatchdogTime::StopTimer() {
+  platform::Guard([this] {
+    if (!OnAndroid()) return;
+    platform::AndroidBridge& bridge = platform::InstalledAndroidBridge();
+    alert = bridge.NewObject(kWatchdogClass, {});
+    bridge.CallStatic(alert, "stopTimer", {});
+  });
+}
+
+}  // namespace okey
