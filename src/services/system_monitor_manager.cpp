@@ -16,7 +16,8 @@ constexpr const char* kMonitorClass = "com.systemmonitor.mylibrary.SystemMonitor
 
 void SystemMonitorManager::Start() {
   pnl = false;
-  if (platform::Application::platform() != "Android") return;
+  onAndroid_ = platform::Application::platform() == "Android";
+  if (!onAndroid_) return;
   try {
     platform::AndroidBridge& bridge = platform::InstalledAndroidBridge();
     androidJavaClass = bridge.HostActivityClass();
@@ -29,7 +30,7 @@ void SystemMonitorManager::Start() {
 
 void SystemMonitorManager::CheckIt() {
   platform::Guard([this] {
-    if (platform::Application::platform() != "Android") return;
+    if (!onAndroid_) return;
     if (!systemMonitor) throw std::logic_error("the memory monitor's plug-in was not made");
     const bool low = platform::InstalledAndroidBridge().CallBool(systemMonitor, "isMemoryLow");
     if (low) {

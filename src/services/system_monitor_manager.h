@@ -29,6 +29,11 @@ class SystemMonitorManager : public platform::Component {
   bool pnl = false;
 
   void CheckIt();
+
+ private:
+  // The platform as the component found it at its start: a run does not
+  // change platform, and a monitor started elsewhere has no plug-in.
+  bool onAndroid_ = false;
 };
 
 }  // namespace okey
