@@ -33,7 +33,7 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 // hundred turns at Slow lasts minutes of game time. Far beyond either
 // means it hangs.
 constexpr double kDealLimitSeconds = 30.0;
-constexpr double kHandLimitSeconds = 4.0 * 3600.0;
+constexpr double kHandLimitSeconds = 15.0 * 60.0;
 constexpr int kFirstRunGold = 1000;
 constexpr int kSoakMatchHands = 6;
 

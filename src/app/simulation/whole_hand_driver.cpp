@@ -37,17 +37,23 @@ bool WholeHandDriver::WaitForPlay(double limitSeconds) {
 }
 
 bool WholeHandDriver::PlayHand(double limitSeconds) {
-  const double until = now() + limitSeconds;
+  // The limit runs on unscaled time: a paused table must still reach it.
+  const platform::Clock& clock = engine_.clock();
+  const double until = clock.unscaledTime() + limitSeconds;
   const StartTheGame& match = The(StartTheGame::startTheGame);
-  while (now() < until) {
+  while (clock.unscaledTime() < until) {
     if (!match.gameState) return true;
-    if (human_.PlayIfDue()) continue;
+    human_.PlayIfDue();
+    // At least one frame follows, so that a human turn the script cannot
+    // play runs into the limit instead of spinning.
+    runner_.Step(1);
+    Observe();
     runner_.RunUntil(
         [this, &match] {
           Observe();
           return !match.gameState || human_.Due();
         },
-        until - now());
+        until - clock.unscaledTime());
   }
   return !match.gameState;
 }
