@@ -46,12 +46,13 @@ void AddDiscardWarning(Scene& scene, PanelControl& panels, ButtonControl& button
 }
 
 // The captions are the scene captions' (written when the scene starts).
-void AddPause(Scene& scene, PanelControl& panels, GameObject& canvas) {
+void AddPause(Scene& scene, PanelControl& panels, ButtonControl& buttons, GameObject& canvas) {
   GameObject& panel = ModalPanel(scene, "pausePnl", canvas, C::kQuestionPanel);
   panels.pausePnl = &panel;
   UiLabel(scene, "pauseTxt", panel, {{0.0f, 120.0f}, {960.0f, 110.0f}}, 34);
   UiLabel(scene, "pauseTxt2", panel, {{0.0f, 10.0f}, {960.0f, 100.0f}}, 28);
-  GameObject& play = PressButton(scene, "playBtn", panel, {{0.0f, -130.0f}, {320.0f, 84.0f}}, {});
+  GameObject& play = PressButton(scene, "playBtn", panel, {{0.0f, -130.0f}, {320.0f, 84.0f}},
+                                [&buttons] { buttons.playBtnClick(); });
   Caption(scene, "playBtnTxt", play, 34);
 }
 
@@ -122,7 +123,7 @@ void AddFlowPanels(Scene& scene, PanelControl& panels, ButtonControl& buttons) {
   GameObject& canvas = CanvasOf(scene, kPanelCanvas);
   panels.settingsPnl = &ModalPanel(scene, "settingsPnl", canvas, C::kSettingsPanel);
   AddDiscardWarning(scene, panels, buttons, canvas);
-  AddPause(scene, panels, canvas);
+  AddPause(scene, panels, buttons, canvas);
   AddStonesGone(scene, panels, buttons);
   AddDailyGold(scene, panels, buttons, canvas);
   AddTableControls(scene, panels, buttons);

@@ -9,6 +9,7 @@
 #include "platform/store/player_prefs.h"
 #include "platform/ui/ui_tween.h"
 #include "services/admob_manager.h"
+#include "services/system_monitor_manager.h"
 #include "ui/panel_control.h"
 
 namespace okey {
@@ -103,6 +104,13 @@ void ButtonControl::rewardedBtnClick1() {
       The(winPnlDoubleBtn).SetActive(false);
       The(takenTxtBg).SetActive(true);
     }
+  });
+}
+
+void ButtonControl::playBtnClick() {
+  platform::Guard([&] {
+    PlayClick();
+    The(SystemMonitorManager::systemMonitorManager).CheckIt();
   });
 }
 

@@ -120,6 +120,8 @@ class ButtonControl : public platform::Component {
   void startNewGameBtnClick1();
   void ReDistributionAgainBtnClick();
   void ReDistributionAgainBtnClick1();
+  // The pause panel's button: memory is looked at again.
+  void playBtnClick();
   // The discard warning's answers; only the first answer counts.
   void DiscardedContinueBtnClick();
   void DiscardedCancelBtnClick();
