@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/transform.h"
@@ -68,7 +69,13 @@ class GameObject {
   template <class T>
   T* GetComponent() const {
     for (const auto& component : components_) {
-      if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+      if constexpr (std::is_final_v<T>) {
+        // Nothing derives from a final class: its exact type is the only
+        // match, and comparing types is far cheaper than a failed cast.
+        if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+      } else if (auto* typed = dynamic_cast<T*>(component.get())) {
+        return typed;
+      }
     }
     return nullptr;
   }

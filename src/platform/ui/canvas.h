@@ -7,7 +7,7 @@ namespace platform {
 
 // The root of a 2D interface: it covers the whole screen, and its elements
 // are laid out in reference pixels that it scales to the real screen.
-class Canvas : public Component {
+class Canvas final : public Component {
  public:
   Vector2 referenceResolution{1920.0f, 1080.0f};
   // 0 scales by the width alone, 1 by the height alone; in between the two

@@ -12,7 +12,7 @@ namespace platform {
 // `sizeDelta`. Scale is the object's Transform local scale, applied about
 // the pivot and inherited by children, so a scale tween shows and hides a
 // panel. The Transform's local position and rotation play no part in 2D.
-class RectTransform : public Component {
+class RectTransform final : public Component {
  public:
   Vector2 anchoredPosition{};
   Vector2 sizeDelta{100.0f, 100.0f};
