@@ -18,6 +18,8 @@ void BM_WholeHands(benchmark::State& state) {
     }
   }
   state.SetItemsProcessed(state.iterations() * hands);
+  state.counters["hands_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations() * hands), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_WholeHands)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond);
 
