@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
+#include "hand/start_the_game.h"
 #include "platform/core/camera.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -22,6 +23,7 @@
 #include "platform/desktop/desktop_window.h"
 #include "platform/services/local_services.h"
 #include "platform/services/application.h"
+#include "platform/services/overlay.h"
 #include "platform/store/player_prefs.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_raycast.h"
@@ -31,6 +33,7 @@
 #include "scenes/loading_scene.h"
 #include "scenes/table_scene.h"
 #include "scenes/table_state_json.h"
+#include "scenes/ui_state_json.h"
 #include "services/game_error_sink.h"
 #include "services/remote_values.h"
 #include "table/stone_manager.h"
@@ -59,9 +62,14 @@ constexpr std::string_view kUsage =
     "                       game time, then quit\n"
     "  --after SECONDS      game time before the screenshot, at most 86400 (a day;\n"
     "                       default 3)\n"
-    "  --state FILE         with --screenshot: also write the table's state, the\n"
-    "                       camera and the shown 2D images as JSON to FILE (the\n"
-    "                       table is null before the table scene opens)\n"
+    "  --state FILE         write the table's state, the camera, the shown 2D images\n"
+    "                       and the shown 2D texts and buttons as JSON to FILE,\n"
+    "                       again a few times a second while the window runs and\n"
+    "                       once more at its end (the table is null before the\n"
+    "                       table scene opens)\n"
+    "  --seed N             deal from the random seed N (a whole number), so that a\n"
+    "                       run with the same seed and the same moves plays the same\n"
+    "                       hands\n"
     "  --help               print this text and exit\n"
     "\n"
     "F11 switches full screen on and off.\n";
@@ -71,12 +79,23 @@ constexpr double kDefaultScreenshotAfter = 3.0;
 // A wait of more than a day before a screenshot is a mistyped number.
 constexpr double kLongestScreenshotAfter = 24.0 * 60.0 * 60.0;
 
+// While the window runs, the state file is rewritten every so many frames.
+constexpr int kStateEveryFrames = 10;
+
 struct Options {
   platform::desktop::WindowOptions window;
   bool newMatch = false;
   bool quitAtBetPanel = false;
   std::optional<std::string> stateFile;
+  std::optional<std::uint64_t> seed;
 };
+
+std::optional<std::uint64_t> ParseSeed(std::string_view text) {
+  std::uint64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
 
 std::optional<double> ParseSeconds(std::string_view text) {
   double value = 0;
@@ -169,6 +188,12 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
       options.window.screenshotFile = argv[++i];
     } else if (argument == "--state" && hasValue) {
       options.stateFile = argv[++i];
+    } else if (argument == "--seed" && hasValue) {
+      options.seed = ParseSeed(argv[++i]);
+      if (!options.seed) {
+        std::cerr << "okey: --seed needs a whole number from 0 to 18446744073709551615, not " << argv[i] << '\n';
+        return 2;
+      }
     } else if (argument == "--after" && hasValue) {
       const std::optional<double> seconds = ParseSeconds(argv[++i]);
       if (!seconds) {
@@ -186,10 +211,6 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
       std::cerr << "okey: unknown option or missing value: " << argument << "\n" << kUsage;
       return 2;
     }
-  }
-  if (options.stateFile && !options.window.screenshotFile) {
-    std::cerr << "okey: --state goes with --screenshot\n";
-    return 2;
   }
   for (const auto& [option, file] : {std::pair{"--screenshot", options.window.screenshotFile},
                                      std::pair{"--state", options.stateFile}}) {
@@ -241,12 +262,28 @@ bool WriteState(const std::string& file, platform::Engine& engine) {
     covers.push_back({element.screen.min.x, element.screen.min.y, element.screen.size.x, element.screen.size.y});
   }
   state["uiImages"] = covers;
+  // A service's dialog lies over the scene.
+  nlohmann::json texts = okey::UiTextsJson(*engine.activeScene());
+  if (platform::Overlay* overlay = platform::Overlays::Top()) {
+    for (nlohmann::json& text : okey::UiTextsJson(overlay->scene())) texts.push_back(std::move(text));
+  }
+  state["uiTexts"] = texts;
   // The loading scene and the splash have no table to describe.
   const bool tableRuns = okey::StoneManager::stoneManager != nullptr && okey::WayPoints::wayPoints != nullptr;
   state["table"] = tableRuns ? okey::TableStateJson() : nlohmann::json(nullptr);
-  std::ofstream out(file);
-  out << state.dump(1) << '\n';
-  return static_cast<bool>(out);
+  if (const okey::StartTheGame* match = okey::StartTheGame::startTheGame) {
+    state["match"] = {{"order", match->order}, {"gameState", match->gameState}};
+  }
+  // Written aside and moved into place, so a reader never sees half of it.
+  const std::string aside = file + ".part";
+  {
+    std::ofstream out(aside);
+    out << state.dump(1) << '\n';
+    if (!out) return false;
+  }
+  std::error_code error;
+  std::filesystem::rename(aside, file, error);
+  return !error;
 }
 
 }  // namespace
@@ -274,9 +311,15 @@ int main(int argc, char** argv) {
   FailureRememberingSink errors;
   platform::SetErrorSink(&errors);
 
-  const auto seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  const auto seed = options.seed.value_or(
+      static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   platform::Engine engine(seed);
   if (options.quitAtBetPanel) options.window.quitWhen = BetPanelOnView;
+  if (options.stateFile) {
+    options.window.afterFrame = [&engine, file = *options.stateFile, frames = 0]() mutable {
+      if (++frames % kStateEveryFrames == 0 && engine.activeScene()) WriteState(file, engine);
+    };
+  }
   platform::desktop::DesktopWindow window(engine, options.window);
   int result = 1;
   if (window.displayMissing()) {

@@ -12,6 +12,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/toggle_group.h"
+#include "scenes/art_names.h"
 #include "scenes/canvas_layout.h"
 #include "scenes/flow_panels_scene.h"
 #include "scenes/panel_parts.h"
@@ -29,8 +30,6 @@ using platform::GameObject;
 using platform::Scene;
 namespace C = canvas_layout;
 
-// How many avatar pictures the scene offers; picture i is named "i_avatar".
-constexpr int kAvatarCount = 16;
 constexpr platform::Color kChosenBet{1.0f, 0.84f, 0.3f, 0.45f};
 
 // A choice with its check box at the left end and its caption beside it.
@@ -138,6 +137,7 @@ void AddWinPanel(Scene& scene, PanelControl& panels, ButtonControl& buttons, Gam
   heading(human->winTheGameBg1, "winTheGameBg1");
   auto fireworks = [&](platform::ParticleSystem*& field, const char* name) {
     if (field == nullptr) field = &scene.CreateObject(name).AddComponent<platform::ParticleSystem>();
+    field->kind = platform::ParticleSystem::Kind::Fireworks;
   };
   fireworks(human->firePs1, "firePs1");
   fireworks(human->firePs2, "firePs2");
@@ -185,10 +185,11 @@ void AddGamePanels(Scene& scene) {
   ButtonControl& buttons = object.AddComponent<ButtonControl>();
   buttons.buttonAS = &object.AddComponent<platform::AudioSource>();
   buttons.buttonAS->clip = "click";
-  for (int i = 0; i < kAvatarCount; ++i) {
-    buttons.spLst.Add({std::to_string(i) + "_avatar"});
-    buttons.animLst.Add(std::to_string(i) + "_avatar");
+  for (const char* avatar : art_names::kAvatars) {
+    buttons.spLst.Add({avatar});
+    buttons.animLst.Add(avatar);
   }
+
   AddBetPanel(scene, panels, canvas);
   panels.finishPnl = &ModalPanel(scene, "finishPnl", canvas, C::kFinishPanel);
   panels.continueOrNewGamePnl = &ModalPanel(scene, "continueOrNewGamePnl", canvas, C::kQuestionPanel);

@@ -189,6 +189,9 @@ void AddTableLooks(platform::Scene& scene) {
       Tint(*look, kPlate, kNoOutline);
       look->art = art::kPairPlate;
       look->layer = 1;
+    } else if (object.GetComponent<ScreenPlate>()) {
+      look->art = art::kPlate;
+      look->tinted = true;
     } else if (object.collider && !look->faceText.empty()) {
       // A 3D button beside the rack, its caption on its face.
       look->art = object.tag.starts_with("reOrder") ? art::kSortButton : art::kOpenButton;

@@ -38,6 +38,7 @@ inline constexpr const char* kOpenButton = "openButton";
 inline constexpr const char* kRowPlate = "rowPlate";
 inline constexpr const char* kPairPlate = "pairPlate";
 inline constexpr const char* kDiscardSpot = "discardSpot";
+inline constexpr const char* kPlate = "plate";
 inline constexpr const char* kFirstBackground = "background1Mt";
 inline constexpr const char* kSplashIcon = "icon1";
 }  // namespace art

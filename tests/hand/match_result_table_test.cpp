@@ -1,5 +1,6 @@
 #include <array>
 
+#include "scenes/art_names.h"
 #include "hand/match_keys.h"
 #include "match_fixture.h"
 #include "ui/button_control.h"
@@ -33,7 +34,7 @@ TEST_F(ResultTableTest, RowsFollowTheStandingsAndCellsTheirScores) {
   EXPECT_EQ(finish().playerNameTxt[1]->text, "Deniz");
   EXPECT_EQ(finish().playerScoreTxt[1]->text, "90");
   EXPECT_EQ(finish().playerHandScoreTxt[1][1]->text, "-101");
-  EXPECT_EQ(finish().avatar[1]->sprite.name, "3_avatar");
+  EXPECT_EQ(finish().avatar[1]->sprite.name, art_names::kAvatars[3]);
   EXPECT_EQ(finish().playerScoreTxt[4]->text, "200");
   // Cell 1 by its score, cells 2 and 3 played, 4 to 6 not yet.
   const std::array<platform::Color, 6> expected = {kCellGreen, kCellRed, kCellGreen, kCellGrey, kCellGrey, kCellGrey};
@@ -48,7 +49,7 @@ TEST_F(ResultTableTest, RowsFollowTheStandingsAndCellsTheirScores) {
   EXPECT_EQ(finish().titleTxt1[4]->text, "4. GAME");
   EXPECT_TRUE(finish().player0Bg->activeSelf());
   EXPECT_EQ(finish().playerNameTxt[0]->text, "Deniz");
-  EXPECT_EQ(finish().avatar[0]->sprite.name, "3_avatar");
+  EXPECT_EQ(finish().avatar[0]->sprite.name, art_names::kAvatars[3]);
   EXPECT_TRUE(NothingFailed());
 }
 

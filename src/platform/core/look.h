@@ -38,6 +38,8 @@ class Look : public Component {
   std::string art;
   std::string backArt;
   std::string markArt;
+  // The picture takes the colour of `fill` (a plate the game colours).
+  bool tinted = false;
   // Casts a soft shadow on what lies behind it.
   bool shadow = false;
   // Fills the whole screen behind everything else, whatever its size says.

@@ -11,8 +11,12 @@ namespace platform {
 class ParticleSystem : public Component {
  public:
   enum class Call { Play, Stop, StopAndClear, Clear };
+  // How a drawing backend shows it: pieces of paper falling over the
+  // screen, or bursts of sparks.
+  enum class Kind { Confetti, Fireworks };
 
   std::vector<Call> calls;
+  Kind kind = Kind::Confetti;
 
   void Play();
   // Stops emitting; with `clear` the particles already out vanish too.

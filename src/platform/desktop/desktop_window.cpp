@@ -13,6 +13,7 @@
 #include "platform/core/game_object.h"
 #include "platform/desktop/art_library.h"
 #include "platform/desktop/font_cache.h"
+#include "platform/desktop/particle_painter.h"
 #include "platform/desktop/png_writer.h"
 #include "platform/desktop/scene_painter.h"
 #include "platform/desktop/sound_synth.h"
@@ -68,6 +69,7 @@ struct DesktopWindow::Sdl {
   std::unique_ptr<ArtLibrary> art;
   std::unique_ptr<ScenePainter> scene;
   std::unique_ptr<UiPainter> ui;
+  std::unique_ptr<ParticlePainter> particles;
   std::unique_ptr<SoundPlayer> sound;
   bool ttf = false;
   bool mouseDown = false;
@@ -78,6 +80,7 @@ struct DesktopWindow::Sdl {
   ~Sdl() {
     if (sound && AudioBackend::installed() == sound.get()) AudioBackend::Install(nullptr);
     sound.reset();
+    particles.reset();
     ui.reset();
     scene.reset();
     art.reset();
@@ -124,6 +127,7 @@ DesktopWindow::DesktopWindow(Engine& engine, WindowOptions options)
   sdl_->art = std::make_unique<ArtLibrary>(sdl_->renderer, ArtLibrary::DefaultDirectory());
   sdl_->scene = std::make_unique<ScenePainter>(sdl_->renderer, *sdl_->fonts, *sdl_->art);
   sdl_->ui = std::make_unique<UiPainter>(sdl_->renderer, *sdl_->fonts, *sdl_->art);
+  sdl_->particles = std::make_unique<ParticlePainter>(sdl_->renderer, *sdl_->art);
   if (options_.sound) {
     sdl_->sound = std::make_unique<SoundPlayer>();
     AudioBackend::Install(sdl_->sound.get());
@@ -279,6 +283,7 @@ void DesktopWindow::Draw() {
   if (Scene* scene = engine_.activeScene()) {
     sdl_->scene->Paint(*scene, kClearColour);
     sdl_->ui->Paint(*scene);
+    sdl_->particles->Paint(*scene, engine_.clock().unscaledTime());
   } else {
     ClearScreen(sdl_->renderer);
   }
@@ -332,6 +337,7 @@ int DesktopWindow::Run() {
     const double dt = std::min(0.1, std::chrono::duration<double>(frameStart - last).count());
     last = frameStart;
     Step(options_.screenshotFile ? kFrameSeconds : dt);
+    if (options_.afterFrame) options_.afterFrame();
     if (options_.quitWhen && options_.quitWhen()) return 0;
     const double spent = SecondsSince(frameStart);
     if (!options_.screenshotFile && spent < kFrameSeconds) {

@@ -27,6 +27,8 @@ struct WindowOptions {
   // Write the window to this PNG after `screenshotAfter` seconds of game
   // time, then quit.
   std::optional<std::string> screenshotFile;
+  // Called after every frame the window runs, drawn and shown.
+  std::function<void()> afterFrame;
   double screenshotAfter = 0;
   // Asked after every shown frame: once it holds, the window quits.
   std::function<bool()> quitWhen;

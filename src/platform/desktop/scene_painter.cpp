@@ -118,6 +118,9 @@ void ScenePainter::PaintTile(const Tile& tile) {
   request.exactSize = still;
   const Art art = art_.Get(request);
   if (!art) return;
+  const Rgb tint = look.tinted ? look.fill : Rgb{};
+  SDL_SetTextureColorMod(art.texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(art.texture, tint.a);
   if (still) {
     const SDL_Rect where{Pixels(tile.rect.x), Pixels(tile.rect.y), art.textureW, art.textureH};
     SDL_RenderCopy(renderer_, art.texture, nullptr, &where);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/core/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/desktop/draw_colour.h"
@@ -75,6 +76,7 @@ SDL_FRect UiPainter::ToSdl(const UiRect& rect) const {
 void UiPainter::Paint(const Scene& scene) {
   screenWidth_ = static_cast<float>(Engine::Current().screenWidth());
   screenHeight_ = static_cast<float>(Engine::Current().screenHeight());
+  time_ = Engine::Current().clock().unscaledTime();
   for (const UiElement& element : UiDrawOrder(scene)) PaintElement(element.rect->gameObject(), element.screen);
 }
 
@@ -144,7 +146,12 @@ void UiPainter::PaintText(const std::string& text, int pixelSize, Rgb color, Tex
 }
 
 void UiPainter::PaintElement(const GameObject& object, const UiRect& rect) {
-  const SDL_FRect box = ToSdl(rect);
+  SDL_FRect box = ToSdl(rect);
+  // An animated picture (a seat's avatar) breathes: it bobs a little.
+  if (const Animator* animator = EnabledPart<Animator>(object); animator && !animator->runtimeAnimatorController().empty()) {
+    const double phase = static_cast<double>(std::hash<std::string>{}(animator->runtimeAnimatorController()) % 628) / 100;
+    box.y += static_cast<float>(std::sin(time_ * 2.2 + phase)) * box.h * 0.03f;
+  }
   const float scale = std::fabs(rect.scale.y);
   const Selectable* control = EnabledPart<Selectable>(object);
   const bool greyed = control && !control->IsInteractable();

@@ -53,6 +53,7 @@ class UiPainter {
   ArtLibrary& art_;
   float screenWidth_ = 0;
   float screenHeight_ = 0;
+  double time_ = 0;
   std::optional<Vector2> pressPoint_;
   // Where each element was drawn, and in which frame.
   struct Seen {
