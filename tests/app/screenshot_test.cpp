@@ -143,6 +143,9 @@ class ScreenshotTest : public ::testing::Test {
   platform::Camera& camera_ = cameraObject_.AddComponent<platform::Camera>();
 };
 
+// The fake okey's mark is a green flower.
+constexpr platform::Rgb kFakeOkeyPetals{31, 122, 70, 255};
+
 // A stone's face is ivory, lit yellow while highlighted; its back a
 // darker beige.
 enum class Surface { Face, HighlightedFace, Back };
@@ -189,6 +192,10 @@ TEST_F(ScreenshotTest, RackStonesShowTheirFaceAndNumberInTheirColour) {
         // The rack keeps its okey turned over, with the okey's mark on it.
         ExpectSurface(face, Surface::Back, what);
         EXPECT_GT(CountInTile(at, kOkeyMarkColour), 20) << what;
+      } else if (CountInTile(at, kFakeOkeyPetals) > 30) {
+        // A fake okey takes the okey's number and colour but shows its own
+        // mark in place of a number.
+        ExpectSurface(face, Surface::Face, what);
       } else if (tag != kOk) {
         ExpectSurface(face, stone.at("highlight").get<bool>() ? Surface::HighlightedFace : Surface::Face, what);
         const int own = CountInTile(at, StoneColour(tag));
