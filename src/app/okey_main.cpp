@@ -79,8 +79,9 @@ constexpr double kDefaultScreenshotAfter = 3.0;
 // A wait of more than a day before a screenshot is a mistyped number.
 constexpr double kLongestScreenshotAfter = 24.0 * 60.0 * 60.0;
 
-// While the window runs, the state file is rewritten every so many frames.
-constexpr int kStateEveryFrames = 10;
+// While the window runs, the state file is rewritten this often, or after
+// every frame when frames take longer.
+constexpr double kStateEverySeconds = 0.2;
 
 struct Options {
   platform::desktop::WindowOptions window;
@@ -246,8 +247,11 @@ void ReportStartUp(std::chrono::steady_clock::time_point start) {
 
 nlohmann::json Vector(const platform::Vector3& v) { return nlohmann::json::array({v.x, v.y, v.z}); }
 
-bool WriteState(const std::string& file, platform::Engine& engine) {
+// `frame` counts the frames the window has run, so that a reader knows how
+// far the game has got since an earlier state.
+bool WriteState(const std::string& file, platform::Engine& engine, long frame) {
   nlohmann::json state;
+  state["frame"] = frame;
   state["screen"] = {engine.screenWidth(), engine.screenHeight()};
   if (const platform::Camera* camera = platform::Camera::main()) {
     state["camera"] = {{"position", Vector(camera->transform().position())},
@@ -315,9 +319,15 @@ int main(int argc, char** argv) {
       static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   platform::Engine engine(seed);
   if (options.quitAtBetPanel) options.window.quitWhen = BetPanelOnView;
+  long frames = 0;
   if (options.stateFile) {
-    options.window.afterFrame = [&engine, file = *options.stateFile, frames = 0]() mutable {
-      if (++frames % kStateEveryFrames == 0 && engine.activeScene()) WriteState(file, engine);
+    options.window.afterFrame = [&engine, &frames, file = *options.stateFile,
+                                 last = std::chrono::steady_clock::time_point{}]() mutable {
+      ++frames;
+      const auto now = std::chrono::steady_clock::now();
+      if (now - last < std::chrono::duration<double>(kStateEverySeconds) || !engine.activeScene()) return;
+      last = now;
+      WriteState(file, engine, frames);
     };
   }
   platform::desktop::DesktopWindow window(engine, options.window);
@@ -347,7 +357,7 @@ int main(int argc, char** argv) {
     }
     result = window.Run();
     if (result == 0 && options.quitAtBetPanel) ReportStartUp(start);
-    if (result == 0 && options.stateFile && !WriteState(*options.stateFile, engine)) {
+    if (result == 0 && options.stateFile && !WriteState(*options.stateFile, engine, frames)) {
       std::cerr << "okey: cannot write " << *options.stateFile << '\n';
       result = 1;
     }

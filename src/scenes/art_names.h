@@ -13,11 +13,4 @@ inline constexpr std::array<const char*, 16> kAvatars = {
     "8_panda", "9_tiger", "10_dog",  "11_koala", "12_monkey", "13_chick",   "14_raccoon", "15_mouse",
 };
 
-// The settings window's tab pictures by their index in the tab sprite
-// list: 0 the settings tab and 1 any other tab, not selected; 3 and 4 the
-// same, selected (index 2 is not used).
-inline constexpr std::array<const char*, 5> kTabButtons = {
-    "settingsTabBtn", "tabBtn", "tabBtn", "settingsTabBtnSelected", "tabBtnSelected",
-};
-
 }  // namespace okey::art_names
