@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "scenes/art_names.h"
 #include "platform/core/tween.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/settings_fixture.h"
@@ -155,7 +156,7 @@ TEST_F(InfoPagesTest, TheStatisticsShowTheStoredCountsAsTheyAreNow) {
   EXPECT_EQ(settings().playerFirstTxt[2]->text, "3");
   EXPECT_EQ(settings().playerTotolScoreTxt1[2]->text, "17");
   EXPECT_EQ(settings().playerThirdTxt[4]->text, "1");
-  EXPECT_EQ(settings().statisticsPnlAvatar[2]->sprite.name, "6_avatar");
+  EXPECT_EQ(settings().statisticsPnlAvatar[2]->sprite.name, std::string(art_names::kAvatars[6]));
   EXPECT_EQ(settings().titleSecondTxt->text, "İkincilik");
   PlayerPrefs::SetInt("player2First", 4);
   buttons().statisticsBtnClick();

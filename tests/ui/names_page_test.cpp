@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "scenes/art_names.h"
 #include "hand/start_the_game.h"
 #include "ui/settings_fixture.h"
 
@@ -40,7 +41,7 @@ TEST_P(AvatarButtonTest, TheButtonsStepThroughTheAvatarsWithoutStoring) {
   } else {
     buttons().previousAvatarBtnClick(2);
   }
-  const std::string expected = std::to_string(c.shown) + "_avatar";
+  const std::string expected = art_names::kAvatars[static_cast<std::size_t>(c.shown)];
   EXPECT_EQ(SpriteOf(settings().avatar[2]), expected);
   EXPECT_EQ(AnimationOf(settings().avatar[2]), expected);
   EXPECT_EQ(Int("player2Avatar"), stored);
@@ -59,12 +60,12 @@ TEST_F(NamesPageTest, AChosenAvatarIsStoredAndShownOnTheTableOnlyBySave) {
   buttons().nextAvatarBtnClick(3);
   // Shown again without Save: the stored avatar comes back.
   buttons().namesBtnClick();
-  EXPECT_EQ(SpriteOf(settings().avatar[3]), "4_avatar");
+  EXPECT_EQ(SpriteOf(settings().avatar[3]), std::string(art_names::kAvatars[4]));
   buttons().nextAvatarBtnClick(3);
   settings().SaveNames();
   EXPECT_EQ(Int("player3Avatar"), 5);
-  EXPECT_EQ(SpriteOf(match().pAvatarAnim[3]), "5_avatar");
-  EXPECT_EQ(AnimationOf(match().pAvatarAnim[3]), "5_avatar");
+  EXPECT_EQ(SpriteOf(match().pAvatarAnim[3]), std::string(art_names::kAvatars[5]));
+  EXPECT_EQ(AnimationOf(match().pAvatarAnim[3]), std::string(art_names::kAvatars[5]));
   EXPECT_TRUE(NothingFailed());
 }
 
@@ -131,12 +132,12 @@ TEST_F(NamesPageTest, AStoredAvatarOutsideTheListsShowsAvatarZeroAndReportsNothi
   PlayerPrefs::SetInt("player4Avatar", 99);
   PlayerPrefs::SetInt("player1Avatar", -2);
   match().SetAvatar();
-  EXPECT_EQ(SpriteOf(match().pAvatarAnim[4]), "0_avatar");
-  EXPECT_EQ(SpriteOf(match().pAvatarAnim[1]), "0_avatar");
+  EXPECT_EQ(SpriteOf(match().pAvatarAnim[4]), std::string(art_names::kAvatars[0]));
+  EXPECT_EQ(SpriteOf(match().pAvatarAnim[1]), std::string(art_names::kAvatars[0]));
   ShowNames();
-  EXPECT_EQ(SpriteOf(settings().avatar[4]), "0_avatar");
+  EXPECT_EQ(SpriteOf(settings().avatar[4]), std::string(art_names::kAvatars[0]));
   buttons().statisticsBtnClick();
-  EXPECT_EQ(settings().statisticsPnlAvatar[4]->sprite.name, "0_avatar");
+  EXPECT_EQ(settings().statisticsPnlAvatar[4]->sprite.name, std::string(art_names::kAvatars[0]));
   buttons().namesBtnClick();
   settings().SaveNames();
   EXPECT_EQ(Int("player4Avatar"), 0);
