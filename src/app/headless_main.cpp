@@ -29,7 +29,7 @@ constexpr std::string_view kUsage =
     "  state     build the table, reset it and print its state as JSON\n"
     "  deal --seed S --dealer D --mode M\n"
     "            deal one hand (seat D deals, game mode M) and print the table once laid out\n"
-    "  match --seed S --bet B [--mode M] --hand SPEC ...\n"
+    "  match --seed S --bet B [--mode M] --hand HAND ...\n"
     "            play a match whose hands end as scripted; print standings, gold and statistics\n"
     "  play --seed S [--mode M] [--bet B] [--hands N] [--speed fast|slow]\n"
     "            play a whole match, every seat playing; print each hand, the standings and gold\n"

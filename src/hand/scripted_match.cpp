@@ -140,8 +140,8 @@ void EndScriptedHand(const ScriptedHand& hand) {
 }
 
 constexpr std::string_view kMatchUsage =
-    "Usage: okey-headless match --seed S --bet B [--mode M] --hand SPEC [--hand SPEC ...]\n"
-    "  SPEC: WAY|SEAT:N,N,...[+]|... with WAY pile, human, human-ok, human-first,\n"
+    "Usage: okey-headless match --seed S --bet B [--mode M] --hand HAND [--hand HAND ...]\n"
+    "  HAND: WAY|SEAT:N,N,...[+]|... with WAY pile, human, human-ok, human-first,\n"
     "        human-first-ok, seat2 .. seat4, seat2-ok .. seat4-ok; + marks an opened seat\n";
 
 nlohmann::json SeatReport(int seat) {

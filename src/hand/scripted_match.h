@@ -55,7 +55,7 @@ nlohmann::json MatchReport();
 // the script played: the report.
 nlohmann::json HeadlessMatch(std::uint64_t seed, const MatchScript& script);
 
-// `okey-headless match --seed S --bet B [--mode M] --hand SPEC ...`: one
+// `okey-headless match --seed S --bet B [--mode M] --hand HAND ...`: one
 // --hand per hand in the form of ParseScriptedHand; prints the report.
 int RunMatchCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
