@@ -1,7 +1,9 @@
 // How long the window takes to draw and show a freshly dealt table at full
 // HD with the software renderer, next to a bare frame (cleared and shown,
-// nothing drawn) of the same window measured alongside it, and how a drawn
-// frame's time splits between the game's own frame and drawing it.
+// nothing drawn) of a window of the same size measured alongside it, and
+// how a drawn frame's time splits between the game's own frame and drawing
+// it.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -30,6 +32,35 @@ constexpr int kWarmFrames = 10;
 
 double Milliseconds(Clock::duration span) { return std::chrono::duration<double, std::milli>(span).count(); }
 
+// The floor a drawn frame is measured against: a window of the same size
+// and renderer, cleared and shown with nothing drawn. A window of its own,
+// as clearing the game's window would lose the picture its frames keep and
+// draw on.
+class BareWindow {
+ public:
+  BareWindow(int width, int height) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    window_ = SDL_CreateWindow("bare", 0, 0, width, height, SDL_WINDOW_HIDDEN);
+    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  ~BareWindow() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+  }
+  BareWindow(const BareWindow&) = delete;
+  BareWindow& operator=(const BareWindow&) = delete;
+  bool ok() const { return renderer_ != nullptr; }
+  void Present() {
+    SDL_SetRenderDrawColor(renderer_, 12, 52, 36, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderPresent(renderer_);
+  }
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+};
+
 double Median(std::vector<double> samples) {
   if (samples.empty()) return 0;
   const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
@@ -53,6 +84,11 @@ void BenchDealtTable(benchmark::State& state) {
     state.SkipWithError(("no window: " + window.error()).c_str());
     return;
   }
+  BareWindow bareWindow(options.width, options.height);
+  if (!bareWindow.ok()) {
+    state.SkipWithError((std::string("no bare window: ") + SDL_GetError()).c_str());
+    return;
+  }
   okey::RegisterDrawnGameScenes(engine);
   engine.LoadScene(okey::kTableSceneIndex);
   engine.activeScene()->StartPending();
@@ -68,7 +104,7 @@ void BenchDealtTable(benchmark::State& state) {
     const auto start = Clock::now();
     window.Step(kFrameSeconds);
     const auto between = Clock::now();
-    window.PresentBare();
+    bareWindow.Present();
     drawn.push_back(Milliseconds(between - start));
     bare.push_back(Milliseconds(Clock::now() - between));
   }

@@ -13,14 +13,12 @@
 #include "platform/core/game_object.h"
 #include "platform/desktop/art_library.h"
 #include "platform/desktop/font_cache.h"
-#include "platform/desktop/particle_painter.h"
+#include "platform/desktop/frame_painter.h"
 #include "platform/desktop/png_writer.h"
-#include "platform/desktop/scene_painter.h"
 #include "platform/desktop/sound_synth.h"
 #include "platform/desktop/ui_painter.h"
 #include "platform/services/application.h"
 #include "platform/services/overlay.h"
-#include "platform/services/notice.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/ui_raycast.h"
 
@@ -35,9 +33,11 @@ constexpr Rgb kClearColour{12, 52, 36, 255};
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-void ClearScreen(SDL_Renderer* renderer) {
-  SDL_SetRenderDrawColor(renderer, kClearColour.r, kClearColour.g, kClearColour.b, kClearColour.a);
-  SDL_RenderClear(renderer);
+// Software drawing goes to pixels of our own that SDL shows and keeps; an
+// accelerated renderer's picture is undefined once shown.
+bool KeepsPicture(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 InputField* FocusedField(const Scene& scene) {
@@ -67,9 +67,7 @@ struct DesktopWindow::Sdl {
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<FontCache> fonts;
   std::unique_ptr<ArtLibrary> art;
-  std::unique_ptr<ScenePainter> scene;
-  std::unique_ptr<UiPainter> ui;
-  std::unique_ptr<ParticlePainter> particles;
+  std::unique_ptr<FramePainter> painter;
   std::unique_ptr<SoundPlayer> sound;
   bool ttf = false;
   bool mouseDown = false;
@@ -80,9 +78,7 @@ struct DesktopWindow::Sdl {
   ~Sdl() {
     if (sound && AudioBackend::installed() == sound.get()) AudioBackend::Install(nullptr);
     sound.reset();
-    particles.reset();
-    ui.reset();
-    scene.reset();
+    painter.reset();
     art.reset();
     fonts.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -125,9 +121,7 @@ DesktopWindow::DesktopWindow(Engine& engine, WindowOptions options)
   if (font.empty()) std::cerr << "okey: no DejaVu font found, texts are not drawn\n";
   sdl_->fonts = std::make_unique<FontCache>(sdl_->renderer, font, sdl_->ttf ? FontCache::FindBoldFont() : "");
   sdl_->art = std::make_unique<ArtLibrary>(sdl_->renderer, ArtLibrary::DefaultDirectory());
-  sdl_->scene = std::make_unique<ScenePainter>(sdl_->renderer, *sdl_->fonts, *sdl_->art);
-  sdl_->ui = std::make_unique<UiPainter>(sdl_->renderer, *sdl_->fonts, *sdl_->art);
-  sdl_->particles = std::make_unique<ParticlePainter>(sdl_->renderer, *sdl_->art);
+  sdl_->painter = std::make_unique<FramePainter>(sdl_->renderer, *sdl_->fonts, *sdl_->art, KeepsPicture(sdl_->renderer));
   if (options_.sound) {
     sdl_->sound = std::make_unique<SoundPlayer>();
     AudioBackend::Install(sdl_->sound.get());
@@ -191,11 +185,11 @@ void DesktopWindow::HandleMouse(int x, int y, bool press, bool release) {
     }
     sdl_->pressOnUi = scene && UiTakesTouch(*scene, point);
     if (!sdl_->pressOnUi) engine_.input().driver().Press(point);
-    if (sdl_->pressOnUi) sdl_->ui->SetPressPoint(point);
+    if (sdl_->pressOnUi) sdl_->painter->ui().SetPressPoint(point);
     return;
   }
   if (sdl_->pressOnUi) {
-    sdl_->ui->SetPressPoint(release ? std::nullopt : std::optional<Vector2>(point));
+    sdl_->painter->ui().SetPressPoint(release ? std::nullopt : std::optional<Vector2>(point));
     if (release && scene) {
       ClickAt(*scene, point);
       if (FocusedField(*scene)) SDL_StartTextInput();
@@ -245,7 +239,12 @@ bool DesktopWindow::HandleEvents() {
           if (InputField* field = FocusedField(*scene)) field->Type(event.text.text);
         }
         break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        sdl_->painter->Forget();
+        break;
       case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) sdl_->painter->Forget();
         if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) engine_.ApplicationPause(true);
         if (event.window.event == SDL_WINDOWEVENT_RESTORED) engine_.ApplicationPause(false);
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -255,6 +254,7 @@ bool DesktopWindow::HandleEvents() {
           engine_.SetScreenSize(w, h);
           // Pictures are drawn for one window size.
           sdl_->art->Clear();
+          sdl_->painter->Forget();
         }
         break;
       case SDL_MOUSEBUTTONDOWN:
@@ -279,19 +279,7 @@ bool DesktopWindow::HandleEvents() {
   return !Application::quitRequested();
 }
 
-void DesktopWindow::Draw() {
-  if (Scene* scene = engine_.activeScene()) {
-    sdl_->scene->Paint(*scene, kClearColour);
-    sdl_->ui->Paint(*scene);
-    sdl_->particles->Paint(*scene, engine_.clock().unscaledTime());
-  } else {
-    ClearScreen(sdl_->renderer);
-  }
-  if (Overlay* overlay = Overlays::Top()) sdl_->ui->Paint(overlay->scene());
-  sdl_->ui->PaintNotice(Notice::current());
-  sdl_->ui->EndFrame();
-  sdl_->fonts->EndFrame();
-}
+void DesktopWindow::Draw() { sdl_->painter->Paint(engine_, kClearColour); }
 
 void DesktopWindow::Step(double seconds) {
   const auto frameStart = Clock::now();
@@ -302,11 +290,6 @@ void DesktopWindow::Step(double seconds) {
   Draw();
   SDL_RenderPresent(sdl_->renderer);
   drawSeconds_ += SecondsSince(drawStart);
-}
-
-void DesktopWindow::PresentBare() {
-  ClearScreen(sdl_->renderer);
-  SDL_RenderPresent(sdl_->renderer);
 }
 
 bool DesktopWindow::SaveScreenshot(const std::string& file) {

@@ -55,9 +55,6 @@ class DesktopWindow {
   void Step(double seconds);
   // Draws the current state of the scene once, without showing it.
   void Draw();
-  // A frame with nothing drawn: cleared and shown. What showing a frame
-  // costs at the least, the floor a drawn frame is measured against.
-  void PresentBare();
   // Seconds spent in game frames and in drawing, over every Step so far.
   double gameSeconds() const { return gameSeconds_; }
   double drawSeconds() const { return drawSeconds_; }

@@ -77,16 +77,12 @@ void ParticlePainter::PaintConfetti(int seed, double seconds, int w, int h) {
     const double sway = std::sin(seconds * (1.5 + Share(seed, i, 3) * 2) + Share(seed, i, 4) * 6.28) * h * 0.02;
     const double x = Share(seed, i, 5) * w + sway;
     const Rgb colour = kColours[static_cast<std::size_t>(Share(seed, i, 6) * kColours.size())];
-    SDL_SetTextureColorMod(piece.texture, colour.r, colour.g, colour.b);
-    SDL_SetTextureAlphaMod(piece.texture, 255);
     // A piece turns as it falls; seen edge-on it narrows.
     const double turn = std::cos(seconds * (3 + Share(seed, i, 7) * 4) + i);
     const SDL_FRect where{static_cast<float>(x), static_cast<float>(y), static_cast<float>(pieceW),
                           static_cast<float>(std::max(1.0, std::fabs(turn) * request.height))};
-    SDL_RenderCopyExF(renderer_, piece.texture, nullptr, &where, Share(seed, i, 8) * 360 + seconds * 90, nullptr,
-                      SDL_FLIP_NONE);
+    canvas_.CopyTurned(piece.texture, where, Share(seed, i, 8) * 360 + seconds * 90, colour);
   }
-  SDL_SetTextureColorMod(piece.texture, 255, 255, 255);
 }
 
 void ParticlePainter::PaintFireworks(int seed, double seconds, int w, int h) {
@@ -104,10 +100,9 @@ void ParticlePainter::PaintFireworks(int seed, double seconds, int w, int h) {
     if (age < 0 || age > kBurstSeconds) continue;
     const double cx = w * (0.2 + 0.6 * Share(seed, burst, 11));
     const double cy = h * (0.15 + 0.3 * Share(seed, burst, 12));
-    const Rgb colour = kColours[static_cast<std::size_t>(Share(seed, burst, 13) * kColours.size())];
-    SDL_SetTextureColorMod(spark.texture, colour.r, colour.g, colour.b);
+    Rgb colour = kColours[static_cast<std::size_t>(Share(seed, burst, 13) * kColours.size())];
     const double fade = 1.0 - age / kBurstSeconds;
-    SDL_SetTextureAlphaMod(spark.texture, static_cast<Uint8>(255 * fade));
+    colour.a = static_cast<std::uint8_t>(255 * fade);
     const double reach = h * 0.16 * (1 - std::exp(-3 * age));
     for (int i = 0; i < kBurstSparks; ++i) {
       const double angle = (i + Share(seed, burst, i)) * 2 * std::numbers::pi / kBurstSparks;
@@ -116,11 +111,9 @@ void ParticlePainter::PaintFireworks(int seed, double seconds, int w, int h) {
       const double y = cy + std::sin(angle) * reach + h * 0.05 * age * age;
       const SDL_FRect where{static_cast<float>(x - sparkSize / 2.0), static_cast<float>(y - sparkSize / 2.0),
                             static_cast<float>(sparkSize), static_cast<float>(sparkSize)};
-      SDL_RenderCopyF(renderer_, spark.texture, nullptr, &where);
+      canvas_.Copy(spark.texture, nullptr, where, colour);
     }
   }
-  SDL_SetTextureColorMod(spark.texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(spark.texture, 255);
 }
 
 }  // namespace platform::desktop

@@ -7,6 +7,7 @@
 #include "platform/core/particles.h"
 #include "platform/core/scene.h"
 #include "platform/desktop/art_library.h"
+#include "platform/desktop/frame_canvas.h"
 
 namespace platform::desktop {
 
@@ -16,14 +17,14 @@ namespace platform::desktop {
 // per-piece state.
 class ParticlePainter {
  public:
-  ParticlePainter(SDL_Renderer* renderer, ArtLibrary& art) : renderer_(renderer), art_(art) {}
+  ParticlePainter(FrameCanvas& canvas, ArtLibrary& art) : canvas_(canvas), art_(art) {}
   void Paint(const Scene& scene, double now);
 
  private:
   void PaintConfetti(int seed, double seconds, int w, int h);
   void PaintFireworks(int seed, double seconds, int w, int h);
 
-  SDL_Renderer* renderer_;
+  FrameCanvas& canvas_;
   ArtLibrary& art_;
   std::unordered_map<const ParticleSystem*, double> started_;
   const Scene* scene_ = nullptr;

@@ -7,11 +7,9 @@
 #include "platform/core/camera.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
-#include "platform/desktop/draw_colour.h"
 
 namespace platform::desktop {
 namespace {
-
 
 bool TurnedOver(const Transform& transform) {
   float y = std::fmod(std::fabs(transform.eulerAngles().y), 360.0f);
@@ -22,11 +20,6 @@ bool TurnedOver(const Transform& transform) {
 float TurnWidth(const Transform& transform) {
   const float radians = transform.eulerAngles().y * std::numbers::pi_v<float> / 180.0f;
   return std::max(0.05f, std::fabs(std::cos(radians)));
-}
-
-void FillRect(SDL_Renderer* renderer, const SDL_FRect& rect, Rgb color) {
-  SetDrawColour(renderer, color);
-  SDL_RenderFillRectF(renderer, &rect);
 }
 
 int Pixels(float size) { return static_cast<int>(std::lround(size)); }
@@ -74,10 +67,7 @@ void ScenePainter::Paint(Scene& scene, Rgb clear) {
     tiles_.push_back({look, low.z + 0.001f * static_cast<float>(look->layer), rect, fullHigh.x - fullLow.x,
                       look->hasBack && TurnedOver(transform), still});
   }
-  if (!backdrop || !PaintBackdrop(*backdrop, screenW, screenH)) {
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(renderer_);
-  }
+  if (!backdrop || !PaintBackdrop(*backdrop, screenW, screenH)) canvas_.FillScreen(clear);
   std::stable_sort(tiles_.begin(), tiles_.end(), [](const Tile& a, const Tile& b) { return a.depth > b.depth; });
   for (const Tile& tile : tiles_) PaintTile(tile);
 }
@@ -91,7 +81,7 @@ bool ScenePainter::PaintBackdrop(const Look& look, int screenW, int screenH) {
   request.opaque = true;
   const Art art = look.art.empty() ? Art{} : art_.Get(request);
   if (!art) return false;
-  SDL_RenderCopy(renderer_, art.texture, nullptr, nullptr);
+  canvas_.Copy(art.texture, nullptr, {0, 0, static_cast<float>(screenW), static_cast<float>(screenH)}, Rgb{});
   return true;
 }
 
@@ -119,28 +109,24 @@ void ScenePainter::PaintTile(const Tile& tile) {
   const Art art = art_.Get(request);
   if (!art) return;
   const Rgb tint = look.tinted ? look.fill : Rgb{};
-  SDL_SetTextureColorMod(art.texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(art.texture, tint.a);
   if (still) {
-    const SDL_Rect where{Pixels(tile.rect.x), Pixels(tile.rect.y), art.textureW, art.textureH};
-    SDL_RenderCopy(renderer_, art.texture, nullptr, &where);
+    const SDL_FRect where{static_cast<float>(Pixels(tile.rect.x)), static_cast<float>(Pixels(tile.rect.y)),
+                          static_cast<float>(art.textureW), static_cast<float>(art.textureH)};
+    canvas_.Copy(art.texture, nullptr, where, tint);
     return;
   }
   const float scaleX = tile.rect.w / static_cast<float>(art.pictureW);
   const float scaleY = tile.rect.h / static_cast<float>(art.pictureH);
   const SDL_FRect where{tile.rect.x, tile.rect.y, static_cast<float>(art.textureW) * scaleX,
                         static_cast<float>(art.textureH) * scaleY};
-  SDL_RenderCopyF(renderer_, art.texture, nullptr, &where);
+  canvas_.Copy(art.texture, nullptr, where, tint);
 }
 
 // Without a picture: the tile's colours, and its text across the face.
 void ScenePainter::PaintFlat(const Tile& tile) {
   const Look& look = *tile.look;
-  FillRect(renderer_, tile.rect, tile.showsBack ? look.back : look.fill);
-  if (look.outline.a > 0) {
-    SetDrawColour(renderer_, look.outline);
-    SDL_RenderDrawRectF(renderer_, &tile.rect);
-  }
+  canvas_.Fill(tile.rect, tile.showsBack ? look.back : look.fill);
+  if (look.outline.a > 0) canvas_.Outline(tile.rect, look.outline);
   if (tile.showsBack) return;
   int w = 0;
   int h = 0;
@@ -150,7 +136,7 @@ void ScenePainter::PaintFlat(const Tile& tile) {
     SDL_FRect where{tile.rect.x + (tile.rect.w - static_cast<float>(w) * fit) / 2,
                     tile.rect.y + (tile.rect.h - static_cast<float>(h) * fit) / 2, static_cast<float>(w) * fit,
                     static_cast<float>(h) * fit};
-    SDL_RenderCopyF(renderer_, text, nullptr, &where);
+    canvas_.Copy(text, nullptr, where, Rgb{});
   }
 }
 

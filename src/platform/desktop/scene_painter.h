@@ -9,6 +9,7 @@
 #include "platform/core/scene.h"
 #include "platform/desktop/art_library.h"
 #include "platform/desktop/font_cache.h"
+#include "platform/desktop/frame_canvas.h"
 
 namespace platform::desktop {
 
@@ -18,8 +19,7 @@ namespace platform::desktop {
 // one the screen is cleared to `clear`.
 class ScenePainter {
  public:
-  ScenePainter(SDL_Renderer* renderer, FontCache& fonts, ArtLibrary& art)
-      : renderer_(renderer), fonts_(fonts), art_(art) {}
+  ScenePainter(FrameCanvas& canvas, FontCache& fonts, ArtLibrary& art) : canvas_(canvas), fonts_(fonts), art_(art) {}
   void Paint(Scene& scene, Rgb clear);
 
  private:
@@ -36,7 +36,7 @@ class ScenePainter {
   void PaintTile(const Tile& tile);
   void PaintFlat(const Tile& tile);
 
-  SDL_Renderer* renderer_;
+  FrameCanvas& canvas_;
   FontCache& fonts_;
   ArtLibrary& art_;
   // Kept between frames so that a frame allocates nothing once warm.

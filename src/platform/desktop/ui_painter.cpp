@@ -7,7 +7,6 @@
 #include "platform/core/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
-#include "platform/desktop/draw_colour.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
@@ -40,11 +39,6 @@ Rgb SpriteColour(const std::string& sprite, float alpha) {
   const std::size_t hash = std::hash<std::string>{}(sprite);
   return {static_cast<std::uint8_t>(50 + hash % 120), static_cast<std::uint8_t>(50 + (hash >> 8) % 120),
           static_cast<std::uint8_t>(60 + (hash >> 16) % 120), Channel(alpha)};
-}
-
-void Fill(SDL_Renderer* renderer, const SDL_FRect& rect, Rgb c) {
-  SetDrawColour(renderer, c);
-  SDL_RenderFillRectF(renderer, &rect);
 }
 
 template <class T>
@@ -110,18 +104,17 @@ bool UiPainter::PaintPicture(const std::string& art, const SDL_FRect& box, float
   }
   const Art picture = art_.Get(request);
   if (!picture) return false;
-  SDL_SetTextureColorMod(picture.texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(picture.texture, tint.a);
   fill = std::clamp(fill, 0.0f, 1.0f);
   const SDL_Rect part{0, 0, static_cast<int>(std::lround(static_cast<float>(picture.textureW) * fill)),
                       picture.textureH};
   if (still) {
-    const SDL_Rect where{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)), part.w, part.h};
-    SDL_RenderCopy(renderer_, picture.texture, &part, &where);
+    const SDL_FRect where{std::round(box.x), std::round(box.y), static_cast<float>(part.w),
+                          static_cast<float>(part.h)};
+    canvas_.Copy(picture.texture, &part, where, tint);
     return true;
   }
   const SDL_FRect where{box.x, box.y, box.w * fill, box.h};
-  SDL_RenderCopyF(renderer_, picture.texture, &part, &where);
+  canvas_.Copy(picture.texture, &part, where, tint);
   return true;
 }
 
@@ -142,7 +135,7 @@ void UiPainter::PaintText(const std::string& text, int pixelSize, Rgb color, Tex
   const SDL_FRect where{box.x + freeX * static_cast<float>(Column(alignment)) / 2,
                         box.y + freeY * static_cast<float>(2 - Row(alignment)) / 2, static_cast<float>(w),
                         static_cast<float>(h)};
-  SDL_RenderCopyF(renderer_, texture, nullptr, &where);
+  canvas_.Copy(texture, nullptr, where, Rgb{});
 }
 
 void UiPainter::PaintElement(const GameObject& object, const UiRect& rect) {
@@ -163,7 +156,7 @@ void UiPainter::PaintElement(const GameObject& object, const UiRect& rect) {
       if (!PaintPicture(image->sprite.name, box, scale, tint, still, image->fillAmount)) {
         SDL_FRect shown = box;
         shown.w *= std::clamp(image->fillAmount, 0.0f, 1.0f);
-        Fill(renderer_, shown, SpriteColour(image->sprite.name, image->color.a));
+        canvas_.Fill(shown, SpriteColour(image->sprite.name, image->color.a));
       }
     } else {
       PaintPicture(PlainPicture(object, *image, pressed, greyed), box, scale, tint, still, image->fillAmount);
@@ -196,9 +189,8 @@ void UiPainter::PaintNotice(const std::string& text) {
   const float height = static_cast<float>(engine.screenHeight());
   const float line = std::max(18.0f, height * 0.03f);
   const SDL_FRect band{width * 0.1f, height * 0.78f, width * 0.8f, line * 3.2f};
-  Fill(renderer_, band, {10, 14, 20, 225});
-  SDL_SetRenderDrawColor(renderer_, 255, 214, 77, 255);
-  SDL_RenderDrawRectF(renderer_, &band);
+  canvas_.Fill(band, {10, 14, 20, 225});
+  canvas_.Outline(band, {255, 214, 77, 255});
   const SDL_FRect inner{band.x + line, band.y, band.w - 2 * line, band.h};
   PaintText(text, static_cast<int>(line), {255, 255, 255, 255}, TextAnchor::MiddleCenter, inner);
 }

@@ -10,6 +10,7 @@
 #include "platform/core/vector.h"
 #include "platform/desktop/art_library.h"
 #include "platform/desktop/font_cache.h"
+#include "platform/desktop/frame_canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
@@ -25,8 +26,7 @@ namespace platform::desktop {
 // than break their line.
 class UiPainter {
  public:
-  UiPainter(SDL_Renderer* renderer, FontCache& fonts, ArtLibrary& art)
-      : renderer_(renderer), fonts_(fonts), art_(art) {}
+  UiPainter(FrameCanvas& canvas, FontCache& fonts, ArtLibrary& art) : canvas_(canvas), fonts_(fonts), art_(art) {}
   void Paint(const Scene& scene);
   // Where the mouse holds a press on the interface (screen pixels from the
   // bottom left), or none.
@@ -48,7 +48,7 @@ class UiPainter {
   void PaintText(const std::string& text, int pixelSize, Rgb color, TextAnchor alignment, const SDL_FRect& box);
   SDL_FRect ToSdl(const UiRect& rect) const;
 
-  SDL_Renderer* renderer_;
+  FrameCanvas& canvas_;
   FontCache& fonts_;
   ArtLibrary& art_;
   float screenWidth_ = 0;
