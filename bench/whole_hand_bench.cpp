@@ -4,14 +4,15 @@
 
 namespace {
 
-// Whole hands headless, as the soak plays them: the three computer seats
-// and the human's seat by touches, every frame that matters played, the
-// table checked after every turn. Each iteration starts its own table.
-void BM_WholeHands(benchmark::State& state) {
+// Whole hands headless, all four seats playing: the three computer seats
+// themselves, the human's seat by the built-in touch driver, every frame
+// that matters played. Each iteration starts its own table and plays the
+// argument's number of hands back to back, as the soak does.
+void RunHands(benchmark::State& state, okey::TableChecks checks) {
   std::uint64_t seed = 1;
   const int hands = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    const nlohmann::json report = okey::HeadlessSoak(seed++, hands);
+    const nlohmann::json report = okey::HeadlessSoak(seed++, hands, checks);
     if (report["unended"] != 0 || !report["violations"].empty() || !report["errors"].empty()) {
       state.SkipWithError("a hand broke the table's rules or did not end");
       break;
@@ -21,7 +22,15 @@ void BM_WholeHands(benchmark::State& state) {
   state.counters["hands_per_second"] =
       benchmark::Counter(static_cast<double>(state.iterations() * hands), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_WholeHands)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond);
+
+// The hands as the game plays them.
+void BM_WholeHandsPlayed(benchmark::State& state) { RunHands(state, okey::TableChecks::Unwatched); }
+BENCHMARK(BM_WholeHandsPlayed)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond);
+
+// The soak's run: the same hands with the table watch's every-frame
+// following and its full check of the table after every turn.
+void BM_WholeHandsChecked(benchmark::State& state) { RunHands(state, okey::TableChecks::Watched); }
+BENCHMARK(BM_WholeHandsChecked)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

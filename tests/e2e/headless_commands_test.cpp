@@ -99,6 +99,20 @@ TEST(HeadlessCommandsTest, PlayReportsAWholeMatchTheSameWayEachTime) {
   EXPECT_EQ(Play(args), report);
 }
 
+// The table watch only looks: the same match unwatched plays hand for hand,
+// frame for frame the same; and unwatched soaked hands end too.
+TEST(HeadlessCommandsTest, UnwatchedHandsPlayAsWatchedOnes) {
+  PlayOptions options{.seed = 11, .gameMode = 1, .bet = 100, .hands = 4, .fast = false};
+  const nlohmann::json watched = HeadlessPlay(options);
+  options.checks = TableChecks::Unwatched;
+  EXPECT_EQ(HeadlessPlay(options), watched);
+
+  const nlohmann::json soak = HeadlessSoak(5, 12, TableChecks::Unwatched);
+  EXPECT_EQ(soak["hands"], 12);
+  EXPECT_EQ(soak["unended"], 0);
+  EXPECT_EQ(soak["errors"], nlohmann::json::array());
+}
+
 // Hands at both speeds back to back: every one ends, and the table checked
 // after every turn never breaks a rule.
 TEST(HeadlessCommandsTest, SoakedHandsAllEndWithoutViolations) {

@@ -41,12 +41,12 @@ constexpr int kSoakMatchHands = 6;
 // failures recorded; everything a headless match needs for its lifetime.
 class HeadlessTable {
  public:
-  explicit HeadlessTable(std::uint64_t seed) : engine_(seed) {
+  HeadlessTable(std::uint64_t seed, TableChecks checks) : engine_(seed) {
     PlayerPrefs::Install(&store_);
     RegisterGameScenes(engine_);
     engine_.LoadScene(kTableSceneIndex);
     engine_.Frame(kFrameSeconds);
-    driver_.emplace(engine_);
+    driver_.emplace(engine_, checks);
   }
   ~HeadlessTable() {
     driver_.reset();
@@ -147,7 +147,7 @@ constexpr std::string_view kSoakUsage = "usage: okey-headless soak --seed S --ha
 }  // namespace
 
 nlohmann::json HeadlessPlay(const PlayOptions& options) {
-  HeadlessTable headless(options.seed);
+  HeadlessTable headless(options.seed, options.checks);
   WholeHandDriver& driver = headless.driver();
   StartTheGame& match = The(StartTheGame::startTheGame);
   StartMatch(options.gameMode, options.bet, options.hands, options.fast);
@@ -171,9 +171,9 @@ nlohmann::json HeadlessPlay(const PlayOptions& options) {
           {"errors", Lines(headless.errors())}};
 }
 
-nlohmann::json HeadlessSoak(std::uint64_t seed, int hands) {
+nlohmann::json HeadlessSoak(std::uint64_t seed, int hands, TableChecks checks) {
   const auto began = std::chrono::steady_clock::now();
-  HeadlessTable headless(seed);
+  HeadlessTable headless(seed, checks);
   WholeHandDriver& driver = headless.driver();
   StartTheGame& match = The(StartTheGame::startTheGame);
   PlayManager& scores = The(PlayManager::playManager);

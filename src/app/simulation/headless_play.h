@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "app/simulation/whole_hand_driver.h"
+
 namespace okey {
 
 struct PlayOptions {
@@ -15,6 +17,7 @@ struct PlayOptions {
   // The match's hands, 1 to 6.
   int hands = 5;
   bool fast = true;
+  TableChecks checks = TableChecks::Watched;
 };
 
 // A whole match in a fresh in-memory store, all four seats playing, the
@@ -23,9 +26,10 @@ struct PlayOptions {
 nlohmann::json HeadlessPlay(const PlayOptions& options);
 
 // Hands back to back (matches of six, a new one after each), the table
-// checked after every turn: how many hands, how many did not end, the
-// violations, the error reports and the hands played per second.
-nlohmann::json HeadlessSoak(std::uint64_t seed, int hands);
+// checked after every turn unless `checks` says otherwise: how many hands,
+// how many did not end, the violations, the error reports and the hands
+// played per second.
+nlohmann::json HeadlessSoak(std::uint64_t seed, int hands, TableChecks checks = TableChecks::Watched);
 
 // `okey-headless play --seed S [--mode M] [--bet B] [--hands N] [--speed fast|slow]`
 int RunPlayCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);

@@ -5,8 +5,9 @@
 
 namespace okey {
 
-WholeHandDriver::WholeHandDriver(platform::Engine& engine)
+WholeHandDriver::WholeHandDriver(platform::Engine& engine, TableChecks checks)
     : engine_(engine),
+      checks_(checks),
       runner_(engine),
       script_([this] {
         runner_.Step(1);
@@ -20,6 +21,7 @@ WholeHandDriver::WholeHandDriver(platform::Engine& engine)
       }) {}
 
 void WholeHandDriver::Observe() {
+  if (checks_ == TableChecks::Unwatched) return;
   watch_.Observe(now());
   const int order = The(StartTheGame::startTheGame).order;
   if (order == order_) return;

@@ -8,13 +8,19 @@
 
 namespace okey {
 
+// Whether the table watch follows the hands: the soak's instrument, which
+// sees every frame and checks the whole table after every turn; without it
+// the hands are played just as the game plays them.
+enum class TableChecks { Watched, Unwatched };
+
 // Plays hands of the running game scene headless: the computer seats play
 // themselves, the human's seat is played by touches, and the table watch
-// sees every frame (and checks the table after every turn). Between the
+// sees every frame (and checks the table after every turn) unless the hands
+// are played unwatched. Between the
 // human's turns the frames are fast-forwarded.
 class WholeHandDriver {
  public:
-  explicit WholeHandDriver(platform::Engine& engine);
+  explicit WholeHandDriver(platform::Engine& engine, TableChecks checks = TableChecks::Watched);
 
   // Until play begins (the pile's count-up after a deal); false after
   // `limitSeconds` of game time.
@@ -30,6 +36,7 @@ class WholeHandDriver {
   void Observe();
 
   platform::Engine& engine_;
+  TableChecks checks_;
   platform::HeadlessRunner runner_;
   TableWatch watch_;
   platform::TouchScript script_;
