@@ -1,5 +1,7 @@
 #include "hand/table_watch.h"
 
+#include <algorithm>
+
 #include "hand/scene_instance.h"
 #include "hand/start_player.h"
 #include "hand/start_the_game.h"
@@ -85,12 +87,42 @@ void TableWatch::CheckTable() {
   CheckOpenMelds();
 }
 
+void TableWatch::Tally::Clear() {
+  for (const Stone* stone : counted) owner[static_cast<std::size_t>(stone->id())] = nullptr;
+  counted.clear();
+  clashes.clear();
+}
+
+void TableWatch::Tally::Add(const Stone* stone) {
+  const auto id = static_cast<std::size_t>(stone->id());
+  if (id >= owner.size()) {
+    owner.resize(id + 1, nullptr);
+    count.resize(id + 1, 0);
+  }
+  if (owner[id] == nullptr) {
+    owner[id] = stone;
+    count[id] = 1;
+    counted.push_back(stone);
+  } else if (owner[id] == stone) {
+    ++count[id];
+  } else {
+    // Another scene's object with the same id.
+    clashes.push_back(stone);
+  }
+}
+
+int TableWatch::Tally::Of(const Stone* stone) const {
+  const auto id = static_cast<std::size_t>(stone->id());
+  const int here = id < owner.size() && owner[id] == stone ? count[id] : 0;
+  return here + static_cast<int>(std::count(clashes.begin(), clashes.end(), stone));
+}
+
 void TableWatch::CheckStonePlaces() {
   StoneManager& table = The(StoneManager::stoneManager);
   const bool playing = The(StartTheGame::startTheGame).gameState;
-  places_.clear();
+  places_.Clear();
   auto count = [this](const StoneList& list) {
-    for (const Stone* stone : list) ++places_[stone];
+    for (const Stone* stone : list) places_.Add(stone);
   };
   for (const StoneList* list : {&table.stones, &table.player1istaka, &table.player1istakaTop,
                                 &table.player1istakaBottom, &table.player1Discarded}) {
@@ -102,13 +134,13 @@ void TableWatch::CheckStonePlaces() {
     for (const StoneList& meld : table.playerRp(seat)) {
       for (Stone* stone : meld) {
         // The pile-empty end counts the lists' stones in the rack too.
-        if (playing || !table.playerIstaka(seat).Contains(stone)) ++places_[stone];
+        if (playing || !table.playerIstaka(seat).Contains(stone)) places_.Add(stone);
       }
     }
   }
   for (const StoneList& meld : table.openPerLst) count(meld);
   for (const StoneList& pair : table.openTwinPerLst) count(pair);
-  if (table.indicatorStone != nullptr) ++places_[table.indicatorStone];
+  if (table.indicatorStone != nullptr) places_.Add(table.indicatorStone);
   // The human's hand list also holds the layout's group spacers; only the
   // stones themselves are counted.
   int stones = 0;
@@ -117,8 +149,7 @@ void TableWatch::CheckStonePlaces() {
                                   &table.defaultBlack1, &table.defaultBlack2, &table.defaultFakeok}) {
     for (const Stone* stone : *copies) {
       ++stones;
-      const auto found = places_.find(stone);
-      const int places = found == places_.end() ? 0 : found->second;
+      const int places = places_.Of(stone);
       if (places != 1) Violation(Describe(*stone) + " is in " + std::to_string(places) + " places");
     }
   }

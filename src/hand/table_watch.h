@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "table/stone.h"
@@ -40,7 +39,21 @@ class TableWatch {
   int busySeat_ = 0;
   double zeroSince_ = 0;
   std::vector<int> discardCounts_ = std::vector<int>(5, 0);
-  std::unordered_map<const Stone*, int> places_;
+  // How many places each stone was found in, by the stone's id (its index
+  // in its scene); kept between checks to spare allocations, and emptied
+  // again entry by entry.
+  struct Tally {
+    std::vector<const Stone*> owner;
+    std::vector<int> count;
+    std::vector<const Stone*> counted;
+    // Objects whose id another object holds already, counted one by one.
+    std::vector<const Stone*> clashes;
+
+    void Clear();
+    void Add(const Stone* stone);
+    int Of(const Stone* stone) const;
+  };
+  Tally places_;
 };
 
 }  // namespace okey

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/checked_list.h"
 #include "platform/core/component.h"
@@ -105,14 +106,26 @@ class ButtonClick3D : public platform::Component {
   // The evaluation, `t` seconds after the request, of the rack as it then
   // stands.
   platform::Routine ToAddOpenPer(float t);
-  void ToAddOpenPer1(const StoneList& lst, const StoneList& openLst, int p, bool b);
-  void IsItUseful(Stone* searchGo, const StoneList& lst, int lname, bool tp);
+  // A plain rack stone of the evaluation, with its number.
+  struct RackStone {
+    Stone* stone;
+    int number;
+  };
+  // An okey lying in open meld number `meld` (25 to 48: the pairs).
+  struct TableOkey {
+    int meld;
+    Stone* stone;
+  };
+  void FindTableOkeys();
+  void ToAddOpenPer1(const StoneList& openLst, int p, bool b);
+  void IsItUseful(const RackStone& search, const StoneList& lst, int lname, bool tp);
   // Claims an okey of the runs and sets (IsItThereOk) or of the pairs
   // (IsItThereOk1) standing for number n of colour t, once per meld and
-  // evaluation.
+  // evaluation: the first of the table's okeys, meld by meld, whose meld
+  // has not had its okey claimed yet.
   bool IsItThereOk(int n, const std::string& t);
   bool IsItThereOk1(int n, const std::string& t);
-  bool IsItThereOk2(const StoneList& openLst, int n, const std::string& t, int ln1);
+  bool ClaimTableOkey(int firstMeld, int lastMeld, int n, const std::string& t);
   bool IsListed(const Stone& stone) const;
   // Stones still flying to their rack slot land there at once, so that an
   // opening reads and lays the rack the player sees it will be.
@@ -145,6 +158,10 @@ class ButtonClick3D : public platform::Component {
   void AddStone(StoneList& lst, SlotList& wpLst, Stone* goa);
   void AddTwinStone(StoneList& lst, SlotList& wpLst, Stone* goa);
   void LeaveRack(StoneList& row, SlotList& slots, float okeySeconds);
+
+  // The evaluation's working lists, kept to spare allocations.
+  std::vector<RackStone> rackStones_;
+  std::vector<TableOkey> tableOkeys_;
 };
 
 }  // namespace okey

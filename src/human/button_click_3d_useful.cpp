@@ -38,10 +38,13 @@ platform::Routine ButtonClick3D::ToAddOpenPer(float t) {
     // laid off or taken back in the meantime is where it is now.
     const StoneManager& sm = The(StoneManager::stoneManager);
     lst1.Clear();
+    int plainStones = 0;
     for (bool okeys : {false, true}) {
       for (const StoneList* row : {&sm.player1istakaTop, &sm.player1istakaBottom}) {
         for (Stone* stone : *row) {
-          if (IsOkey(*stone) == okeys) lst1.Add(stone);
+          if (IsOkey(*stone) != okeys) continue;
+          lst1.Add(stone);
+          if (!okeys) ++plainStones;
         }
       }
     }
@@ -49,8 +52,13 @@ platform::Routine ButtonClick3D::ToAddOpenPer(float t) {
     for (Stone* stone : lst1) ShowPlain(*stone);
     usefulLst.Clear();
     if (!lst1.Empty()) {
-      for (int k = 1; k <= kMeldsPerKind; ++k) ToAddOpenPer1(lst1, sm.openTwinPerLst[k], kMeldsPerKind + k, true);
-      for (int n = 1; n <= kMeldsPerKind; ++n) ToAddOpenPer1(lst1, sm.openPerLst[n], n, false);
+      // Only the plain stones (listed first) are tried, each against every
+      // meld; their numbers and the table's okeys are read once for all.
+      rackStones_.clear();
+      for (int i = 0; i < plainStones; ++i) rackStones_.push_back({lst1[i], StoneNumber(*lst1[i])});
+      FindTableOkeys();
+      for (int k = 1; k <= kMeldsPerKind; ++k) ToAddOpenPer1(sm.openTwinPerLst[k], kMeldsPerKind + k, true);
+      for (int n = 1; n <= kMeldsPerKind; ++n) ToAddOpenPer1(sm.openPerLst[n], n, false);
       StartButtonClick3D();
     }
     ShowUseful();
@@ -58,15 +66,25 @@ platform::Routine ButtonClick3D::ToAddOpenPer(float t) {
   });
 }
 
-void ButtonClick3D::ToAddOpenPer1(const StoneList& lst, const StoneList& openLst, int p, bool b) {
-  if (openLst.Empty()) return;
-  for (Stone* stone : lst) {
-    if (stone != nullptr && !IsOkey(*stone)) IsItUseful(stone, openLst, p, b);
+void ButtonClick3D::FindTableOkeys() {
+  const StoneManager& sm = The(StoneManager::stoneManager);
+  tableOkeys_.clear();
+  for (int ln1 = 1; ln1 <= 2 * kMeldsPerKind; ++ln1) {
+    const StoneList& meld = ln1 <= kMeldsPerKind ? sm.openPerLst[ln1] : sm.openTwinPerLst[ln1 - kMeldsPerKind];
+    for (Stone* stone : meld) {
+      if (IsOkey(*stone)) tableOkeys_.push_back({ln1, stone});
+    }
   }
 }
 
-void ButtonClick3D::IsItUseful(Stone* searchGo, const StoneList& lst, int lname, bool tp) {
-  const int n = StoneNumber(*searchGo);
+void ButtonClick3D::ToAddOpenPer1(const StoneList& openLst, int p, bool b) {
+  if (openLst.Empty()) return;
+  for (const RackStone& stone : rackStones_) IsItUseful(stone, openLst, p, b);
+}
+
+void ButtonClick3D::IsItUseful(const RackStone& search, const StoneList& lst, int lname, bool tp) {
+  Stone* searchGo = search.stone;
+  const int n = search.number;
   const std::string& c = searchGo->tag;
   // A stone goes into a pair only in place of an okey standing for it.
   if (tp) {
@@ -93,32 +111,24 @@ void ButtonClick3D::IsItUseful(Stone* searchGo, const StoneList& lst, int lname,
 
 bool ButtonClick3D::IsItThereOk(int n, const std::string& t) {
   lname1 = 0;
-  const StoneManager& sm = The(StoneManager::stoneManager);
-  for (int ln1 = 1; ln1 <= kMeldsPerKind; ++ln1) {
-    if (IsItThereOk2(sm.openPerLst[ln1], n, t, ln1)) return true;
-  }
-  return false;
+  return ClaimTableOkey(1, kMeldsPerKind, n, t);
 }
 
 bool ButtonClick3D::IsItThereOk1(int n, const std::string& t) {
   lname1 = 0;
-  const StoneManager& sm = The(StoneManager::stoneManager);
-  for (int k = 1; k <= kMeldsPerKind; ++k) {
-    if (IsItThereOk2(sm.openTwinPerLst[k], n, t, kMeldsPerKind + k)) return true;
-  }
-  return false;
+  return ClaimTableOkey(kMeldsPerKind + 1, 2 * kMeldsPerKind, n, t);
 }
 
-bool ButtonClick3D::IsItThereOk2(const StoneList& openLst, int n, const std::string& t, int ln1) {
-  for (Stone* stone : openLst) {
-    if (!IsOkey(*stone)) continue;
-    const Stone& value = ValueChild(*stone);
+bool ButtonClick3D::ClaimTableOkey(int firstMeld, int lastMeld, int n, const std::string& t) {
+  for (const TableOkey& okey : tableOkeys_) {
+    if (okey.meld < firstMeld || okey.meld > lastMeld) continue;
+    const Stone& value = ValueChild(*okey.stone);
     if (value.tag != t || platform::ParseInt(value.name) != n) continue;
     // Each okey on the table is claimed once per evaluation, so the second
     // copy of a stone does not win the same okey again.
-    if (l[ln1]) continue;
-    l[ln1] = true;
-    lname1 = ln1;
+    if (l[okey.meld]) continue;
+    l[okey.meld] = true;
+    lname1 = okey.meld;
     return true;
   }
   return false;

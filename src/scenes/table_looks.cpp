@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/core/camera.h"
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/parse.h"
 #include "platform/core/scene.h"
@@ -151,15 +152,34 @@ void RowPlateLook::Refresh() {
   if (look != nullptr && row != nullptr) look->enabled = CountFull(*row) > 0;
 }
 
+bool ScreenPlate::Same(const View& a, const View& b) {
+  return a.camera == b.camera && a.cameraAt == b.cameraAt && a.fieldOfView == b.fieldOfView &&
+         a.screenWidth == b.screenWidth && a.screenHeight == b.screenHeight && a.depth == b.depth &&
+         a.rect.min == b.rect.min && a.rect.size == b.rect.size;
+}
+
 void ScreenPlate::Place() {
-  Look* look = gameObject().GetComponent<Look>();
+  // The look lives as long as its object; it is looked up once.
+  if (look_ == nullptr) look_ = gameObject().GetComponent<Look>();
+  Look* look = look_;
   const platform::Camera* camera = platform::Camera::main();
   if (look == nullptr || camera == nullptr || behind == nullptr) return;
   if (!behind->gameObject().activeInHierarchy()) {
     look->size = {};
+    placedFrom_.reset();
     return;
   }
-  const platform::UiRect rect = platform::ScreenRectOf(*behind);
+  const platform::Engine& engine = platform::Engine::Current();
+  const View view{camera,
+                  camera->transform().position(),
+                  camera->fieldOfView,
+                  engine.screenWidth(),
+                  engine.screenHeight(),
+                  depth,
+                  platform::ScreenRectOf(*behind)};
+  if (placedFrom_ && Same(*placedFrom_, view)) return;
+  placedFrom_ = view;
+  const platform::UiRect& rect = view.rect;
   const platform::Vector3 low = camera->ScreenToWorldPoint({rect.min.x, rect.min.y, depth});
   const platform::Vector3 high =
       camera->ScreenToWorldPoint({rect.min.x + rect.size.x, rect.min.y + rect.size.y, depth});

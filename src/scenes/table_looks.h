@@ -1,13 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/core/component.h"
 #include "platform/core/look.h"
+#include "platform/ui/rect_transform.h"
 #include "table/way_points.h"
 
 namespace platform {
-class RectTransform;
+class Camera;
 class Scene;
 }  // namespace platform
 
@@ -85,6 +87,23 @@ class ScreenPlate : public platform::Component {
 
   void LateUpdate() override { Place(); }
   void Place();
+
+ private:
+  // What the plate was last placed from. The element and the camera rarely
+  // move, and the same view places the plate the same way, so the world
+  // position is worked out again only once one of them changed.
+  struct View {
+    const platform::Camera* camera;
+    platform::Vector3 cameraAt;
+    float fieldOfView;
+    int screenWidth;
+    int screenHeight;
+    float depth;
+    platform::UiRect rect;
+  };
+  static bool Same(const View& a, const View& b);
+  platform::Look* look_ = nullptr;
+  std::optional<View> placedFrom_;
 };
 
 // Gives every drawable object of a built table scene its look, and adds
