@@ -5,6 +5,9 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "platform/core/look.h"
 
@@ -46,9 +49,16 @@ struct Art {
   explicit operator bool() const { return texture != nullptr; }
 };
 
+struct ArtDocument;
+struct DrawnArt;
+
 // The game's pictures as textures. SVG files are read once; each picture is
 // drawn (librsvg into a cairo surface) once per size and kept as a texture
 // until the window changes size, so a frame only copies textures.
+//
+// An SVG with an element `tiled-<name>` has the picture <name> laid over
+// it, repeated across that element from its top left at the scale the SVG
+// is drawn at (a felt's grain).
 class ArtLibrary {
  public:
   ArtLibrary(SDL_Renderer* renderer, std::string directory);
@@ -68,6 +78,15 @@ class ArtLibrary {
   Art Get(const ArtRequest& request);
   // Let every texture go (the window changed size).
   void Clear();
+
+  // From here on, Get only notes a picture not drawn yet and gives none,
+  // until DrawGathered draws all it noted side by side on worker threads
+  // (a frame painted once to learn its new pictures and once with them
+  // shows them after the slowest, not after the sum of all).
+  void Gather();
+  // Draws the pictures noted since Gather and makes Get draw at once again;
+  // false when none was noted.
+  bool DrawGathered();
   std::size_t textureCount() const { return textures_.size(); }
 
   // The size a texture of `pixels` is drawn at: small sizes as they are,
@@ -75,14 +94,17 @@ class ArtLibrary {
   static int SizeStep(int pixels);
 
  private:
-  struct Document;
-  Document* Find(const std::string& name);
-  Art Draw(const ArtRequest& request);
+  ArtDocument* Find(const std::string& name);
+  Art Upload(const DrawnArt& drawn, bool opaque);
 
   SDL_Renderer* renderer_;
   std::string directory_;
-  std::unordered_map<std::string, std::unique_ptr<Document>> documents_;
+  std::unordered_map<std::string, std::unique_ptr<ArtDocument>> documents_;
   std::unordered_map<std::string, Art> textures_;
+  bool gathering_ = false;
+  // The noted requests by their texture's key, in the order noted.
+  std::vector<std::pair<std::string, ArtRequest>> gathered_;
+  std::unordered_set<std::string> gatheredKeys_;
 };
 
 }  // namespace platform::desktop
