@@ -245,7 +245,7 @@ TEST_F(FrameCanvasTest, RandomChangesMatchAWholeRedrawPixelForPixel) {
     const float x = natural ? std::round(between(-20, kWidth)) : between(-20, kWidth);
     const float y = natural ? std::round(between(-20, kHeight)) : between(-20, kHeight);
     item.where = natural ? Box(x, y, static_cast<float>(size.w), static_cast<float>(size.h))
-                         : Box(x, y, between(2, 80), between(2, 60));
+                         : Box(x, y, between(-8, 80), between(-8, 60));
     item.colour = {static_cast<std::uint8_t>(random() % 256), static_cast<std::uint8_t>(random() % 256),
                    static_cast<std::uint8_t>(random() % 256),
                    static_cast<std::uint8_t>(random() % 2 ? 255 : random() % 256)};

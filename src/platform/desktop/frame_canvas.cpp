@@ -28,12 +28,13 @@ int PixelAbove(float value) {
 }
 
 // The pixels a rectangle drawn at `rect` may touch: SDL truncates its
-// corner and size to whole pixels, and draws at least one.
+// corner and size to whole pixels, draws at least one, and draws lines of
+// a rectangle of negative size on the other side of its corner.
 SDL_Rect Reach(const SDL_FRect& rect, int margin) {
-  const int x0 = PixelBelow(rect.x) - 1 - margin;
-  const int y0 = PixelBelow(rect.y) - 1 - margin;
-  const int x1 = PixelAbove(rect.x + std::max(rect.w, 1.0f)) + 1 + margin;
-  const int y1 = PixelAbove(rect.y + std::max(rect.h, 1.0f)) + 1 + margin;
+  const int x0 = PixelBelow(std::min(rect.x, rect.x + rect.w)) - 1 - margin;
+  const int y0 = PixelBelow(std::min(rect.y, rect.y + rect.h)) - 1 - margin;
+  const int x1 = PixelAbove(std::max(rect.x + 1, rect.x + rect.w)) + 1 + margin;
+  const int y1 = PixelAbove(std::max(rect.y + 1, rect.y + rect.h)) + 1 + margin;
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
