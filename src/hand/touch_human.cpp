@@ -1,5 +1,8 @@
 #include "hand/touch_human.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "hand/scene_instance.h"
 #include "hand/start_player.h"
 #include "hand/start_the_game.h"
@@ -27,16 +30,14 @@ int RackCount() {
   return table.player1istakaTop.Count() + table.player1istakaBottom.Count();
 }
 
-bool OnSlotX(const Stone& stone, const SlotList& slots) {
-  for (const platform::GameObject* slot : slots) {
-    if (slot->transform().position().x == stone.transform().position().x) return true;
-  }
-  return false;
-}
-
-bool AtRest(const StoneList& row, const SlotList& slots) {
+// Every stone of the row stands on the x of one of the row's slots. The
+// slots' x are read into `slotX` once, not once per stone: this is asked
+// every frame of the human's turn.
+bool AtRest(const StoneList& row, const SlotList& slots, std::vector<float>& slotX) {
+  slotX.clear();
+  for (const platform::GameObject* slot : slots) slotX.push_back(slot->transform().position().x);
   for (const Stone* stone : row) {
-    if (!OnSlotX(*stone, slots)) return false;
+    if (std::find(slotX.begin(), slotX.end(), stone->transform().position().x) == slotX.end()) return false;
   }
   return true;
 }
@@ -93,7 +94,8 @@ bool TouchHuman::Due() const {
   if (!match.gameState || match.order != 1) return false;
   if (!table.player1istaka.Empty() || The(Player1::player1).layoutPending()) return false;
   WayPoints& slots = The(WayPoints::wayPoints);
-  return AtRest(table.player1istakaTop, slots.wpTopList) && AtRest(table.player1istakaBottom, slots.wpBottomList);
+  return AtRest(table.player1istakaTop, slots.wpTopList, slotX_) &&
+         AtRest(table.player1istakaBottom, slots.wpBottomList, slotX_);
 }
 
 bool TouchHuman::PlayIfDue() {

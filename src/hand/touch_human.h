@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "human/hand_touches.h"
 #include "table/stone.h"
@@ -38,6 +39,8 @@ class TouchHuman {
   HandTouches touches_;
   std::function<void(int)> wait_;
   int layOffs_ = 0;
+  // Due's working list, kept to spare an allocation every frame.
+  mutable std::vector<float> slotX_;
 };
 
 }  // namespace okey
