@@ -279,13 +279,7 @@ bool DesktopWindow::HandleEvents() {
   return !Application::quitRequested();
 }
 
-void DesktopWindow::Draw() {
-  // Pictures new to this frame are only noted by a first pass, to be drawn
-  // side by side; the frame is then painted again with them.
-  sdl_->art->Gather();
-  sdl_->painter->Paint(engine_, kClearColour);
-  if (sdl_->art->DrawGathered()) sdl_->painter->Paint(engine_, kClearColour);
-}
+void DesktopWindow::Draw() { sdl_->painter->Paint(engine_, kClearColour); }
 
 void DesktopWindow::Step(double seconds) {
   const auto frameStart = Clock::now();

@@ -47,6 +47,8 @@ class FrameCanvas {
 
   // Draws the frame added since the last Draw(), only where it differs.
   void Draw();
+  // Drops what was added since the last Draw(): the frame is painted anew.
+  void Discard() { current_.clear(); }
   // The picture on the target is lost or was never drawn (a new, resized or
   // exposed window, a renderer reset, a frame drawn by someone else): the
   // next frame is drawn whole.

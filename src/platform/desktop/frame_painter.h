@@ -29,7 +29,11 @@ class FramePainter {
   const FrameCanvas& canvas() const { return canvas_; }
 
  private:
+  // Adds the frame to the canvas.
+  void Record(Engine& engine, Rgb clear);
+
   FontCache& fonts_;
+  ArtLibrary& art_;
   FrameCanvas canvas_;
   ScenePainter scene_;
   UiPainter ui_;

@@ -31,10 +31,6 @@ void ScenePainter::Paint(Scene& scene, Rgb clear) {
   const int screenH = Engine::Current().screenHeight();
   Camera* camera = Camera::main();
   tiles_.clear();
-  if (&scene != lastScene_) {
-    lastRects_.clear();
-    lastScene_ = &scene;
-  }
   const Look* backdrop = nullptr;
   for (const auto& object : scene.objects()) {
     if (!camera || !object->activeInHierarchy()) continue;
@@ -57,13 +53,9 @@ void ScenePainter::Paint(Scene& scene, Rgb clear) {
     const Vector3 fullHigh = camera->WorldToScreenPoint(centre + Vector3{fullHalfW, 0, 0});
     // Screen y grows upwards in the engine, downwards in SDL.
     const SDL_FRect rect{low.x, static_cast<float>(screenH) - high.y, high.x - low.x, high.y - low.y};
-    // Where it was drawn last frame tells whether it lies still.
-    auto [last, fresh] = lastRects_.try_emplace(look, rect);
     // A new tile counts as still: most are, and a moving one only costs one
     // texture more.
-    const bool still = fresh || (last->second.x == rect.x && last->second.y == rect.y &&
-                                 last->second.w == rect.w && last->second.h == rect.h);
-    last->second = rect;
+    const bool still = stillness_.LiesStill(look, rect);
     tiles_.push_back({look, low.z + 0.001f * static_cast<float>(look->layer), rect, fullHigh.x - fullLow.x,
                       look->hasBack && TurnedOver(transform), still});
   }

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/look.h"
@@ -10,6 +9,7 @@
 #include "platform/desktop/art_library.h"
 #include "platform/desktop/font_cache.h"
 #include "platform/desktop/frame_canvas.h"
+#include "platform/desktop/still_watch.h"
 
 namespace platform::desktop {
 
@@ -20,7 +20,9 @@ namespace platform::desktop {
 class ScenePainter {
  public:
   ScenePainter(FrameCanvas& canvas, FontCache& fonts, ArtLibrary& art) : canvas_(canvas), fonts_(fonts), art_(art) {}
+  // May be called again for the same frame, which it then paints anew.
   void Paint(Scene& scene, Rgb clear);
+  void EndFrame() { stillness_.EndFrame(); }
 
  private:
   struct Tile {
@@ -41,8 +43,7 @@ class ScenePainter {
   ArtLibrary& art_;
   // Kept between frames so that a frame allocates nothing once warm.
   std::vector<Tile> tiles_;
-  std::unordered_map<const Look*, SDL_FRect> lastRects_;
-  const Scene* lastScene_ = nullptr;
+  StillWatch<const Look*> stillness_;
 };
 
 }  // namespace platform::desktop

@@ -74,19 +74,6 @@ void UiPainter::Paint(const Scene& scene) {
   for (const UiElement& element : UiDrawOrder(scene)) PaintElement(element.rect->gameObject(), element.screen);
 }
 
-void UiPainter::EndFrame() {
-  std::erase_if(seen_, [this](const auto& entry) { return entry.second.frame != frame_; });
-  ++frame_;
-}
-
-bool UiPainter::LiesStill(const GameObject& object, const SDL_FRect& box) {
-  auto [seen, fresh] = seen_.try_emplace(&object, Seen{box, frame_});
-  const SDL_FRect& last = seen->second.box;
-  const bool still = fresh || (last.x == box.x && last.y == box.y && last.w == box.w && last.h == box.h);
-  seen->second = {box, frame_};
-  return still;
-}
-
 bool UiPainter::PaintPicture(const std::string& art, const SDL_FRect& box, float scale, Rgb tint, bool still,
                              float fill) {
   if (!art_.Has(art) || box.w < 1.0f || box.h < 1.0f) return false;
@@ -149,7 +136,7 @@ void UiPainter::PaintElement(const GameObject& object, const UiRect& rect) {
   const Selectable* control = EnabledPart<Selectable>(object);
   const bool greyed = control && !control->IsInteractable();
   const bool pressed = control && pressPoint_ && rect.Contains(*pressPoint_);
-  const bool still = LiesStill(object, box);
+  const bool still = stillness_.LiesStill(&object, box);
   if (const Image* image = EnabledPart<Image>(object)) {
     const Rgb tint = ToRgb(image->color);
     if (!image->sprite.empty()) {

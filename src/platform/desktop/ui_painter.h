@@ -4,13 +4,13 @@
 
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 #include "platform/core/scene.h"
 #include "platform/core/vector.h"
 #include "platform/desktop/art_library.h"
 #include "platform/desktop/font_cache.h"
 #include "platform/desktop/frame_canvas.h"
+#include "platform/desktop/still_watch.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
@@ -33,13 +33,12 @@ class UiPainter {
   void SetPressPoint(std::optional<Vector2> point) { pressPoint_ = point; }
   // The platform's notice on a dark band near the bottom, over everything.
   void PaintNotice(const std::string& text);
-  // Ends a frame: elements that were not drawn in it are forgotten.
-  void EndFrame();
+  // Ends a frame: elements that were not drawn in it are forgotten. A
+  // frame may be painted more than once before it ends.
+  void EndFrame() { stillness_.EndFrame(); }
 
  private:
   void PaintElement(const GameObject& object, const UiRect& rect);
-  // True when `object` lies where it lay the frame before, or is new.
-  bool LiesStill(const GameObject& object, const SDL_FRect& box);
   // False when the picture is missing. A still picture gets a texture of
   // its own size, copied pixel for pixel; a moving or growing one shares
   // the nearest larger of a few sizes.
@@ -55,13 +54,7 @@ class UiPainter {
   float screenHeight_ = 0;
   double time_ = 0;
   std::optional<Vector2> pressPoint_;
-  // Where each element was drawn, and in which frame.
-  struct Seen {
-    SDL_FRect box;
-    unsigned frame;
-  };
-  std::unordered_map<const GameObject*, Seen> seen_;
-  unsigned frame_ = 0;
+  StillWatch<const GameObject*> stillness_;
 };
 
 // True when a touch at `screenPoint` lands on a shown element that takes
