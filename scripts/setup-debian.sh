@@ -7,9 +7,9 @@ packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev nlohmann-json3-dev
-  libsdl2-dev libsdl2-ttf-dev libpng-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-ttf-dev libpng-dev libx11-dev fonts-dejavu-core
   librsvg2-dev libcairo2-dev
-  xvfb xauth xdotool
+  xvfb xauth xdotool libgl1-mesa-dri
 )
 
 missing=()

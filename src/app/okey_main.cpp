@@ -49,15 +49,17 @@ constexpr std::string_view kUsage =
     "\n"
     "  --size WxH           window size in pixels, at least 320x200 and within the\n"
     "                       display (default 1600x900, made smaller to fit)\n"
-    "  --software           draw with the software renderer\n"
+    "  --software           draw with the software renderer (the default where\n"
+    "                       OpenGL has no GPU behind it, as on a virtual display;\n"
+    "                       SDL_RENDER_DRIVER=opengl still chooses OpenGL)\n"
     "  --new-match          open the table without the loading scene and the splash\n"
     "                       and start a match at once, as the bet panel's play\n"
     "                       button does\n"
     "  --quit-at-bet-panel  open the table without the loading scene and the splash,\n"
     "                       as a returning player sees it, quit on the first frame\n"
     "                       that shows the bet panel, and print the milliseconds\n"
-    "                       since the start and the peak memory (a start-up\n"
-    "                       measurement)\n"
+    "                       since the start, the peak memory and the renderer\n"
+    "                       (a start-up measurement)\n"
     "  --screenshot FILE    write the window to FILE (PNG) after --after seconds of\n"
     "                       game time, then quit\n"
     "  --after SECONDS      game time before the screenshot, at most 86400 (a day;\n"
@@ -236,13 +238,13 @@ bool BetPanelOnView() {
   return panel && panel->activeInHierarchy() && panel->transform().localScale().x > 0.0f;
 }
 
-void ReportStartUp(std::chrono::steady_clock::time_point start) {
+void ReportStartUp(std::chrono::steady_clock::time_point start, const std::string& renderer) {
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   // Linux counts the peak resident set in kilobytes.
   std::cout << "bet panel on view after " << std::lround(ms) << " ms, peak memory "
-            << std::lround(static_cast<double>(usage.ru_maxrss) / 1024.0) << " MB\n";
+            << std::lround(static_cast<double>(usage.ru_maxrss) / 1024.0) << " MB, " << renderer << " renderer\n";
 }
 
 nlohmann::json Vector(const platform::Vector3& v) { return nlohmann::json::array({v.x, v.y, v.z}); }
@@ -356,7 +358,7 @@ int main(int argc, char** argv) {
       engine.LoadScene(okey::kLoadingSceneIndex);
     }
     result = window.Run();
-    if (result == 0 && options.quitAtBetPanel) ReportStartUp(start);
+    if (result == 0 && options.quitAtBetPanel) ReportStartUp(start, window.rendererName());
     if (result == 0 && options.stateFile && !WriteState(*options.stateFile, engine, frames)) {
       std::cerr << "okey: cannot write " << *options.stateFile << '\n';
       result = 1;

@@ -226,7 +226,22 @@ TEST_F(StartUpChecksTest, QuitAtTheBetPanelReportsTheStartUp) {
   const Outcome run = RunGame(data(), "--software --size 1024x768 --quit-at-bet-panel", VirtualDisplay());
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("bet panel on view after "), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find(" MB"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find(" MB, software renderer"), std::string::npos) << run.output;
+}
+
+// A virtual display has no GPU behind its OpenGL: the software renderer
+// draws there, unless OpenGL is asked for by name.
+TEST_F(StartUpChecksTest, OnAVirtualDisplayTheSoftwareRendererDrawsUnlessOpenGlIsAskedFor) {
+  if (!OnPath("xvfb-run") || !OnPath("Xvfb")) GTEST_SKIP() << "no xvfb-run";
+  fs::create_directories(store().parent_path());
+  std::ofstream(store().parent_path() / "consent") << "limited\n";
+  const Outcome chosen = RunGame(data(), "--size 1024x768 --quit-at-bet-panel", VirtualDisplay());
+  ASSERT_EQ(chosen.status, 0) << chosen.output;
+  EXPECT_NE(chosen.output.find(" MB, software renderer"), std::string::npos) << chosen.output;
+  const Outcome asked =
+      RunGame(data(), "--size 1024x768 --quit-at-bet-panel", "SDL_RENDER_DRIVER=opengl " + VirtualDisplay());
+  ASSERT_EQ(asked.status, 0) << asked.output;
+  EXPECT_NE(asked.output.find(" MB, opengl renderer"), std::string::npos) << asked.output;
 }
 
 }  // namespace

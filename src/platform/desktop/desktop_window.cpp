@@ -12,6 +12,7 @@
 #include "platform/core/audio.h"
 #include "platform/core/game_object.h"
 #include "platform/desktop/art_library.h"
+#include "platform/desktop/display_probe.h"
 #include "platform/desktop/font_cache.h"
 #include "platform/desktop/frame_painter.h"
 #include "platform/desktop/png_writer.h"
@@ -105,11 +106,19 @@ DesktopWindow::DesktopWindow(Engine& engine, WindowOptions options)
     return;
   }
   SDL_SetWindowMinimumSize(sdl_->window, 640, 360);
+  // Where OpenGL has no GPU behind it (Mesa's llvmpipe on a virtual or
+  // remote display), it draws on the same CPU as the software renderer, but
+  // only after starting LLVM (some 150 ms and 90 MB before the first frame)
+  // and then each frame whole (some 15 ms a table frame, against well under
+  // one for the software renderer's changed regions). The software renderer
+  // draws there, unless SDL_RENDER_DRIVER asks for one.
+  const bool software = options_.softwareRenderer ||
+                        (SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && OpenGlOnlyOnCpu(sdl_->window));
   // Software drawing goes straight to the window's own pixels; SDL would
   // otherwise show them through an OpenGL texture, at several times the cost
   // of drawing them.
-  if (options_.softwareRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  const Uint32 rendererFlags = options_.softwareRenderer ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  const Uint32 rendererFlags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
   sdl_->renderer = SDL_CreateRenderer(sdl_->window, -1, rendererFlags);
   if (!sdl_->renderer) sdl_->renderer = SDL_CreateRenderer(sdl_->window, -1, SDL_RENDERER_SOFTWARE);
   if (!sdl_->renderer) {
@@ -158,6 +167,12 @@ bool DesktopWindow::CheckDisplay() {
 }
 
 bool DesktopWindow::ok() const { return error_.empty(); }
+
+std::string DesktopWindow::rendererName() const {
+  SDL_RendererInfo info{};
+  if (!sdl_->renderer || SDL_GetRendererInfo(sdl_->renderer, &info) != 0 || !info.name) return {};
+  return info.name;
+}
 
 Vector2 DesktopWindow::ToScreen(int x, int y) const {
   // Window points to renderer pixels (high-DPI), and y from the bottom.

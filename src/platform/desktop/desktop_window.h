@@ -14,6 +14,8 @@ struct WindowOptions {
   int width = 1600;
   int height = 900;
   std::string title = "101 Okey";
+  // SDL's software renderer; otherwise an accelerated one, unless OpenGL on
+  // the display has no GPU behind it.
   bool softwareRenderer = false;
   bool hidden = false;
   // The game's own window: an off-screen one (SDL's offscreen or dummy
@@ -46,6 +48,8 @@ class DesktopWindow {
   DesktopWindow& operator=(const DesktopWindow&) = delete;
 
   bool ok() const;
+  // The SDL renderer that draws ("software", "opengl", ...).
+  std::string rendererName() const;
   const std::string& error() const { return error_; }
   // No window could be shown: there is no display to show it on.
   bool displayMissing() const { return displayMissing_; }
