@@ -1,6 +1,7 @@
 // The window draws only what changed since its last frame. Through the
 // bet panel, a deal whose stones fly to the racks, the breathing avatars,
-// the settings and names panels sliding in and a name being typed, its
+// the settings and names panels sliding in, a name being typed, and
+// confetti and fireworks over it all, its
 // picture must stay, pixel for pixel, the one a whole redraw gives: two
 // software renderers paint the same game side by side, one keeping its
 // picture, one drawing every frame whole.
@@ -16,6 +17,8 @@
 #include <string>
 
 #include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/particles.h"
 #include "platform/core/scene.h"
 #include "platform/desktop/art_library.h"
 #include "platform/desktop/font_cache.h"
@@ -127,6 +130,8 @@ class IncrementalFrameTest : public ::testing::Test {
     return differ;
   }
 
+  platform::Engine& engine() { return *engine_; }
+
   int frames_ = 0;
   int smallFrames_ = 0;
 
@@ -155,6 +160,12 @@ TEST_F(IncrementalFrameTest, EveryFrameOfAGameMatchesAWholeRedraw) {
   }
   settings.inputPlayerName[1]->EndEdit();
   Play(20, "the typed name");
+  for (const auto kind : {platform::ParticleSystem::Kind::Confetti, platform::ParticleSystem::Kind::Fireworks}) {
+    auto& effect = engine().activeScene()->CreateObject("effect").AddComponent<platform::ParticleSystem>();
+    effect.kind = kind;
+    effect.Play();
+  }
+  Play(90, "confetti and fireworks");
   // The picture was kept and changed in part: most frames drew less than
   // half the screen.
   EXPECT_GT(smallFrames_, frames_ / 2);
