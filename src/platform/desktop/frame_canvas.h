@@ -22,9 +22,9 @@ namespace platform::desktop {
 // The picture is exactly the one a whole redraw gives. That holds because
 // the pixels an item leaves depend only on the item and on the pixels under
 // it, and because clipping changes nothing inside the clip for solid fills
-// and pixel-for-pixel copies. A scaled or turned copy samples its texture
-// from where its clipped part starts, so such an item is never cut: a
-// region that touches it grows to hold it whole. Items are told apart by
+// and pixel-for-pixel copies. A scaled copy samples its texture from where
+// its clipped part starts, so it is never cut, nor, to be safe, is a turned
+// one or a line: a region that touches one grows to hold it whole. Items are told apart by
 // their texture's address, so the caches must keep every texture the last
 // frame drew (they let go only of those unused for many frames, and of all
 // when the window changes size, which redraws the whole frame).
