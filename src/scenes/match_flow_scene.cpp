@@ -18,7 +18,6 @@
 #include "platform/ui/image.h"
 #include "scenes/canvas_layout.h"
 #include "scenes/scene_parts.h"
-#include "scenes/table_looks.h"
 
 namespace okey {
 namespace {
@@ -120,8 +119,8 @@ void AddSeatBoard(Scene& scene, StartTheGame& controller, int seat) {
   platform::Look& look = scorePlate.AddComponent<platform::Look>();
   look.fill = {0, 0, 0, 0};
   look.outline = {0, 0, 0, 0};
+  // Where the table is drawn, the looks keep the plate behind the score.
   controller.pPuanBg[seat] = &look;
-  scorePlate.AddComponent<ScreenPlate>().behind = score.gameObject().GetComponent<platform::RectTransform>();
 
   const float nameLeft = avatarX + inner / 2 + C::kPlatePadding;
   const float nameRight = size.x / 2 - C::kPlatePadding;

@@ -5,12 +5,15 @@
 #include <optional>
 #include <string_view>
 
+#include "hand/match_keys.h"
+#include "hand/start_the_game.h"
 #include "platform/core/camera.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/parse.h"
 #include "platform/core/scene.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "scenes/table_layout.h"
 #include "table/stone.h"
 #include "table/stone_manager.h"
@@ -152,6 +155,25 @@ void RowPlateLook::Refresh() {
   if (look != nullptr && row != nullptr) look->enabled = CountFull(*row) > 0;
 }
 
+namespace {
+
+// Placing a plate only matters to a drawing backend (headless, nothing reads
+// a look), and finding a 2D element's place every frame is not free, so the
+// scoreboard's plates follow their scores only where the table is drawn.
+void KeepScorePlatesBehindScores(platform::Scene& scene) {
+  const GameObject* holder = scene.Find("StartTheGame");
+  const StartTheGame* controller = holder ? holder->GetComponent<StartTheGame>() : nullptr;
+  if (controller == nullptr) return;
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    Look* plate = controller->pPuanBg[seat];
+    const platform::Text* score = controller->pPuanTxt[seat];
+    if (plate == nullptr || score == nullptr) continue;
+    plate->gameObject().AddComponent<ScreenPlate>().behind = score->gameObject().GetComponent<platform::RectTransform>();
+  }
+}
+
+}  // namespace
+
 bool ScreenPlate::Same(const View& a, const View& b) {
   return a.camera == b.camera && a.cameraAt == b.cameraAt && a.fieldOfView == b.fieldOfView &&
          a.screenWidth == b.screenWidth && a.screenHeight == b.screenHeight && a.depth == b.depth &&
@@ -188,6 +210,7 @@ void ScreenPlate::Place() {
 }
 
 void AddTableLooks(platform::Scene& scene) {
+  KeepScorePlatesBehindScores(scene);
   // Objects made below are not looked at again.
   const std::size_t built = scene.objects().size();
   for (std::size_t i = 0; i < built; ++i) {

@@ -106,9 +106,10 @@ class ScreenPlate : public platform::Component {
   std::optional<View> placedFrom_;
 };
 
-// Gives every drawable object of a built table scene its look, and adds
-// the rack board behind the stones; the table's surface is the scene's
-// "background". Call after the scene is built and before it starts.
+// Gives every drawable object of a built table scene its look, keeps the
+// scoreboard's plates behind the seats' scores, and adds the rack board
+// behind the stones; the table's surface is the scene's "background". Call
+// after the scene is built and before it starts.
 void AddTableLooks(platform::Scene& scene);
 
 }  // namespace okey

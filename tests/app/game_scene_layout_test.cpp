@@ -138,3 +138,43 @@ INSTANTIATE_TEST_SUITE_P(DesktopShapes, ToastLayoutTest,
 
 }  // namespace
 }  // namespace okey
+
+namespace okey {
+namespace {
+
+// Each seat's score plate lies right behind its score on screen, and keeps
+// there when the window changes shape.
+class ScorePlateTest : public GameSceneLayoutTest {
+ protected:
+  void ExpectPlatesBehindScores() {
+    platform::Scene& scene = *engine_.activeScene();
+    for (int seat = 1; seat <= 4; ++seat) {
+      const std::string n = std::to_string(seat);
+      const GameObject& plate = *scene.Find("p" + n + "PuanBg");
+      const platform::Vector2 size = plate.GetComponent<platform::Look>()->size;
+      const UiRect drawn = OnScreen(plate, size.x, size.y);
+      const UiRect score = platform::ScreenRectOf(*scene.Find("p" + n + "PuanTxt")->GetComponent<platform::RectTransform>());
+      EXPECT_NEAR(drawn.min.x, score.min.x, 1.0f) << "seat " << seat;
+      EXPECT_NEAR(drawn.min.y, score.min.y, 1.0f) << "seat " << seat;
+      EXPECT_NEAR(drawn.size.x, score.size.x, 1.0f) << "seat " << seat;
+      EXPECT_NEAR(drawn.size.y, score.size.y, 1.0f) << "seat " << seat;
+    }
+  }
+};
+
+TEST_P(ScorePlateTest, ThePlatesFollowTheScores) {
+  engine_.SetScreenSize(1920, 1080);
+  RegisterDrawnGameScenes(engine_);
+  engine_.LoadScene(kTableSceneIndex);
+  runner_.Step(2);
+  ExpectPlatesBehindScores();
+  engine_.SetScreenSize(GetParam().first, GetParam().second);
+  runner_.Step(2);
+  ExpectPlatesBehindScores();
+}
+
+INSTANTIATE_TEST_SUITE_P(NewShapes, ScorePlateTest,
+                         ::testing::Values(std::pair{1024, 768}, std::pair{2340, 1080}));
+
+}  // namespace
+}  // namespace okey
