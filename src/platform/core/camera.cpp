@@ -1,5 +1,6 @@
 #include "platform/core/camera.h"
 
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -9,8 +10,6 @@
 
 namespace platform {
 namespace {
-
-float TanHalfFov(float degrees) { return std::tan(degrees * std::numbers::pi_v<float> / 360.0f); }
 
 // Slab test of a ray against an axis-aligned box; the entry distance.
 std::optional<float> HitBox(const Ray& ray, const Vector3& low, const Vector3& high) {
@@ -45,6 +44,17 @@ void Camera::OnDestroy() {
   if (mainCamera == this) mainCamera = nullptr;
 }
 
+float Camera::TanHalfFov() const {
+  // Compared by bits, so that even -0 and NaN give what they always gave.
+  const auto bits = std::bit_cast<std::uint32_t>(fieldOfView);
+  if (!tanHalfFovKnown_ || tanHalfFovOf_ != bits) {
+    tanHalfFov_ = std::tan(fieldOfView * std::numbers::pi_v<float> / 360.0f);
+    tanHalfFovOf_ = bits;
+    tanHalfFovKnown_ = true;
+  }
+  return tanHalfFov_;
+}
+
 float Camera::aspect() const {
   const Engine& engine = Engine::Current();
   return static_cast<float>(engine.screenWidth()) / static_cast<float>(engine.screenHeight());
@@ -52,7 +62,7 @@ float Camera::aspect() const {
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
   const Vector3 d = world - transform().position();
-  const float tanHalf = TanHalfFov(fieldOfView);
+  const float tanHalf = TanHalfFov();
   return {0.5f + 0.5f * d.x / (d.z * tanHalf * aspect()), 0.5f + 0.5f * d.y / (d.z * tanHalf), d.z};
 }
 
@@ -63,7 +73,7 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
 }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
-  const float tanHalf = TanHalfFov(fieldOfView);
+  const float tanHalf = TanHalfFov();
   const float depth = viewport.z;
   const Vector3 offset{(viewport.x - 0.5f) * 2.0f * depth * tanHalf * aspect(),
                        (viewport.y - 0.5f) * 2.0f * depth * tanHalf, depth};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "platform/core/component.h"
@@ -44,7 +45,14 @@ class Camera : public Component {
   Ray ScreenPointToRay(const Vector2& screen) const;
 
  private:
+  // tan(fieldOfView / 2), kept for the field of view it was worked out for:
+  // the touch and layout code converts points many times a frame.
+  float TanHalfFov() const;
+
   static inline Camera* mainCamera = nullptr;
+  mutable std::uint32_t tanHalfFovOf_ = 0;  // the bits of that field of view
+  mutable float tanHalfFov_ = 0.0f;
+  mutable bool tanHalfFovKnown_ = false;
 };
 
 // Ray casts against the box colliders of the active scene's objects that are

@@ -7,6 +7,10 @@ namespace platform {
 class GameObject;
 class Transform;
 
+// One distinct address per component type: what GetComponent compares.
+template <class T>
+inline constexpr char kComponentTypeKey = 0;
+
 // Behaviour attached to an object. The scene calls Awake on every component
 // before any Start, so a component that registers its static instance in
 // Awake is reachable from every other component's Start.
@@ -49,6 +53,8 @@ class Component {
   friend class GameObject;
   friend class Scene;
   GameObject* owner_ = nullptr;
+  // The key of the component's own (most derived) type.
+  const char* exactType_ = nullptr;
   bool awoken_ = false;
   bool started_ = false;
   bool hasUpdate_ = true;

@@ -6,11 +6,8 @@
 #include <utility>
 
 namespace platform {
-namespace {
-Engine* current = nullptr;
-}
 
-Engine::Engine(std::uint64_t seed) : previous_(current), seed_(seed), random_(seed) { current = this; }
+Engine::Engine(std::uint64_t seed) : previous_(current_), seed_(seed), random_(seed) { current_ = this; }
 
 Engine::~Engine() {
   if (scene_) {
@@ -21,15 +18,10 @@ Engine::~Engine() {
   }
   if (lasting_) lasting_->Unload();
   routines_.StopAll();
-  current = previous_;
+  current_ = previous_;
 }
 
-Engine& Engine::Current() {
-  if (!current) throw std::logic_error("no engine is running");
-  return *current;
-}
-
-bool Engine::HasCurrent() { return current != nullptr; }
+void Engine::NoEngine() { throw std::logic_error("no engine is running"); }
 
 std::uint64_t Engine::NextFreshSeed() { return seed_ * 0x100000001B3ULL + (++freshCount_) * 0x9E3779B97F4A7C15ULL; }
 

@@ -27,8 +27,12 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  static Engine& Current();
-  static bool HasCurrent();
+  // Inline: the game asks for the current engine thousands of times a frame.
+  static Engine& Current() {
+    if (current_ == nullptr) NoEngine();
+    return *current_;
+  }
+  static bool HasCurrent() { return current_ != nullptr; }
 
   Clock& clock() { return clock_; }
   const Clock& clock() const { return clock_; }
@@ -66,7 +70,9 @@ class Engine {
 
  private:
   void SwitchScene(int index);
+  [[noreturn]] static void NoEngine();
 
+  static inline Engine* current_ = nullptr;
   Engine* previous_;
   std::uint64_t seed_;
   std::uint64_t freshCount_ = 0;

@@ -5,15 +5,14 @@
 #include <optional>
 #include <string>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
+#include "platform/core/component.h"
 #include "platform/core/transform.h"
 #include "platform/core/vector.h"
 
 namespace platform {
 
-class Component;
 class Scene;
 
 // An axis-aligned box around the object's position, scaled by its world
@@ -60,6 +59,7 @@ class GameObject {
   T& AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
+    ref.exactType_ = &kComponentTypeKey<T>;
     MarkPerFrameHooks(ref, OverridesHook<T>(&T::Update), OverridesHook<T>(&T::FixedUpdate),
                       OverridesHook<T>(&T::LateUpdate));
     Attach(std::move(component));
@@ -69,12 +69,13 @@ class GameObject {
   template <class T>
   T* GetComponent() const {
     for (const auto& component : components_) {
-      if constexpr (std::is_final_v<T>) {
-        // Nothing derives from a final class: its exact type is the only
-        // match, and comparing types is far cheaper than a failed cast.
-        if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
-      } else if (auto* typed = dynamic_cast<T*>(component.get())) {
-        return typed;
+      // Every component was made by AddComponent with its exact type, whose
+      // key it keeps: comparing keys is a pointer comparison, where
+      // comparing type_infos compares names.
+      if (component->exactType_ == &kComponentTypeKey<T>) return static_cast<T*>(component.get());
+      if constexpr (!std::is_final_v<T>) {
+        // Only a class derived from T can still match.
+        if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
       }
     }
     return nullptr;

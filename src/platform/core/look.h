@@ -20,7 +20,7 @@ struct Rgb {
 // units (at scale 1) facing the camera, its pictures (or, without them, its
 // fill), an optional text on its face, and its back, shown while it is
 // turned over (its rotation about y is near 180). Headless, nothing reads it.
-class Look : public Component {
+class Look final : public Component {
  public:
   Vector2 size{1.0f, 1.0f};
   Rgb fill;

@@ -87,8 +87,10 @@ void RoutineScheduler::StopAll() {
 }
 
 void RoutineScheduler::Tick(double time, std::int64_t frame) {
-  // A snapshot, so routines started by resumed ones wait a frame.
-  const auto snapshot = routines_;
+  // A snapshot, so routines started by resumed ones wait a frame. Taken
+  // from the spare storage (a nested tick would just find it empty).
+  std::vector<std::shared_ptr<RoutineState>> snapshot = std::move(spare_);
+  snapshot.assign(routines_.begin(), routines_.end());
   for (const auto& state : snapshot) {
     if (state->done || state->stopped || state->running) continue;
     if (state->suspendedFrame >= frame) continue;
@@ -108,6 +110,8 @@ void RoutineScheduler::Tick(double time, std::int64_t frame) {
     if (ready && !state->stopped) Resume(*state);
   }
   Reap();
+  snapshot.clear();
+  spare_ = std::move(snapshot);
 }
 
 std::optional<double> RoutineScheduler::NextWakeTime() const {

@@ -132,6 +132,8 @@ class RoutineScheduler {
   void Reap();
 
   std::vector<std::shared_ptr<RoutineState>> routines_;
+  // The storage of the last tick's snapshot, so that a frame allocates none.
+  std::vector<std::shared_ptr<RoutineState>> spare_;
 };
 
 }  // namespace platform

@@ -214,11 +214,16 @@ void TweenManager::Detach(const Tween* tween) {
 }
 
 void TweenManager::Update(double now) {
-  const auto snapshot = running_;
+  // A snapshot: tweens started meanwhile wait for the next frame. Taken
+  // from the spare storage (a nested update would just find it empty).
+  std::vector<Running> snapshot = std::move(spare_);
+  snapshot.assign(running_.begin(), running_.end());
   for (const Running& r : snapshot) {
     if (r.tween->IsActive()) r.tween->Goto(now - r.start);
   }
   std::erase_if(running_, [](const Running& r) { return !r.tween->IsActive(); });
+  snapshot.clear();
+  spare_ = std::move(snapshot);
 }
 
 void TweenManager::KillAll() {

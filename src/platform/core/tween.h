@@ -115,6 +115,8 @@ class TweenManager {
     double start;
   };
   std::vector<Running> running_;
+  // The storage of the last frame's snapshot, so that a frame allocates none.
+  std::vector<Running> spare_;
 };
 
 // Factories: each tween starts on the engine's clock at the current time.

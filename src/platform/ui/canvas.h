@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "platform/core/component.h"
 #include "platform/core/vector.h"
 
@@ -23,6 +26,15 @@ class Canvas final : public Component {
   // The canvas's own size in reference pixels: the screen divided by the
   // scale factor.
   Vector2 size() const;
+
+ private:
+  // The factor is asked for whenever an element's place on the screen is,
+  // many times a frame; it is kept for the exact inputs (their bits) it was
+  // worked out from.
+  using FactorInputs = std::array<std::uint32_t, 5>;
+  mutable FactorInputs factorOf_{};
+  mutable float factor_ = 1.0f;
+  mutable bool factorKnown_ = false;
 };
 
 }  // namespace platform
