@@ -332,6 +332,7 @@ int main(int argc, char** argv) {
       WriteState(file, engine, frames);
     };
   }
+  options.window.artPlanFile = preferences->file().parent_path() / "first-pictures.json";
   platform::desktop::DesktopWindow window(engine, options.window);
   int result = 1;
   if (window.displayMissing()) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/desktop/art_library.h"
+#include "platform/desktop/art_plan.h"
 
 namespace platform::desktop {
 namespace {
@@ -125,6 +126,96 @@ TEST_F(ArtLibraryTest, PicturesDrawnSideBySideAreThePicturesDrawnOneByOne) {
   EXPECT_TRUE(gathered.Get(requests[0]));
   EXPECT_FALSE(gathered.DrawGathered());
   EXPECT_TRUE(gathered.Get(Request("button", 30, 30)));
+}
+
+TEST_F(ArtLibraryTest, PreparedPicturesAreThePicturesDrawnWhenAsked) {
+  ArtLibrary oneByOne(renderer_, ArtLibrary::DefaultDirectory());
+  const std::vector<ArtRequest> requests = FirstViewRequests();
+  std::vector<std::vector<std::uint32_t>> expected;
+  for (const ArtRequest& request : requests) expected.push_back(Pixels(oneByOne.Get(request)));
+
+  // Taken one by one, and taken by a frame that gathers them (the last one
+  // left out of the preparation, to be drawn then).
+  ArtLibrary asked(nullptr, ArtLibrary::DefaultDirectory());
+  asked.Prepare(requests);
+  asked.SetRenderer(renderer_);
+  ArtLibrary gathered(renderer_, ArtLibrary::DefaultDirectory());
+  gathered.Prepare({requests.begin(), requests.end() - 1});
+  gathered.Gather();
+  for (const ArtRequest& request : requests) EXPECT_FALSE(gathered.Get(request));
+  ASSERT_TRUE(gathered.DrawGathered());
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    EXPECT_EQ(Pixels(asked.Get(requests[i])), expected[i]) << requests[i].art << " " << requests[i].width;
+    EXPECT_EQ(Pixels(gathered.Get(requests[i])), expected[i]) << requests[i].art << " " << requests[i].width;
+  }
+  EXPECT_EQ(asked.textureCount(), requests.size());
+  EXPECT_EQ(gathered.textureCount(), requests.size());
+}
+
+TEST_F(ArtLibraryTest, OnlyPicturesOfWhatLiesStillAreRecordedAsDrawn) {
+  ArtLibrary art(renderer_, ArtLibrary::DefaultDirectory());
+  art.Get(Request("button", 40, 35));
+  art.RecordDrawn(true);
+  ArtRequest growing = Request("plate", 301, 170);
+  growing.exactSize = false;
+  art.Get(growing);
+  art.Get(Shadowed(Request("rack", 200, 31)));
+  art.Get(Request("button", 40, 35));
+  art.Get(Request("noSuchPicture", 40, 35));
+  art.Gather();
+  art.Get(Framed(Request("plate", 200, 110), 11));
+  art.DrawGathered();
+  ASSERT_EQ(art.recorded().size(), 2u);
+  EXPECT_EQ(art.recorded()[0].art, "rack");
+  EXPECT_TRUE(art.recorded()[0].shadow);
+  EXPECT_EQ(art.recorded()[1].art, "plate");
+  EXPECT_EQ(art.recorded()[1].corner, 11);
+  art.RecordDrawn(false);
+  art.Get(Request("button", 20, 17));
+  EXPECT_TRUE(art.recorded().empty());
+}
+
+TEST_F(ArtLibraryTest, APlanReadsBackAsWrittenAndADamagedOneAsNone) {
+  const std::filesystem::path file = std::filesystem::path(Folder()) / "plan.json";
+  std::vector<ArtRequest> written = FirstViewRequests();
+  written[0].text = "Çıkış";
+  ASSERT_TRUE(WriteArtPlan(file, written));
+  const std::vector<ArtRequest> read = ReadArtPlan(file);
+  ASSERT_EQ(read.size(), written.size());
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    EXPECT_EQ(read[i].art, written[i].art);
+    EXPECT_EQ(read[i].text, written[i].text);
+    EXPECT_EQ(read[i].textColour, written[i].textColour);
+    EXPECT_EQ(read[i].mark, written[i].mark);
+    EXPECT_EQ(read[i].width, written[i].width);
+    EXPECT_EQ(read[i].height, written[i].height);
+    EXPECT_EQ(read[i].corner, written[i].corner);
+    EXPECT_EQ(read[i].opaque, written[i].opaque);
+    EXPECT_EQ(read[i].shadow, written[i].shadow);
+    EXPECT_TRUE(read[i].exactSize);
+  }
+  const std::string entry =
+      R"({"art":"button","text":"","textColour":[0,0,0,255],"mark":"","width":W,"height":20,"corner":0,"opaque":false,"shadow":false})";
+  const auto withWidth = [&](const std::string& width) {
+    std::string text = entry;
+    return text.replace(text.find('W'), 1, width);
+  };
+  std::string tooMany = "[";
+  for (int i = 0; i < 300; ++i) tooMany += (i ? "," : "") + withWidth("20");
+  tooMany += "]";
+  for (const std::string& damaged :
+       {std::string("not json"), std::string("{}"), "[" + withWidth("20") + ",{\"art\":\"button\"}]",
+        "[" + withWidth("0") + "]", "[" + withWidth("100000") + "]", "[" + withWidth("\"wide\"") + "]", tooMany}) {
+    std::ofstream(file) << damaged;
+    EXPECT_TRUE(ReadArtPlan(file).empty()) << damaged.substr(0, 80);
+  }
+  EXPECT_TRUE(ReadArtPlan(file.string() + "-missing").empty());
+  // A name that is no plain picture name reads, but the library draws nothing of it.
+  std::ofstream(file) << "[" << withWidth("20").replace(8, 6, "../assets/button") << "]";
+  ASSERT_EQ(ReadArtPlan(file).size(), 1u);
+  ArtLibrary art(renderer_, ArtLibrary::DefaultDirectory());
+  art.Prepare(ReadArtPlan(file));
+  EXPECT_FALSE(art.Get(ReadArtPlan(file)[0]));
 }
 
 TEST_F(ArtLibraryTest, MissingPicturesAreNotNotedAndGiveNothing) {

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "app/png_picture.h"
+#include "platform/desktop/art_plan.h"
 #include "platform/store/sqlite_preferences.h"
 #include "platform/store/temp_directory.h"
 
@@ -227,6 +229,16 @@ TEST_F(StartUpChecksTest, QuitAtTheBetPanelReportsTheStartUp) {
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("bet panel on view after "), std::string::npos) << run.output;
   EXPECT_NE(run.output.find(" MB, software renderer"), std::string::npos) << run.output;
+  // The pictures it drew first are kept for the next start, which draws
+  // them while its window opens: the whole-window felt among them.
+  const std::vector<platform::desktop::ArtRequest> plan =
+      platform::desktop::ReadArtPlan(store().parent_path() / "first-pictures.json");
+  EXPECT_TRUE(std::any_of(plan.begin(), plan.end(), [](const platform::desktop::ArtRequest& picture) {
+    return picture.opaque && picture.width == 1024 && picture.height == 768;
+  })) << plan.size() << " pictures kept";
+  const Outcome again = RunGame(data(), "--software --size 1024x768 --quit-at-bet-panel", VirtualDisplay());
+  ASSERT_EQ(again.status, 0) << again.output;
+  EXPECT_NE(again.output.find("bet panel on view after "), std::string::npos) << again.output;
 }
 
 // A virtual display has no GPU behind its OpenGL: the software renderer

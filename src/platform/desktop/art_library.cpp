@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <thread>
 
 #include "platform/desktop/art_drawing.h"
+#include "platform/desktop/art_preparation.h"
 
 namespace platform::desktop {
 namespace {
@@ -19,6 +21,8 @@ constexpr double kStep = 1.04;
 // Threads drawing gathered pictures, the gathering one among them: enough
 // for a first view's few large pictures to be drawn side by side.
 constexpr unsigned kDrawingThreads = 4;
+
+unsigned DrawingThreads() { return std::min(kDrawingThreads, std::max(1u, std::thread::hardware_concurrency())); }
 
 // A picture name comes from game data (sprite and material names): only
 // plain names reach the file system.
@@ -34,31 +38,18 @@ std::string ReadText(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-struct DrawJob {
-  const ArtRequest* request;
-  ArtSources sources;
-};
-
-// The largest pictures first, so that no thread is left with a large one
-// at the end.
-std::vector<DrawnArt> DrawSideBySide(const std::vector<DrawJob>& jobs) {
-  std::vector<std::size_t> order(jobs.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  const auto area = [&](std::size_t i) {
-    return static_cast<long>(jobs[i].request->width) * static_cast<long>(jobs[i].request->height);
-  };
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return area(a) > area(b); });
+std::vector<DrawnArt> DrawSideBySide(const std::vector<ArtJob>& jobs) {
+  const std::vector<std::size_t> order = LargestFirst(jobs);
   std::vector<DrawnArt> drawn(jobs.size());
   std::atomic<std::size_t> next{0};
   const auto work = [&] {
     for (std::size_t at = next++; at < order.size(); at = next++) {
-      const DrawJob& job = jobs[order[at]];
-      drawn[order[at]] = DrawArt(*job.request, job.sources);
+      drawn[order[at]] = DrawArt(jobs[order[at]].request, jobs[order[at]].sources);
     }
   };
-  const unsigned threads = std::min<std::size_t>({kDrawingThreads, std::max(1u, std::thread::hardware_concurrency()), jobs.size()});
+  const std::size_t threads = std::min<std::size_t>(DrawingThreads(), jobs.size());
   std::vector<std::jthread> helpers;
-  for (unsigned i = 1; i < threads; ++i) helpers.emplace_back(work);
+  for (std::size_t i = 1; i < threads; ++i) helpers.emplace_back(work);
   work();
   return drawn;
 }
@@ -83,7 +74,10 @@ std::string Key(const ArtRequest& r) {
 ArtLibrary::ArtLibrary(SDL_Renderer* renderer, std::string directory)
     : renderer_(renderer), directory_(std::move(directory)) {}
 
-ArtLibrary::~ArtLibrary() { Clear(); }
+ArtLibrary::~ArtLibrary() {
+  preparation_.reset();
+  Clear();
+}
 
 std::string ArtLibrary::DefaultDirectory() { return OKEY_ASSETS_DIR; }
 
@@ -138,11 +132,50 @@ Art ArtLibrary::Get(const ArtRequest& request) {
     if (gatheredKeys_.insert(key).second) gathered_.emplace_back(std::move(key), std::move(sized));
     return {};
   }
+  if (preparation_) {
+    if (std::optional<DrawnArt> prepared = preparation_->Take(key)) return Keep(std::move(key), sized, *prepared);
+  }
   const ArtSources sources{art, art->tile.empty() ? nullptr : Find(art->tile),
                            sized.mark.empty() ? nullptr : Find(sized.mark)};
-  const Art drawn = Upload(DrawArt(sized, sources), sized.opaque);
-  textures_.emplace(std::move(key), drawn);
-  return drawn;
+  const DrawnArt drawn = DrawArt(sized, sources);
+  return Keep(std::move(key), sized, drawn);
+}
+
+Art ArtLibrary::Keep(std::string key, const ArtRequest& request, const DrawnArt& drawn) {
+  const Art art = Upload(drawn, request.opaque);
+  textures_.emplace(std::move(key), art);
+  // Only pictures of what lies still: a moving or growing element's take
+  // sizes that differ from start to start.
+  if (recording_ && request.exactSize) recorded_.push_back(request);
+  return art;
+}
+
+void ArtLibrary::Prepare(const std::vector<ArtRequest>& requests) {
+  preparation_.reset();
+  if (requests.empty()) return;
+  preparation_ = std::make_unique<ArtPreparation>(DrawingThreads());
+  std::vector<ArtRequest> largestFirst = requests;
+  std::stable_sort(largestFirst.begin(), largestFirst.end(), [](const ArtRequest& a, const ArtRequest& b) {
+    return static_cast<long>(a.width) * a.height > static_cast<long>(b.width) * b.height;
+  });
+  // Each job is drawn as soon as it is added, while the next one's
+  // documents are read here: only this thread reads files and fills the
+  // table of documents.
+  for (ArtRequest& request : largestFirst) {
+    ArtDocument* art = request.width > 0 && request.height > 0 ? Find(request.art) : nullptr;
+    std::string key = Key(request);
+    if (!art || textures_.contains(key)) continue;
+    const ArtSources sources{art, art->tile.empty() ? nullptr : Find(art->tile),
+                             request.mark.empty() ? nullptr : Find(request.mark)};
+    preparation_->Add({std::move(key), std::move(request), sources});
+  }
+}
+
+void ArtLibrary::EndPreparation() { preparation_.reset(); }
+
+void ArtLibrary::RecordDrawn(bool on) {
+  recording_ = on;
+  recorded_.clear();
 }
 
 void ArtLibrary::Gather() { gathering_ = true; }
@@ -152,16 +185,23 @@ bool ArtLibrary::DrawGathered() {
   if (gathered_.empty()) return false;
   // Every document is found here: only this thread reads files and fills
   // the table of documents.
-  std::vector<DrawJob> jobs;
-  jobs.reserve(gathered_.size());
-  for (const auto& [key, request] : gathered_) {
+  std::vector<ArtJob> jobs;
+  std::vector<std::pair<std::string, ArtRequest>> prepared;
+  for (auto& [key, request] : gathered_) {
+    if (preparation_ && preparation_->Holds(key)) {
+      prepared.emplace_back(std::move(key), std::move(request));
+      continue;
+    }
     ArtDocument* art = Find(request.art);
-    jobs.push_back({&request,
-                    {art, art->tile.empty() ? nullptr : Find(art->tile), request.mark.empty() ? nullptr : Find(request.mark)}});
+    const ArtSources sources{art, art->tile.empty() ? nullptr : Find(art->tile),
+                             request.mark.empty() ? nullptr : Find(request.mark)};
+    jobs.push_back({std::move(key), std::move(request), sources});
   }
   const std::vector<DrawnArt> drawn = DrawSideBySide(jobs);
-  for (std::size_t i = 0; i < gathered_.size(); ++i) {
-    textures_.emplace(std::move(gathered_[i].first), Upload(drawn[i], gathered_[i].second.opaque));
+  for (std::size_t i = 0; i < jobs.size(); ++i) Keep(std::move(jobs[i].key), jobs[i].request, drawn[i]);
+  // Taken last: those not drawn yet are drawn meanwhile.
+  for (auto& [key, request] : prepared) {
+    if (std::optional<DrawnArt> picture = preparation_->Take(key)) Keep(std::move(key), request, *picture);
   }
   gathered_.clear();
   gatheredKeys_.clear();

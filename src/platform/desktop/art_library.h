@@ -51,6 +51,7 @@ struct Art {
 
 struct ArtDocument;
 struct DrawnArt;
+class ArtPreparation;
 
 // The game's pictures as textures. SVG files are read once; each picture is
 // drawn (librsvg into a cairo surface) once per size and kept as a texture
@@ -61,6 +62,7 @@ struct DrawnArt;
 // is drawn at (a felt's grain).
 class ArtLibrary {
  public:
+  // The renderer may come later (SetRenderer), before any texture is asked for.
   ArtLibrary(SDL_Renderer* renderer, std::string directory);
   ~ArtLibrary();
   ArtLibrary(const ArtLibrary&) = delete;
@@ -89,6 +91,18 @@ class ArtLibrary {
   bool DrawGathered();
   std::size_t textureCount() const { return textures_.size(); }
 
+  void SetRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
+  // Starts drawing these pictures (sized as they are to be drawn) on
+  // threads of their own, so that they are ready, or on their way, when
+  // asked for. Requests for missing pictures are left out.
+  void Prepare(const std::vector<ArtRequest>& requests);
+  // The prepared pictures nobody asked for are let go.
+  void EndPreparation();
+  // Notes every picture drawn from now on at its exact size (of what lies
+  // still), until stopped.
+  void RecordDrawn(bool on);
+  const std::vector<ArtRequest>& recorded() const { return recorded_; }
+
   // The size a texture of `pixels` is drawn at: small sizes as they are,
   // larger ones rounded up to steps 4 % apart.
   static int SizeStep(int pixels);
@@ -96,6 +110,8 @@ class ArtLibrary {
  private:
   ArtDocument* Find(const std::string& name);
   Art Upload(const DrawnArt& drawn, bool opaque);
+  // Keeps the texture drawn for the key, and notes its request.
+  Art Keep(std::string key, const ArtRequest& request, const DrawnArt& drawn);
 
   SDL_Renderer* renderer_;
   std::string directory_;
@@ -105,6 +121,9 @@ class ArtLibrary {
   // The noted requests by their texture's key, in the order noted.
   std::vector<std::pair<std::string, ArtRequest>> gathered_;
   std::unordered_set<std::string> gatheredKeys_;
+  std::unique_ptr<ArtPreparation> preparation_;
+  bool recording_ = false;
+  std::vector<ArtRequest> recorded_;
 };
 
 }  // namespace platform::desktop

@@ -12,6 +12,7 @@
 #include "platform/core/audio.h"
 #include "platform/core/game_object.h"
 #include "platform/desktop/art_library.h"
+#include "platform/desktop/art_plan.h"
 #include "platform/desktop/display_probe.h"
 #include "platform/desktop/font_cache.h"
 #include "platform/desktop/frame_painter.h"
@@ -29,6 +30,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// The pictures drawn in a window's first second are its first view's.
+constexpr double kArtPlanSeconds = 1.0;
 // Seen where the table surface does not reach.
 constexpr Rgb kClearColour{12, 52, 36, 255};
 
@@ -91,6 +94,13 @@ struct DesktopWindow::Sdl {
 
 DesktopWindow::DesktopWindow(Engine& engine, WindowOptions options)
     : engine_(engine), options_(std::move(options)), sdl_(std::make_unique<Sdl>()) {
+  // The last start's first pictures are drawn on threads of their own while
+  // SDL waits on the display.
+  sdl_->art = std::make_unique<ArtLibrary>(nullptr, ArtLibrary::DefaultDirectory());
+  if (options_.artPlanFile) {
+    sdl_->art->Prepare(ReadArtPlan(*options_.artPlanFile));
+    sdl_->art->RecordDrawn(true);
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error_ = std::string("cannot open a window: ") + SDL_GetError();
     return;
@@ -129,7 +139,7 @@ DesktopWindow::DesktopWindow(Engine& engine, WindowOptions options)
   const std::string font = sdl_->ttf ? FontCache::FindFont() : std::string();
   if (font.empty()) std::cerr << "okey: no DejaVu font found, texts are not drawn\n";
   sdl_->fonts = std::make_unique<FontCache>(sdl_->renderer, font, sdl_->ttf ? FontCache::FindBoldFont() : "");
-  sdl_->art = std::make_unique<ArtLibrary>(sdl_->renderer, ArtLibrary::DefaultDirectory());
+  sdl_->art->SetRenderer(sdl_->renderer);
   sdl_->painter = std::make_unique<FramePainter>(sdl_->renderer, *sdl_->fonts, *sdl_->art, KeepsPicture(sdl_->renderer));
   if (options_.sound) {
     sdl_->sound = std::make_unique<SoundPlayer>();
@@ -139,9 +149,19 @@ DesktopWindow::DesktopWindow(Engine& engine, WindowOptions options)
   int h = 0;
   SDL_GetRendererOutputSize(sdl_->renderer, &w, &h);
   engine_.SetScreenSize(w, h);
+  opened_ = Clock::now();
 }
 
-DesktopWindow::~DesktopWindow() = default;
+DesktopWindow::~DesktopWindow() { KeepArtPlan(); }
+
+void DesktopWindow::KeepArtPlan() {
+  if (!options_.artPlanFile || !ok()) return;
+  // A window that drew nothing leaves the last list as it is.
+  if (!sdl_->art->recorded().empty()) WriteArtPlan(*options_.artPlanFile, sdl_->art->recorded());
+  sdl_->art->RecordDrawn(false);
+  sdl_->art->EndPreparation();
+  options_.artPlanFile.reset();
+}
 
 bool DesktopWindow::CheckDisplay() {
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -305,6 +325,7 @@ void DesktopWindow::Step(double seconds) {
   Draw();
   SDL_RenderPresent(sdl_->renderer);
   drawSeconds_ += SecondsSince(drawStart);
+  if (options_.artPlanFile && SecondsSince(opened_) >= kArtPlanSeconds) KeepArtPlan();
 }
 
 bool DesktopWindow::SaveScreenshot(const std::string& file) {

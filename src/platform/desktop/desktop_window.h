@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,6 +36,10 @@ struct WindowOptions {
   double screenshotAfter = 0;
   // Asked after every shown frame: once it holds, the window quits.
   std::function<bool()> quitWhen;
+  // The pictures the window draws in its first second are listed here, and
+  // those listed by the last start are drawn while the window opens, so
+  // that its first view is ready sooner.
+  std::optional<std::filesystem::path> artPlanFile;
 };
 
 // The playing backend: an SDL2 window that draws the active scene through
@@ -71,6 +77,8 @@ class DesktopWindow {
   void HandleKey(int key);
   Vector2 ToScreen(int x, int y) const;
   bool CheckDisplay();
+  // Lists the pictures drawn so far for the next start, once.
+  void KeepArtPlan();
 
   Engine& engine_;
   WindowOptions options_;
@@ -79,6 +87,7 @@ class DesktopWindow {
   bool displayMissing_ = false;
   double gameSeconds_ = 0;
   double drawSeconds_ = 0;
+  std::chrono::steady_clock::time_point opened_;
 };
 
 }  // namespace platform::desktop
