@@ -136,6 +136,12 @@ DesktopWindow::DesktopWindow(Engine& engine, WindowOptions options)
     return;
   }
   SDL_SetRenderDrawBlendMode(sdl_->renderer, SDL_BLENDMODE_BLEND);
+  // Shown at once in the table's colour rather than in what the display had
+  // there; the first showing (some 15 ms on a virtual display) then passes
+  // while the first pictures are still being drawn.
+  SDL_SetRenderDrawColor(sdl_->renderer, kClearColour.r, kClearColour.g, kClearColour.b, kClearColour.a);
+  SDL_RenderClear(sdl_->renderer);
+  SDL_RenderPresent(sdl_->renderer);
   const std::string font = sdl_->ttf ? FontCache::FindFont() : std::string();
   if (font.empty()) std::cerr << "okey: no DejaVu font found, texts are not drawn\n";
   sdl_->fonts = std::make_unique<FontCache>(sdl_->renderer, font, sdl_->ttf ? FontCache::FindBoldFont() : "");
