@@ -152,26 +152,35 @@ TEST_F(ArtLibraryTest, PreparedPicturesAreThePicturesDrawnWhenAsked) {
   EXPECT_EQ(gathered.textureCount(), requests.size());
 }
 
+// Frames as the window paints them: a pass that gathers, the pictures
+// drawn, a pass with them.
+void PaintFrame(ArtLibrary& art, const std::vector<ArtRequest>& pictures) {
+  art.Gather();
+  for (const ArtRequest& picture : pictures) art.Get(picture);
+  art.DrawGathered();
+  for (const ArtRequest& picture : pictures) art.Get(picture);
+}
+
 TEST_F(ArtLibraryTest, OnlyPicturesOfWhatLiesStillAreRecordedAsDrawn) {
   ArtLibrary art(renderer_, ArtLibrary::DefaultDirectory());
   art.Get(Request("button", 40, 35));
   art.RecordDrawn(true);
-  ArtRequest growing = Request("plate", 301, 170);
-  growing.exactSize = false;
-  art.Get(growing);
-  art.Get(Shadowed(Request("rack", 200, 31)));
-  art.Get(Request("button", 40, 35));
-  art.Get(Request("noSuchPicture", 40, 35));
-  art.Gather();
-  art.Get(Framed(Request("plate", 200, 110), 11));
-  art.DrawGathered();
-  ASSERT_EQ(art.recorded().size(), 2u);
-  EXPECT_EQ(art.recorded()[0].art, "rack");
-  EXPECT_TRUE(art.recorded()[0].shadow);
-  EXPECT_EQ(art.recorded()[1].art, "plate");
-  EXPECT_EQ(art.recorded()[1].corner, 11);
+  const ArtRequest plate = Framed(Request("plate", 200, 110), 11);
+  art.Get(plate);
+  ArtRequest moving = Request("stone", 40, 54);
+  moving.exactSize = false;
+  const ArtRequest rack = Shadowed(Request("rack", 200, 31));
+  // A panel growing in takes a new size every frame.
+  PaintFrame(art, {rack, moving, Request("panelFrame", 100, 80), Request("noSuchPicture", 40, 35)});
+  PaintFrame(art, {rack, moving, plate, Request("button", 40, 35), Request("panelFrame", 120, 95)});
+  const std::vector<ArtRequest> still = art.recorded();
+  ASSERT_EQ(still.size(), 2u);
+  EXPECT_EQ(still[0].art, "plate");
+  EXPECT_EQ(still[0].corner, 11);
+  EXPECT_EQ(still[1].art, "rack");
+  EXPECT_TRUE(still[1].shadow);
   art.RecordDrawn(false);
-  art.Get(Request("button", 20, 17));
+  PaintFrame(art, {rack, Request("button", 20, 17)});
   EXPECT_TRUE(art.recorded().empty());
 }
 

@@ -125,7 +125,14 @@ Art ArtLibrary::Get(const ArtRequest& request) {
   }
   std::string key = Key(sized);
   auto found = textures_.find(key);
-  if (found != textures_.end()) return found->second;
+  if (found != textures_.end()) {
+    if (recording_ && gathering_) {
+      if (const auto drawn = recordedByKey_.find(key); drawn != recordedByKey_.end()) {
+        recorded_[drawn->second].askedAgain = true;
+      }
+    }
+    return found->second;
+  }
   ArtDocument* art = Find(sized.art);
   if (!art) return {};
   if (gathering_) {
@@ -143,10 +150,10 @@ Art ArtLibrary::Get(const ArtRequest& request) {
 
 Art ArtLibrary::Keep(std::string key, const ArtRequest& request, const DrawnArt& drawn) {
   const Art art = Upload(drawn, request.opaque);
+  if (recording_ && request.exactSize && recordedByKey_.emplace(key, recorded_.size()).second) {
+    recorded_.push_back({request});
+  }
   textures_.emplace(std::move(key), art);
-  // Only pictures of what lies still: a moving or growing element's take
-  // sizes that differ from start to start.
-  if (recording_ && request.exactSize) recorded_.push_back(request);
   return art;
 }
 
@@ -176,6 +183,15 @@ void ArtLibrary::EndPreparation() { preparation_.reset(); }
 void ArtLibrary::RecordDrawn(bool on) {
   recording_ = on;
   recorded_.clear();
+  recordedByKey_.clear();
+}
+
+std::vector<ArtRequest> ArtLibrary::recorded() const {
+  std::vector<ArtRequest> still;
+  for (const Recorded& drawn : recorded_) {
+    if (drawn.askedAgain) still.push_back(drawn.request);
+  }
+  return still;
 }
 
 void ArtLibrary::Gather() { gathering_ = true; }

@@ -98,10 +98,13 @@ class ArtLibrary {
   void Prepare(const std::vector<ArtRequest>& requests);
   // The prepared pictures nobody asked for are let go.
   void EndPreparation();
-  // Notes every picture drawn from now on at its exact size (of what lies
-  // still), until stopped.
+  // Notes, from now on until stopped, the pictures drawn at their exact
+  // size that a later frame (a later Gather) asks for again: what lies
+  // still. A moving or growing element's pictures take sizes that differ
+  // from start to start.
   void RecordDrawn(bool on);
-  const std::vector<ArtRequest>& recorded() const { return recorded_; }
+  // What was noted, in the order drawn.
+  std::vector<ArtRequest> recorded() const;
 
   // The size a texture of `pixels` is drawn at: small sizes as they are,
   // larger ones rounded up to steps 4 % apart.
@@ -123,7 +126,12 @@ class ArtLibrary {
   std::unordered_set<std::string> gatheredKeys_;
   std::unique_ptr<ArtPreparation> preparation_;
   bool recording_ = false;
-  std::vector<ArtRequest> recorded_;
+  struct Recorded {
+    ArtRequest request;
+    bool askedAgain = false;
+  };
+  std::vector<Recorded> recorded_;
+  std::unordered_map<std::string, std::size_t> recordedByKey_;
 };
 
 }  // namespace platform::desktop

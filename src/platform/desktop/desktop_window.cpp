@@ -163,7 +163,9 @@ DesktopWindow::~DesktopWindow() { KeepArtPlan(); }
 void DesktopWindow::KeepArtPlan() {
   if (!options_.artPlanFile || !ok()) return;
   // A window that drew nothing leaves the last list as it is.
-  if (!sdl_->art->recorded().empty()) WriteArtPlan(*options_.artPlanFile, sdl_->art->recorded());
+  if (const std::vector<ArtRequest> drawn = sdl_->art->recorded(); !drawn.empty()) {
+    WriteArtPlan(*options_.artPlanFile, drawn);
+  }
   sdl_->art->RecordDrawn(false);
   sdl_->art->EndPreparation();
   options_.artPlanFile.reset();
