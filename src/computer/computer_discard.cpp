@@ -8,8 +8,6 @@
 #include "hand/start_player.h"
 #include "platform/core/guard.h"
 #include "table/stone_manager.h"
-#include "tablemelds/add_manually.h"
-#include "tablemelds/meld_grid.h"
 
 namespace okey {
 namespace {
@@ -25,43 +23,56 @@ bool AnotherSeatOpened(int seat) {
   return false;
 }
 
+// The table does not change while the seat picks its discard, so each
+// open meld is read once for all the passes over the rack. A meld that
+// cannot be read takes nothing.
+ComputerPlayer::OpenMeldFits ReadOpenMelds() {
+  const StoneManager& table = The(StoneManager::stoneManager);
+  ComputerPlayer::OpenMeldFits fits;
+  for (int n = 1; n <= meld_grid::kSlots; ++n) {
+    fits[n - 1] = platform::Guarded(lay_off::MeldFit(), [&] { return lay_off::MeldFit(table.openPerLst[n]); });
+  }
+  return fits;
+}
+
 }  // namespace
 
 void ComputerPlayer::FindStone() {
   platform::Guard([&] {
     goFind = nullptr;
     if (opened()) {
-      goFind = FirstDiscardable(false);
+      goFind = FirstDiscardable();
       // Nothing but okeys left: the seat has finished.
       if (goFind == nullptr) return FinishPlayer();
     } else if (AnotherSeatOpened(seat())) {
+      const OpenMeldFits table = ReadOpenMelds();
       if (rack().Empty()) FindStone1();
       for (int pass = 1; pass <= kKeepFittingPasses && goFind == nullptr; ++pass) {
         if (pass >= 2) FindStone1();
-        goFind = FirstDiscardable(true);
+        goFind = FirstDiscardable(&table);
       }
       // Every stone an okey or fitting the table, yet the turn has to pass:
       // the remaining lists join the rack one by one as in the passes, and
       // when everything fits the first plain stone goes all the same.
       while (goFind == nullptr && AnyMeldListFilled()) {
         FindStone1();
-        goFind = FirstDiscardable(true);
+        goFind = FirstDiscardable(&table);
       }
-      if (goFind == nullptr) goFind = FirstDiscardable(false);
+      if (goFind == nullptr) goFind = FirstDiscardable();
     } else {
       for (int attempt = 1; attempt <= kPlainStoneTries && goFind == nullptr; ++attempt) {
         if (attempt >= 2) FindStone1();
-        goFind = FirstDiscardable(false);
+        goFind = FirstDiscardable();
       }
     }
     if (goFind != nullptr) ThrowDiscarded1(goFind);
   });
 }
 
-Stone* ComputerPlayer::FirstDiscardable(bool keepFitting) {
+Stone* ComputerPlayer::FirstDiscardable(const OpenMeldFits* keepFitting) {
   for (Stone* stone : rack()) {
     if (stone->tag == kOk) continue;
-    if (keepFitting && IsUseFull(stone)) continue;
+    if (keepFitting != nullptr && IsUseFull(stone, *keepFitting)) continue;
     return stone;
   }
   return nullptr;
@@ -88,12 +99,11 @@ bool ComputerPlayer::AnyMeldListFilled() const {
   return false;
 }
 
-bool ComputerPlayer::IsUseFull(const Stone* stone) {
+bool ComputerPlayer::IsUseFull(const Stone* stone, const OpenMeldFits& table) {
   return platform::Guarded(false, [&] {
-    AddManually& layOff = The(AddManually::addManually);
-    const StoneManager& table = The(StoneManager::stoneManager);
-    for (int n = 1; n <= meld_grid::kSlots; ++n) {
-      if (layOff.IsItUseful(stone, table.openPerLst[n])) return true;
+    const int number = StoneNumber(*stone);
+    for (const lay_off::MeldFit& meld : table) {
+      if (platform::Guarded(false, [&] { return meld.Takes(number, stone->tag); })) return true;
     }
     return false;
   });

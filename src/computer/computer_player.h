@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "computer/seat_table.h"
 #include "platform/core/audio.h"
 #include "platform/core/component.h"
@@ -7,6 +9,8 @@
 #include "platform/core/routine.h"
 #include "table/numbered.h"
 #include "table/stone.h"
+#include "tablemelds/lay_off.h"
+#include "tablemelds/meld_grid.h"
 
 namespace platform {
 class Scene;
@@ -85,7 +89,10 @@ class ComputerPlayer : public platform::Component {
   // ---- The discard: computer_discard.cpp ----
   void FindStone();
   void FindStone1();
-  bool IsUseFull(const Stone* stone);
+  // The lay-off rule against every open run and set, as read at one moment.
+  using OpenMeldFits = std::array<lay_off::MeldFit, meld_grid::kSlots>;
+  // Whether some open meld would take the stone.
+  bool IsUseFull(const Stone* stone, const OpenMeldFits& table);
 
   // This seat's own lists on the table.
   StoneList& rack() const;
@@ -101,9 +108,9 @@ class ComputerPlayer : public platform::Component {
   void OpeningTest(int generation);
   bool BeatsEveryEarlierOpening() const;
   void LayOff();
-  // The first rack stone that is no okey and, when `keepFitting`, fits no
-  // open meld; none when there is none.
-  Stone* FirstDiscardable(bool keepFitting);
+  // The first rack stone that is no okey and, when `keepFitting` is given,
+  // fits none of its melds; none when there is none.
+  Stone* FirstDiscardable(const OpenMeldFits* keepFitting = nullptr);
   bool AnyMeldListFilled() const;
   // The chain that began in `generation` may still act.
   static bool Current(int generation);

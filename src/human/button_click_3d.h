@@ -15,6 +15,10 @@
 
 namespace okey {
 
+namespace lay_off {
+class MeldFit;
+}
+
 // The human's five 3D buttons beside the rack, told apart by their tags:
 // sorting the rack, opening it in runs and sets or in pairs, laying off.
 // Also the opening state of the hand, the lay-off and take-back lists and
@@ -118,7 +122,7 @@ class ButtonClick3D : public platform::Component {
   };
   void FindTableOkeys();
   void ToAddOpenPer1(const StoneList& openLst, int p, bool b);
-  void IsItUseful(const RackStone& search, const StoneList& lst, int lname, bool tp);
+  void IsItUseful(const RackStone& search, const lay_off::MeldFit& meld, int lname, bool tp);
   // Claims an okey of the runs and sets (IsItThereOk) or of the pairs
   // (IsItThereOk1) standing for number n of colour t, once per meld and
   // evaluation: the first of the table's okeys, meld by meld, whose meld

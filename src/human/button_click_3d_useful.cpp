@@ -79,10 +79,13 @@ void ButtonClick3D::FindTableOkeys() {
 
 void ButtonClick3D::ToAddOpenPer1(const StoneList& openLst, int p, bool b) {
   if (openLst.Empty()) return;
-  for (const RackStone& stone : rackStones_) IsItUseful(stone, openLst, p, b);
+  // The meld is read once for the whole rack; pairs take stones only by
+  // their okeys and never ask it.
+  const lay_off::MeldFit meld = b ? lay_off::MeldFit() : lay_off::MeldFit(openLst);
+  for (const RackStone& stone : rackStones_) IsItUseful(stone, meld, p, b);
 }
 
-void ButtonClick3D::IsItUseful(const RackStone& search, const StoneList& lst, int lname, bool tp) {
+void ButtonClick3D::IsItUseful(const RackStone& search, const lay_off::MeldFit& meld, int lname, bool tp) {
   Stone* searchGo = search.stone;
   const int n = search.number;
   const std::string& c = searchGo->tag;
@@ -103,7 +106,7 @@ void ButtonClick3D::IsItUseful(const RackStone& search, const StoneList& lst, in
   // equal stones only the first. The shared rule also answers for an okey
   // of this meld standing for the stone; such an okey was claimed already,
   // by this very number and colour, so the listed check turns it down.
-  if (!IsListed(*searchGo) && lay_off::IsItUseful(searchGo, lst)) {
+  if (!IsListed(*searchGo) && meld.Takes(n, c)) {
     usefulLst.Add(searchGo);
     listName.Add(lname);
   }

@@ -49,17 +49,8 @@ bool StandsForARun(const StoneList& meld) {
   return true;
 }
 
-bool RunFits(const StoneList& run, int n, const std::string& c) {
-  const Stone* plain = FirstPlain(run);
-  if (plain == nullptr || plain->tag != c) return false;
-  platform::List<int> numbers;
-  for (const Stone* stone : run) {
-    const int number = StoneNumber(*stone);
-    if (number == n) return false;
-    numbers.Add(number);
-  }
-  numbers.StableSort([](int x, int y) { return x < y; });
-  return numbers[0] - 2 < n && n < numbers[numbers.Count() - 1] + 2;
+bool HoldsNumber(const StoneList& meld, int n) {
+  return std::any_of(meld.begin(), meld.end(), [&](const Stone* s) { return StoneNumber(*s) == n; });
 }
 
 // The slot the okey of a set holds: where it lies, or where it is flying.
@@ -141,10 +132,37 @@ int SetNumber(const StoneList& set) {
 bool IsItUseful(const Stone* touchGo, const StoneList& lst) {
   if (touchGo == nullptr) return false;
   const int n = StoneNumber(*touchGo);
-  const std::string& c = touchGo->tag;
-  if (IsItThereOk(lst, n, c)) return true;
-  if (IsSet(lst)) return SetNumber(lst) == n && !HasTag(lst, c);
-  return !lst.Empty() && RunFits(lst, n, c);
+  return MeldFit(lst).Takes(n, touchGo->tag);
+}
+
+MeldFit::MeldFit(const StoneList& meld) : meld_(&meld) {
+  if (meld.Empty()) return;
+  holdsOkey_ = FirstOkey(meld) != nullptr;
+  set_ = IsSet(meld);
+  if (set_) {
+    setNumber_ = SetNumber(meld);
+    return;
+  }
+  const Stone* plain = FirstPlain(meld);
+  if (plain == nullptr) return;
+  runColour_ = &plain->tag;
+  // An okey counts by its own name here: on a run it carries the number of
+  // its place.
+  lowest_ = highest_ = StoneNumber(*meld[0]);
+  for (const Stone* stone : meld) {
+    const int number = StoneNumber(*stone);
+    lowest_ = std::min(lowest_, number);
+    highest_ = std::max(highest_, number);
+  }
+}
+
+bool MeldFit::Takes(int n, const std::string& c) const {
+  if (holdsOkey_ && IsItThereOk(*meld_, n, c)) return true;
+  if (set_) return setNumber_ == n && !HasTag(*meld_, c);
+  if (runColour_ == nullptr || *runColour_ != c) return false;
+  // Next to either end, or into a gap between them.
+  if (n < lowest_ - 1 || highest_ + 1 < n) return false;
+  return n < lowest_ || highest_ < n || !HoldsNumber(*meld_, n);
 }
 
 bool CanTakeOkey(const StoneList& lst) { return lst.Count() >= 1 && lst.Count() < kMaxMeld; }

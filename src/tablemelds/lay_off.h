@@ -24,6 +24,28 @@ bool IsSet(const StoneList& meld);
 int SetNumber(const StoneList& set);
 // The lay-off rule for a plain stone.
 bool IsItUseful(const Stone* touchGo, const StoneList& lst);
+
+// What the lay-off rule reads of one meld (its kind, a set's number, a
+// run's colour and ends, whether it holds okeys), read once so that a whole
+// rack can be tried against the meld. It refers to the meld: read it again
+// once the meld has changed. A fit of no meld takes nothing.
+class MeldFit {
+ public:
+  MeldFit() = default;
+  explicit MeldFit(const StoneList& meld);
+  // The lay-off rule for a plain stone of this number and colour.
+  bool Takes(int number, const std::string& colour) const;
+
+ private:
+  const StoneList* meld_ = nullptr;
+  bool holdsOkey_ = false;
+  bool set_ = false;
+  int setNumber_ = 0;
+  // A run's first plain stone's colour; none when the meld has no plain stone.
+  const std::string* runColour_ = nullptr;
+  int lowest_ = 0;
+  int highest_ = 0;
+};
 // The meld holds 1 to 12 stones, so it may still take an okey.
 bool CanTakeOkey(const StoneList& lst);
 
