@@ -38,6 +38,8 @@ std::string ReadText(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Draws the jobs on as many threads as there are, up to a few, this one
+// among them.
 std::vector<DrawnArt> DrawSideBySide(const std::vector<ArtJob>& jobs) {
   const std::vector<std::size_t> order = LargestFirst(jobs);
   std::vector<DrawnArt> drawn(jobs.size());
@@ -162,9 +164,7 @@ void ArtLibrary::Prepare(const std::vector<ArtRequest>& requests) {
   if (requests.empty()) return;
   preparation_ = std::make_unique<ArtPreparation>(DrawingThreads());
   std::vector<ArtRequest> largestFirst = requests;
-  std::stable_sort(largestFirst.begin(), largestFirst.end(), [](const ArtRequest& a, const ArtRequest& b) {
-    return static_cast<long>(a.width) * a.height > static_cast<long>(b.width) * b.height;
-  });
+  std::stable_sort(largestFirst.begin(), largestFirst.end(), LargerPicture);
   // Each job is drawn as soon as it is added, while the next one's
   // documents are read here: only this thread reads files and fills the
   // table of documents.

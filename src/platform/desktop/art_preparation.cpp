@@ -5,13 +5,15 @@
 
 namespace platform::desktop {
 
+bool LargerPicture(const ArtRequest& a, const ArtRequest& b) {
+  return static_cast<long>(a.width) * a.height > static_cast<long>(b.width) * b.height;
+}
+
 std::vector<std::size_t> LargestFirst(const std::vector<ArtJob>& jobs) {
   std::vector<std::size_t> order(jobs.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
-  const auto area = [&](std::size_t i) {
-    return static_cast<long>(jobs[i].request.width) * static_cast<long>(jobs[i].request.height);
-  };
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return area(a) > area(b); });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return LargerPicture(jobs[a].request, jobs[b].request); });
   return order;
 }
 

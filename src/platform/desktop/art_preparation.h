@@ -21,8 +21,10 @@ struct ArtJob {
   ArtSources sources;
 };
 
-// The order to draw jobs in: the largest pictures first, so that no thread
-// is left with a large one at the end.
+// Pictures are drawn the largest first, so that no thread is left with a
+// large one at the end.
+bool LargerPicture(const ArtRequest& a, const ArtRequest& b);
+// The order to draw jobs in.
 std::vector<std::size_t> LargestFirst(const std::vector<ArtJob>& jobs);
 
 // Pictures drawn ahead on threads of their own, before anyone asks for
