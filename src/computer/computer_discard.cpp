@@ -23,18 +23,6 @@ bool AnotherSeatOpened(int seat) {
   return false;
 }
 
-// The table does not change while the seat picks its discard, so each
-// open meld is read once for all the passes over the rack. A meld that
-// cannot be read takes nothing.
-ComputerPlayer::OpenMeldFits ReadOpenMelds() {
-  const StoneManager& table = The(StoneManager::stoneManager);
-  ComputerPlayer::OpenMeldFits fits;
-  for (int n = 1; n <= meld_grid::kSlots; ++n) {
-    fits[n - 1] = platform::Guarded(lay_off::MeldFit(), [&] { return lay_off::MeldFit(table.openPerLst[n]); });
-  }
-  return fits;
-}
-
 }  // namespace
 
 void ComputerPlayer::FindStone() {
@@ -45,6 +33,8 @@ void ComputerPlayer::FindStone() {
       // Nothing but okeys left: the seat has finished.
       if (goFind == nullptr) return FinishPlayer();
     } else if (AnotherSeatOpened(seat())) {
+      // The table does not change while the seat picks its discard, so its
+      // melds are read once for all the passes over the rack.
       const OpenMeldFits table = ReadOpenMelds();
       if (rack().Empty()) FindStone1();
       for (int pass = 1; pass <= kKeepFittingPasses && goFind == nullptr; ++pass) {
@@ -97,6 +87,16 @@ bool ComputerPlayer::AnyMeldListFilled() const {
     if (!meld.Empty()) return true;
   }
   return false;
+}
+
+ComputerPlayer::OpenMeldFits ComputerPlayer::ReadOpenMelds() {
+  const StoneManager& table = The(StoneManager::stoneManager);
+  OpenMeldFits fits;
+  // A meld that cannot be read takes nothing.
+  for (int n = 1; n <= meld_grid::kSlots; ++n) {
+    fits[n - 1] = platform::Guarded(lay_off::MeldFit(), [&] { return lay_off::MeldFit(table.openPerLst[n]); });
+  }
+  return fits;
 }
 
 bool ComputerPlayer::IsUseFull(const Stone* stone, const OpenMeldFits& table) {

@@ -2,6 +2,7 @@
 // has opened it files its loose stones into the meld lists it was dealt
 // and opens above 100 points; after its opening it lays stones off.
 #include <algorithm>
+#include <optional>
 
 #include "computer/computer_player.h"
 #include "hand/notification_manager.h"
@@ -123,10 +124,13 @@ platform::Routine ComputerPlayer::OpenHand(int generation) {
 
 // A single stone is never offered, so the seat always keeps one. A plain
 // stone that wins an okey back brings it into the rack, and this walk
-// reaches it later and offers it as an okey.
+// reaches it later and offers it as an okey. A plain stone that no open
+// meld takes is not offered at all: the melds are read once, and again
+// only after something was laid on them.
 void ComputerPlayer::LayOff() {
   AddManually& layOff = The(AddManually::addManually);
   StoneList& loose = rack();
+  std::optional<OpenMeldFits> table;
   for (int i = 0; i < loose.Count(); ++i) {
     if (loose.Count() < 2) break;
     added = false;
@@ -134,12 +138,14 @@ void ComputerPlayer::LayOff() {
     if (go->tag == kOk) {
       layOff.AddOkStoneManually1(*go, seat());
     } else {
-      layOff.AddStoneManually1(*go, seat());
+      if (!table) table = ReadOpenMelds();
+      if (IsUseFull(go, *table)) layOff.AddStoneManually1(*go, seat());
     }
     if (added) {
       loose.Remove(go);
       --i;
       ++The(StartPlayer::startPlayer).layOffCntP[seat()];
+      table.reset();
     }
   }
 }

@@ -89,8 +89,10 @@ class ComputerPlayer : public platform::Component {
   // ---- The discard: computer_discard.cpp ----
   void FindStone();
   void FindStone1();
-  // The lay-off rule against every open run and set, as read at one moment.
+  // The lay-off rule against every open run and set, as read at one
+  // moment: read again once something was laid on them.
   using OpenMeldFits = std::array<lay_off::MeldFit, meld_grid::kSlots>;
+  static OpenMeldFits ReadOpenMelds();
   // Whether some open meld would take the stone.
   bool IsUseFull(const Stone* stone, const OpenMeldFits& table);
 
