@@ -96,7 +96,7 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance) {
   Scene* scene = Engine::Current().activeScene();
   if (!scene) return std::nullopt;
   std::optional<RaycastHit> best;
-  for (const auto& object : scene->objects()) {
+  for (GameObject* object : scene->colliderObjects()) {
     if (!object->collider || !object->collider->enabled || !object->activeInHierarchy()) continue;
     const Vector3 scale = object->transform().lossyScale();
     const Vector3 center = object->transform().position() + object->collider->center.Scaled(scale);
@@ -105,7 +105,7 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance) {
     auto distance = HitBox(ray, center - extent, center + extent);
     if (!distance || *distance > maxDistance) continue;
     if (!best || *distance < best->distance) {
-      best = RaycastHit{object.get(), ray.origin + ray.direction * *distance, *distance};
+      best = RaycastHit{object, ray.origin + ray.direction * *distance, *distance};
     }
   }
   return best;

@@ -10,12 +10,10 @@ GameObject::GameObject(Scene& scene, int id, std::string objectName)
 
 GameObject::~GameObject() = default;
 
-namespace {
-// Starts above every object's "never checked" mark of 0.
-std::uint64_t hierarchyGeneration = 1;
-}  // namespace
-
-void GameObject::HierarchyChanged() { ++hierarchyGeneration; }
+void ColliderSlot::JoinSceneList() {
+  listed_ = true;
+  owner_->scene().ListCollider(*owner_);
+}
 
 void GameObject::SetActive(bool active) {
   if (active_ == active) return;
@@ -23,12 +21,10 @@ void GameObject::SetActive(bool active) {
   HierarchyChanged();
 }
 
-bool GameObject::activeInHierarchy() const {
-  if (activeCheckedAt_ != hierarchyGeneration) {
-    const Transform* parent = transform_.parent();
-    activeInHierarchy_ = active_ && (parent == nullptr || parent->gameObject().activeInHierarchy());
-    activeCheckedAt_ = hierarchyGeneration;
-  }
+bool GameObject::RecheckActiveInHierarchy() const {
+  const Transform* parent = transform_.parent();
+  activeInHierarchy_ = active_ && (parent == nullptr || parent->gameObject().activeInHierarchy());
+  activeCheckedAt_ = hierarchyGeneration_;
   return activeInHierarchy_;
 }
 

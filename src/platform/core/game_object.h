@@ -13,6 +13,7 @@
 
 namespace platform {
 
+class GameObject;
 class Scene;
 
 // An axis-aligned box around the object's position, scaled by its world
@@ -21,6 +22,42 @@ struct BoxCollider {
   Vector3 center{};
   Vector3 size = Vector3::One();
   bool enabled = true;
+};
+
+// An object's optional box collider, used as a std::optional of one. An
+// object given a collider joins its scene's list of objects with one, so
+// that a ray cast visits those few instead of every object of the scene.
+class ColliderSlot {
+ public:
+  explicit ColliderSlot(GameObject& owner) : owner_(&owner) {}
+  ColliderSlot(const ColliderSlot&) = delete;
+  ColliderSlot& operator=(const ColliderSlot&) = delete;
+
+  ColliderSlot& operator=(const BoxCollider& box) {
+    box_ = box;
+    if (!listed_) JoinSceneList();
+    return *this;
+  }
+  ColliderSlot& operator=(std::nullopt_t) {
+    box_.reset();
+    return *this;
+  }
+  void reset() { box_.reset(); }
+  bool has_value() const { return box_.has_value(); }
+  explicit operator bool() const { return box_.has_value(); }
+  BoxCollider& operator*() { return *box_; }
+  const BoxCollider& operator*() const { return *box_; }
+  BoxCollider* operator->() { return box_.operator->(); }
+  const BoxCollider* operator->() const { return box_.operator->(); }
+
+ private:
+  void JoinSceneList();
+
+  GameObject* owner_;
+  std::optional<BoxCollider> box_;
+  // Once listed an object stays listed; a ray cast skips it while it has no
+  // collider.
+  bool listed_ = false;
 };
 
 // What a renderer is asked to draw with: the backends read it, headless
@@ -40,7 +77,7 @@ class GameObject {
   // Names and tags are data the game reads (numbers, colours, occupancy).
   std::string name;
   std::string tag = "Untagged";
-  std::optional<BoxCollider> collider;
+  ColliderSlot collider{*this};
   std::optional<Renderer> renderer;
 
   Transform& transform() { return transform_; }
@@ -50,10 +87,12 @@ class GameObject {
   int id() const { return id_; }
 
   bool activeSelf() const { return active_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const {
+    return activeCheckedAt_ == hierarchyGeneration_ ? activeInHierarchy_ : RecheckActiveInHierarchy();
+  }
   void SetActive(bool active);
   // A parent changed somewhere: every remembered hierarchy answer is stale.
-  static void HierarchyChanged();
+  static void HierarchyChanged() { ++hierarchyGeneration_; }
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
@@ -91,13 +130,16 @@ class GameObject {
     return !std::is_same_v<Owner, Component>;
   }
   static void MarkPerFrameHooks(Component& component, bool update, bool fixedUpdate, bool lateUpdate);
+  bool RecheckActiveInHierarchy() const;
   void Attach(std::unique_ptr<Component> component);
 
   Scene* scene_;
   int id_;
   bool active_ = true;
   // activeInHierarchy is asked for every component every frame; the answer
-  // is kept until any object's active flag or parent changes.
+  // is kept until any object's active flag or parent changes. The
+  // generation starts above every object's "never checked" mark of 0.
+  static inline std::uint64_t hierarchyGeneration_ = 1;
   mutable std::uint64_t activeCheckedAt_ = 0;
   mutable bool activeInHierarchy_ = true;
   Transform transform_;

@@ -24,6 +24,14 @@ GameObject* Scene::Find(std::string_view name) const {
   return nullptr;
 }
 
+void Scene::ListCollider(GameObject& object) {
+  // Kept in creation order, so that of two hits at one distance the ray
+  // cast still takes the object created first.
+  const auto at = std::upper_bound(colliderObjects_.begin(), colliderObjects_.end(), object.id(),
+                                   [](int id, const GameObject* listed) { return id < listed->id(); });
+  colliderObjects_.insert(at, &object);
+}
+
 void Scene::Register(Component& component) {
   components_.push_back(&component);
   if (component.hasFixedUpdate_) fixedUpdaters_.push_back(&component);
@@ -65,7 +73,8 @@ void Scene::ForEachActive(std::vector<Component*>& callers, bool Component::*ove
       passedBy = true;
       continue;
     }
-    if (component->started_ && component->isActiveAndEnabled()) call(*component);
+    // isActiveAndEnabled, spelt out so that it inlines in this hot loop.
+    if (component->started_ && component->enabled && component->owner_->activeInHierarchy()) call(*component);
   }
   if (passedBy) {
     std::erase_if(callers, [overrides](const Component* c) { return !(c->*overrides); });

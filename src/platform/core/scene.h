@@ -26,6 +26,8 @@ class Scene {
   // The first object of that name, or none.
   GameObject* Find(std::string_view name) const;
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  // Every object that was ever given a collider, in the order of objects().
+  const std::vector<GameObject*>& colliderObjects() const { return colliderObjects_; }
 
   // Awake for every component not yet awoken, then Start for each of them,
   // both in the order the components were added.
@@ -46,7 +48,9 @@ class Scene {
 
  private:
   friend class GameObject;
+  friend class ColliderSlot;
   void Register(Component& component);
+  void ListCollider(GameObject& object);
   template <class Call>
   void ForEachActive(std::vector<Component*>& callers, bool Component::*overrides, Call call);
 
@@ -54,6 +58,7 @@ class Scene {
   bool unloaded_ = false;
   bool starting_ = false;
   std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<GameObject*> colliderObjects_;
   std::vector<Component*> components_;
   // Components before this index have had their Awake: components are only
   // ever appended, so the fresh ones are the tail.

@@ -8,8 +8,7 @@
 
 namespace platform {
 
-Vector3 Transform::position() const {
-  if (!parent_) return localPosition_;
+Vector3 Transform::WorldPosition() const {
   return parent_->position() + localPosition_.Scaled(parent_->lossyScale());
 }
 
@@ -24,8 +23,7 @@ void Transform::SetPosition(const Vector3& world) {
                     scale.z != 0 ? offset.z / scale.z : 0.0f};
 }
 
-Vector3 Transform::eulerAngles() const {
-  if (!parent_) return localEuler_;
+Vector3 Transform::WorldEulerAngles() const {
   return parent_->eulerAngles() + localEuler_;
 }
 
@@ -33,8 +31,7 @@ void Transform::SetEulerAngles(const Vector3& world) {
   localEuler_ = parent_ ? world - parent_->eulerAngles() : world;
 }
 
-Vector3 Transform::lossyScale() const {
-  if (!parent_) return localScale_;
+Vector3 Transform::WorldScale() const {
   return parent_->lossyScale().Scaled(localScale_);
 }
 

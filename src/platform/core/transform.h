@@ -21,19 +21,21 @@ class Transform {
 
   GameObject& gameObject() const { return *owner_; }
 
-  Vector3 position() const;
+  // Roots answer inline: most objects of the table are roots, and their
+  // places are asked for many times a frame.
+  Vector3 position() const { return parent_ ? WorldPosition() : localPosition_; }
   void SetPosition(const Vector3& world);
   Vector3 localPosition() const { return localPosition_; }
   void SetLocalPosition(const Vector3& local) { localPosition_ = local; }
 
-  Vector3 eulerAngles() const;
+  Vector3 eulerAngles() const { return parent_ ? WorldEulerAngles() : localEuler_; }
   void SetEulerAngles(const Vector3& world);
   Vector3 localEulerAngles() const { return localEuler_; }
   void SetLocalEulerAngles(const Vector3& local) { localEuler_ = local; }
 
   Vector3 localScale() const { return localScale_; }
   void SetLocalScale(const Vector3& scale) { localScale_ = scale; }
-  Vector3 lossyScale() const;
+  Vector3 lossyScale() const { return parent_ ? WorldScale() : localScale_; }
 
   Transform* parent() const { return parent_; }
   // Keeps the world position when `keepWorld` is true, as a re-parenting
@@ -45,6 +47,11 @@ class Transform {
   int GetSiblingIndex() const;
 
  private:
+  // The world values of a transform with a parent.
+  Vector3 WorldPosition() const;
+  Vector3 WorldEulerAngles() const;
+  Vector3 WorldScale() const;
+
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
