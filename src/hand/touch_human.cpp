@@ -9,9 +9,12 @@
 #include "human/button_click_3d.h"
 #include "human/drag_and_drop.h"
 #include "platform/core/engine.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_raycast.h"
 #include "table/player1.h"
 #include "table/stone_manager.h"
 #include "table/way_points.h"
+#include "ui/panel_control.h"
 
 namespace okey {
 namespace {
@@ -86,7 +89,43 @@ Stone* Discardable(Stone* preferred) {
   return OnRack(preferred) ? preferred : FirstRackStone();
 }
 
+// Fully grown in: a click lands where the player sees the button.
+bool Shown(const platform::GameObject* panel) {
+  return panel != nullptr && panel->activeInHierarchy() && panel->transform().localScale().x >= 1.0f;
+}
+
+// A click on the middle of the named button, as the window hands the
+// player's click to the screen's controls.
+bool ClickButton(const char* name) {
+  for (const auto& object : platform::Engine::Current().activeScene()->objects()) {
+    if (object->name != name || !object->activeInHierarchy()) continue;
+    const platform::RectTransform* rect = object->GetComponent<platform::RectTransform>();
+    if (rect == nullptr) return false;
+    const platform::UiRect face = platform::ScreenRectOf(*rect);
+    return platform::ClickAt(face.min + face.size * 0.5f);
+  }
+  return false;
+}
+
 }  // namespace
+
+bool TouchHuman::AwaitsAnswer() const {
+  const PanelControl& panels = The(PanelControl::panelControl);
+  if (!panels.openPnl) return false;
+  return (panels.finish && Shown(panels.winPnl)) ||
+         (panels.AwaitsDiscardAnswer() && Shown(panels.continueDiscardedPnl));
+}
+
+// The okey finish's pot is seen and closed, which ends the hand; a discard
+// that brought up the warning is let go at its cost, since every stone left
+// could have been laid off and the turn must end.
+bool TouchHuman::AnswerPanel() {
+  if (!AwaitsAnswer()) return false;
+  const bool pot = The(PanelControl::panelControl).finish;
+  ClickButton(pot ? "winPnlCloseBtn" : "discardedContinueBtn");
+  wait_(kFlightFrames);
+  return true;
+}
 
 bool TouchHuman::Due() const {
   const StartTheGame& match = The(StartTheGame::startTheGame);
@@ -99,6 +138,7 @@ bool TouchHuman::Due() const {
 }
 
 bool TouchHuman::PlayIfDue() {
+  if (AnswerPanel()) return true;
   if (!Due()) return false;
   Stone* drawn = nullptr;
   if (RackCount() < kStarterStones) {

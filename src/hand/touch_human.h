@@ -14,7 +14,9 @@ namespace okey {
 // the hand), opens in runs and sets with the rack's button when the rack's
 // counter shows enough points, lays off what fits once it has opened,
 // finishes on the indicator with its last stone, and otherwise discards
-// the stone it drew (or its first stone).
+// the stone it drew (or its first stone). A panel the hand waits on (the
+// pot of an okey finish, the discard warning) it answers with a click on
+// the panel's button once the panel has come up.
 class TouchHuman {
  public:
   // `wait` plays that many frames.
@@ -26,6 +28,8 @@ class TouchHuman {
   bool PlayIfDue();
   // The human's turn has come and its rack is at rest.
   bool Due() const;
+  // A panel that holds the hand until the player answers it is up.
+  bool AwaitsAnswer() const;
   // The human's lay-offs since the last call of ResetHand.
   int layOffs() const { return layOffs_; }
   void ResetHand() { layOffs_ = 0; }
@@ -35,6 +39,7 @@ class TouchHuman {
   void TryOpening();
   void LayOff();
   void TapButton(const char* tag);
+  bool AnswerPanel();
 
   HandTouches touches_;
   std::function<void(int)> wait_;

@@ -123,5 +123,15 @@ TEST(HeadlessCommandsTest, SoakedHandsAllEndWithoutViolations) {
   EXPECT_EQ(report["errors"], nlohmann::json::array());
 }
 
+// The human's finish with the okey holds the hand on the pot's panel until
+// the player closes it; one of these hands ends that way.
+TEST(HeadlessCommandsTest, AHumanOkeyFinishEndsOnceItsPotIsClosed) {
+  const nlohmann::json report = HeadlessSoak(114, 30);
+  EXPECT_EQ(report["hands"], 30);
+  EXPECT_EQ(report["unended"], 0);
+  EXPECT_EQ(report["violations"], nlohmann::json::array());
+  EXPECT_EQ(report["errors"], nlohmann::json::array());
+}
+
 }  // namespace
 }  // namespace okey

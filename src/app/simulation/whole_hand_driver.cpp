@@ -53,7 +53,7 @@ bool WholeHandDriver::PlayHand(double limitSeconds) {
     runner_.RunUntil(
         [this, &match] {
           Observe();
-          return !match.gameState || human_.Due();
+          return !match.gameState || human_.Due() || human_.AwaitsAnswer();
         },
         until - clock.unscaledTime());
   }
