@@ -115,10 +115,12 @@ class ButtonClick3D : public platform::Component {
     Stone* stone;
     int number;
   };
-  // An okey lying in open meld number `meld` (25 to 48: the pairs).
+  // An okey lying in open meld number `meld` (25 to 48: the pairs): its
+  // value child, which names the colour it stands for, and that number.
   struct TableOkey {
     int meld;
-    Stone* stone;
+    const Stone* value;
+    int number;
   };
   void FindTableOkeys();
   void ToAddOpenPer1(const StoneList& openLst, int p, bool b);

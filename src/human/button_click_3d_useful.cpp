@@ -72,7 +72,9 @@ void ButtonClick3D::FindTableOkeys() {
   for (int ln1 = 1; ln1 <= 2 * kMeldsPerKind; ++ln1) {
     const StoneList& meld = ln1 <= kMeldsPerKind ? sm.openPerLst[ln1] : sm.openTwinPerLst[ln1 - kMeldsPerKind];
     for (Stone* stone : meld) {
-      if (IsOkey(*stone)) tableOkeys_.push_back({ln1, stone});
+      if (!IsOkey(*stone)) continue;
+      const Stone& value = ValueChild(*stone);
+      tableOkeys_.push_back({ln1, &value, platform::ParseInt(value.name)});
     }
   }
 }
@@ -106,7 +108,7 @@ void ButtonClick3D::IsItUseful(const RackStone& search, const lay_off::MeldFit& 
   // equal stones only the first. The shared rule also answers for an okey
   // of this meld standing for the stone; such an okey was claimed already,
   // by this very number and colour, so the listed check turns it down.
-  if (!IsListed(*searchGo) && meld.Takes(n, c)) {
+  if (meld.Takes(n, c) && !IsListed(*searchGo)) {
     usefulLst.Add(searchGo);
     listName.Add(lname);
   }
@@ -125,8 +127,7 @@ bool ButtonClick3D::IsItThereOk1(int n, const std::string& t) {
 bool ButtonClick3D::ClaimTableOkey(int firstMeld, int lastMeld, int n, const std::string& t) {
   for (const TableOkey& okey : tableOkeys_) {
     if (okey.meld < firstMeld || okey.meld > lastMeld) continue;
-    const Stone& value = ValueChild(*okey.stone);
-    if (value.tag != t || platform::ParseInt(value.name) != n) continue;
+    if (okey.number != n || okey.value->tag != t) continue;
     // Each okey on the table is claimed once per evaluation, so the second
     // copy of a stone does not win the same okey again.
     if (l[okey.meld]) continue;

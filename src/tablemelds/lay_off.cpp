@@ -143,9 +143,8 @@ MeldFit::MeldFit(const StoneList& meld) : meld_(&meld) {
     setNumber_ = SetNumber(meld);
     return;
   }
-  const Stone* plain = FirstPlain(meld);
-  if (plain == nullptr) return;
-  runColour_ = &plain->tag;
+  runFirstPlain_ = FirstPlain(meld);
+  if (runFirstPlain_ == nullptr) return;
   // An okey counts by its own name here: on a run it carries the number of
   // its place.
   lowest_ = highest_ = StoneNumber(*meld[0]);
@@ -159,7 +158,7 @@ MeldFit::MeldFit(const StoneList& meld) : meld_(&meld) {
 bool MeldFit::Takes(int n, const std::string& c) const {
   if (holdsOkey_ && IsItThereOk(*meld_, n, c)) return true;
   if (set_) return setNumber_ == n && !HasTag(*meld_, c);
-  if (runColour_ == nullptr || *runColour_ != c) return false;
+  if (runFirstPlain_ == nullptr || runFirstPlain_->tag != c) return false;
   // Next to either end, or into a gap between them.
   if (n < lowest_ - 1 || highest_ + 1 < n) return false;
   return n < lowest_ || highest_ < n || !HoldsNumber(*meld_, n);

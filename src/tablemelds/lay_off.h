@@ -41,8 +41,9 @@ class MeldFit {
   bool holdsOkey_ = false;
   bool set_ = false;
   int setNumber_ = 0;
-  // A run's first plain stone's colour; none when the meld has no plain stone.
-  const std::string* runColour_ = nullptr;
+  // A run's first plain stone, whose colour is the run's; none when the
+  // meld has no plain stone.
+  const Stone* runFirstPlain_ = nullptr;
   int lowest_ = 0;
   int highest_ = 0;
 };
