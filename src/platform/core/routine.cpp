@@ -67,22 +67,30 @@ void RoutineScheduler::Resume(RoutineState& state) {
       ReportFailure(DescribeCurrentException());
     }
   }
+  if (state.done || state.stopped) reapDue_ = true;
 }
 
 void RoutineScheduler::Stop(const RoutineHandle& handle) {
-  if (auto state = handle.state()) state->stopped = true;
+  if (auto state = handle.state()) {
+    state->stopped = true;
+    reapDue_ = true;
+  }
   Reap();
 }
 
 void RoutineScheduler::StopOwnedBy(const Component* owner) {
   for (auto& state : routines_) {
-    if (state->owner == owner) state->stopped = true;
+    if (state->owner == owner) {
+      state->stopped = true;
+      reapDue_ = true;
+    }
   }
   Reap();
 }
 
 void RoutineScheduler::StopAll() {
   for (auto& state : routines_) state->stopped = true;
+  reapDue_ = true;
   Reap();
 }
 
@@ -138,7 +146,9 @@ int RoutineScheduler::RunningCount() const {
 
 void RoutineScheduler::Reap() {
   // A routine that stops itself (or its owner) keeps its frame until it has
-  // suspended; only then is it destroyed.
+  // suspended; only then is it destroyed (its resume ending marks it due).
+  if (!reapDue_) return;
+  reapDue_ = false;
   auto finished = [](const std::shared_ptr<RoutineState>& s) { return (s->done || s->stopped) && !s->running; };
   std::vector<std::shared_ptr<RoutineState>> dead;
   for (auto& state : routines_) {

@@ -132,6 +132,9 @@ class RoutineScheduler {
   void Reap();
 
   std::vector<std::shared_ptr<RoutineState>> routines_;
+  // Set whenever a routine ends or is stopped: until then Reap, called on
+  // every frame, would find nothing to reap.
+  bool reapDue_ = false;
   // The storage of the last tick's snapshot, so that a frame allocates none.
   std::vector<std::shared_ptr<RoutineState>> spare_;
 };

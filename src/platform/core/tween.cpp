@@ -207,26 +207,51 @@ void Sequence::KillParts() {
   for (const Entry& entry : entries_) entry.tween->Kill(false);
 }
 
-void TweenManager::Add(const TweenPtr& tween, double now) { running_.push_back({tween, now}); }
+void TweenManager::Add(const TweenPtr& tween, double now) {
+  KeepPassCopy();
+  running_.push_back({tween, now});
+}
 
 void TweenManager::Detach(const Tween* tween) {
+  KeepPassCopy();
   std::erase_if(running_, [tween](const Running& r) { return r.tween.get() == tween; });
 }
 
+void TweenManager::KeepPassCopy() {
+  if (pass_ == nullptr || pass_->copied) return;
+  pass_->copy.assign(running_.begin(), running_.begin() + static_cast<std::ptrdiff_t>(pass_->count));
+  pass_->copied = true;
+}
+
 void TweenManager::Update(double now) {
-  // A snapshot: tweens started meanwhile wait for the next frame. Taken
-  // from the spare storage (a nested update would just find it empty).
-  std::vector<Running> snapshot = std::move(spare_);
-  snapshot.assign(running_.begin(), running_.end());
-  for (const Running& r : snapshot) {
-    if (r.tween->IsActive()) r.tween->Goto(now - r.start);
+  // Tweens started meanwhile wait for the next frame: the pass is over the
+  // tweens running when it began. The running list itself stands for them
+  // until a completion starts, detaches or kills tweens, and only then are
+  // they copied, so that most frames copy nothing. The copy (or the list)
+  // holds every tween of the pass until the pass is over.
+  KeepPassCopy();  // an update within an update changes the list too
+  Pass pass{running_.size(), std::move(spare_), false, pass_};
+  pass_ = &pass;
+  struct Ending {
+    TweenManager& manager;
+    Pass* outer;
+    ~Ending() { manager.pass_ = outer; }
+  } ending{*this, pass.outer};
+  for (std::size_t i = 0; i < pass.count; ++i) {
+    const Running& r = pass.copied ? pass.copy[i] : running_[i];
+    Tween& tween = *r.tween;
+    const double elapsed = now - r.start;
+    if (tween.IsActive()) tween.Goto(elapsed);
   }
+  pass_ = pass.outer;
+  KeepPassCopy();
   std::erase_if(running_, [](const Running& r) { return !r.tween->IsActive(); });
-  snapshot.clear();
-  spare_ = std::move(snapshot);
+  pass.copy.clear();
+  spare_ = std::move(pass.copy);
 }
 
 void TweenManager::KillAll() {
+  KeepPassCopy();
   const auto snapshot = running_;
   for (const Running& r : snapshot) r.tween->Kill(false);
   std::erase_if(running_, [](const Running& r) { return !r.tween->IsActive(); });

@@ -114,8 +114,20 @@ class TweenManager {
     TweenPtr tween;
     double start;
   };
+  // One update's pass over the tweens that ran when it began.
+  struct Pass {
+    std::size_t count;
+    std::vector<Running> copy;
+    bool copied;
+    Pass* outer;
+  };
+  // Called before anything changes the running list: an update in progress
+  // then copies the part it still has to pass over.
+  void KeepPassCopy();
+
   std::vector<Running> running_;
-  // The storage of the last frame's snapshot, so that a frame allocates none.
+  Pass* pass_ = nullptr;
+  // The storage of the last copy, so that copying allocates nothing.
   std::vector<Running> spare_;
 };
 
