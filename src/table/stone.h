@@ -25,9 +25,15 @@ inline constexpr const char* kFull = "Full";
 // The colour order of pools, searches and an okey's choice of a missing colour.
 inline constexpr const char* kColours[4] = {kRed, kYellow, kBlue, kBlack};
 
-// The number a stone shows, read by parsing its name (fails on a non-number).
-int StoneNumber(const Stone& stone);
-bool IsOkey(const Stone& stone);
+// The strict parse of a stone's name, which says why a name is no number.
+int ParseStoneName(const Stone& stone);
+// The number a stone shows, read from its name (fails on a non-number).
+// Asked thousands of times a deal, so the name's cached reading answers.
+inline int StoneNumber(const Stone& stone) {
+  if (const std::optional<int> number = stone.name.number()) return *number;
+  return ParseStoneName(stone);
+}
+inline bool IsOkey(const Stone& stone) { return stone.tag == kOk; }
 Stone& ValueChild(Stone& stone);
 Stone& HighlightChild(Stone& stone);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/label.h"
 #include "platform/core/transform.h"
 #include "platform/core/vector.h"
 
@@ -75,8 +76,8 @@ class GameObject {
   GameObject& operator=(const GameObject&) = delete;
 
   // Names and tags are data the game reads (numbers, colours, occupancy).
-  std::string name;
-  std::string tag = "Untagged";
+  Label name;
+  Label tag = "Untagged";
   ColliderSlot collider{*this};
   std::optional<Renderer> renderer;
 

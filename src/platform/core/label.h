@@ -1,0 +1,111 @@
+#pragma once
+
+#include <compare>
+#include <concepts>
+#include <cstddef>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// A game object's name or tag: a string the game reads as data (a stone's
+// number, its colour, a slot's occupancy). It reads as a std::string; what
+// it adds is that the whole number it spells is parsed once, on the first
+// read after an assignment, because arranging a rack asks stones for their
+// numbers thousands of times a deal. Comparisons are inline so that a tag
+// compared with a constant costs a length check and a few bytes.
+class Label {
+ public:
+  Label() = default;
+  Label(std::string text) : text_(std::move(text)) {}
+  Label(const char* text) : text_(text) {}
+  Label(std::string_view text) : text_(text) {}
+
+  Label& operator=(std::string text) {
+    text_ = std::move(text);
+    read_ = Read::NotYet;
+    return *this;
+  }
+  Label& operator=(const char* text) {
+    text_ = text;
+    read_ = Read::NotYet;
+    return *this;
+  }
+  Label& operator=(std::string_view text) {
+    text_ = text;
+    read_ = Read::NotYet;
+    return *this;
+  }
+  void clear() {
+    text_.clear();
+    read_ = Read::NotYet;
+  }
+
+  const std::string& str() const { return text_; }
+  operator const std::string&() const { return text_; }
+  operator std::string_view() const { return text_; }
+
+  // What platform::TryParseInt reads from the text.
+  std::optional<int> number() const {
+    if (read_ == Read::NotYet) Parse();
+    if (read_ == Read::Number) return number_;
+    return std::nullopt;
+  }
+
+  std::size_t size() const { return text_.size(); }
+  std::size_t length() const { return text_.size(); }
+  bool empty() const { return text_.empty(); }
+  const char* c_str() const { return text_.c_str(); }
+  const char* data() const { return text_.data(); }
+  char operator[](std::size_t at) const { return text_[at]; }
+  auto begin() const { return text_.begin(); }
+  auto end() const { return text_.end(); }
+  std::string substr(std::size_t at = 0, std::size_t count = std::string::npos) const {
+    return text_.substr(at, count);
+  }
+  std::size_t find(std::string_view what, std::size_t at = 0) const { return text_.find(what, at); }
+  bool starts_with(std::string_view prefix) const { return text_.starts_with(prefix); }
+
+  friend bool operator==(const Label& a, const Label& b) { return a.text_ == b.text_; }
+  template <class Text>
+    requires std::convertible_to<const Text&, std::string_view>
+  friend bool operator==(const Label& a, const Text& b) {
+    return std::string_view(a.text_) == std::string_view(b);
+  }
+  friend std::strong_ordering operator<=>(const Label& a, const Label& b) { return a.text_ <=> b.text_; }
+  template <class Text>
+    requires std::convertible_to<const Text&, std::string_view>
+  friend std::strong_ordering operator<=>(const Label& a, const Text& b) {
+    return std::string_view(a.text_) <=> std::string_view(b);
+  }
+
+  friend std::string operator+(const Label& a, const Label& b) { return a.text_ + b.text_; }
+  template <class Text>
+    requires std::convertible_to<const Text&, std::string_view>
+  friend std::string operator+(const Label& a, const Text& b) {
+    std::string joined = a.text_;
+    joined += std::string_view(b);
+    return joined;
+  }
+  template <class Text>
+    requires std::convertible_to<const Text&, std::string_view>
+  friend std::string operator+(const Text& a, const Label& b) {
+    std::string joined(std::string_view{a});
+    joined += b.text_;
+    return joined;
+  }
+  friend std::string operator+(char a, const Label& b) { return a + b.text_; }
+  friend std::ostream& operator<<(std::ostream& out, const Label& label) { return out << label.text_; }
+
+ private:
+  enum class Read : unsigned char { NotYet, Number, NotANumber };
+  void Parse() const;
+
+  std::string text_;
+  mutable int number_ = 0;
+  mutable Read read_ = Read::NotYet;
+};
+
+}  // namespace platform
