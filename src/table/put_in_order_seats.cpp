@@ -57,8 +57,10 @@ void PutInOrder::SetPutInOrder1(int plyr) {
     StoneManager& sm = The(StoneManager::stoneManager);
     sm.istaka.Clear();
     for (StoneList* colour : {&sm.redStones, &sm.yellowStones, &sm.blueStones, &sm.blackStones}) {
+      // Passes only take stones off the list, which leaves it sorted: one
+      // sort serves them all.
+      colour->StableSort(ByNumber);
       for (int pass = 0; pass < kPasses && !colour->Empty(); ++pass) {
-        colour->StableSort(ByNumber);
         sm.istaka.Clear();
         sm.istaka.Add((*colour)[0]);
         colour->RemoveAt(0);
@@ -89,9 +91,13 @@ void PutInOrder::SetPutInOrder2(int plyr) {
   platform::Guard([&] {
     StoneManager& sm = The(StoneManager::stoneManager);
     StoneList& runLeftovers = sm.playerMixed(plyr);
+    if (runLeftovers.Empty()) return;
+    sm.istaka.Clear();
+    // Passes only take stones off the list, which leaves it sorted: one
+    // sort serves them all.
+    runLeftovers.StableSort(ByNumber);
     for (int pass = 0; pass < kPasses && !runLeftovers.Empty(); ++pass) {
       sm.istaka.Clear();
-      runLeftovers.StableSort(ByNumber);
       go = runLeftovers[0];
       name1 = StoneNumber(*go);
       tag1 = go->tag;

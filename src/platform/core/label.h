@@ -23,19 +23,23 @@ class Label {
   Label(const char* text) : text_(text) {}
   Label(std::string_view text) : text_(text) {}
 
-  Label& operator=(std::string text) {
-    text_ = std::move(text);
-    read_ = Read::NotYet;
-    return *this;
-  }
-  Label& operator=(const char* text) {
-    text_ = text;
-    read_ = Read::NotYet;
-    return *this;
-  }
+  // Names and tags are mostly set again to what they already say (every
+  // slot to "Empty" each deal, stones to their own numbers): the text and
+  // its reading are then left as they are.
   Label& operator=(std::string_view text) {
-    text_ = text;
-    read_ = Read::NotYet;
+    if (text_ != text) {
+      text_.assign(text);
+      read_ = Read::NotYet;
+    }
+    return *this;
+  }
+  Label& operator=(const char* text) { return *this = std::string_view(text); }
+  Label& operator=(const std::string& text) { return *this = std::string_view(text); }
+  Label& operator=(std::string&& text) {
+    if (text_ != text) {
+      text_ = std::move(text);
+      read_ = Read::NotYet;
+    }
     return *this;
   }
   void clear() {
