@@ -144,10 +144,12 @@ Art ArtLibrary::Get(const ArtRequest& request) {
   if (preparation_) {
     if (std::optional<DrawnArt> prepared = preparation_->Take(key)) return Keep(std::move(key), sized, *prepared);
   }
-  const ArtSources sources{art, art->tile.empty() ? nullptr : Find(art->tile),
-                           sized.mark.empty() ? nullptr : Find(sized.mark)};
-  const DrawnArt drawn = DrawArt(sized, sources);
+  const DrawnArt drawn = DrawArt(sized, SourcesOf(*art, sized));
   return Keep(std::move(key), sized, drawn);
+}
+
+ArtSources ArtLibrary::SourcesOf(ArtDocument& art, const ArtRequest& request) {
+  return {&art, art.tile.empty() ? nullptr : Find(art.tile), request.mark.empty() ? nullptr : Find(request.mark)};
 }
 
 Art ArtLibrary::Keep(std::string key, const ArtRequest& request, const DrawnArt& drawn) {
@@ -172,8 +174,7 @@ void ArtLibrary::Prepare(const std::vector<ArtRequest>& requests) {
     ArtDocument* art = request.width > 0 && request.height > 0 ? Find(request.art) : nullptr;
     std::string key = Key(request);
     if (!art || textures_.contains(key)) continue;
-    const ArtSources sources{art, art->tile.empty() ? nullptr : Find(art->tile),
-                             request.mark.empty() ? nullptr : Find(request.mark)};
+    const ArtSources sources = SourcesOf(*art, request);
     preparation_->Add({std::move(key), std::move(request), sources});
   }
 }
@@ -208,9 +209,7 @@ bool ArtLibrary::DrawGathered() {
       prepared.emplace_back(std::move(key), std::move(request));
       continue;
     }
-    ArtDocument* art = Find(request.art);
-    const ArtSources sources{art, art->tile.empty() ? nullptr : Find(art->tile),
-                             request.mark.empty() ? nullptr : Find(request.mark)};
+    const ArtSources sources = SourcesOf(*Find(request.art), request);
     jobs.push_back({std::move(key), std::move(request), sources});
   }
   const std::vector<DrawnArt> drawn = DrawSideBySide(jobs);

@@ -50,6 +50,7 @@ struct Art {
 };
 
 struct ArtDocument;
+struct ArtSources;
 struct DrawnArt;
 class ArtPreparation;
 
@@ -114,6 +115,8 @@ class ArtLibrary {
   ArtDocument* Find(const std::string& name);
   Art Upload(const DrawnArt& drawn, bool opaque);
   // Keeps the texture drawn for the key, and notes its request.
+  // The picture with its tile and mark documents, found here on the main thread.
+  ArtSources SourcesOf(ArtDocument& art, const ArtRequest& request);
   Art Keep(std::string key, const ArtRequest& request, const DrawnArt& drawn);
 
   SDL_Renderer* renderer_;
