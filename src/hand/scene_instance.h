@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/game_object.h"
 #include "platform/core/type_name.h"
 
 namespace okey {
@@ -13,6 +14,15 @@ template <class T>
 T& The(T* instance) {
   if (instance == nullptr) throw std::logic_error(std::string("the scene has no ") + platform::TypeName<T>());
   return *instance;
+}
+
+// A component the scene gave this object; its absence is a failure the
+// error reporter hears of, as for `The`.
+template <class Part>
+Part& PartOf(platform::GameObject* object) {
+  Part* part = The(object).GetComponent<Part>();
+  if (part == nullptr) throw std::logic_error(object->name + " has no " + platform::TypeName<Part>());
+  return *part;
 }
 
 }  // namespace okey

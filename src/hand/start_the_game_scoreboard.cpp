@@ -1,5 +1,4 @@
 #include <array>
-#include <stdexcept>
 #include <string>
 
 #include "hand/match_keys.h"
@@ -23,13 +22,6 @@ namespace {
 // Plate colours of places 1 to 4: green, yellow, brown, red.
 constexpr std::array<platform::Rgb, 4> kPlaceColours = {
     {{0, 200, 0, 255}, {245, 235, 0, 255}, {164, 76, 23, 255}, {215, 10, 10, 255}}};
-
-template <class Part>
-Part& PartOf(platform::GameObject* object) {
-  Part* part = The(object).GetComponent<Part>();
-  if (part == nullptr) throw std::runtime_error(object->name + " lacks a part the scoreboard draws on");
-  return *part;
-}
 
 }  // namespace
 

@@ -26,13 +26,6 @@ constexpr float kSlideFrom = 800.0f;
 constexpr float kSlideSeconds = 0.3f;
 constexpr int kSubPages = 7;
 
-template <class Part>
-Part& PartOf(platform::GameObject* object) {
-  Part* part = The(object).GetComponent<Part>();
-  if (part == nullptr) throw std::logic_error(object->name + " has no " + platform::TypeName<Part>());
-  return *part;
-}
-
 }  // namespace
 
 void ButtonControl::MarkTab(const platform::Image* tab) {

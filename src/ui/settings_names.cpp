@@ -25,13 +25,6 @@ namespace {
 constexpr int kNameUnits = 10;
 constexpr float kSavedMessageSeconds = 3.0f;
 
-template <class Part>
-Part& PartOf(platform::GameObject* object) {
-  Part* part = The(object).GetComponent<Part>();
-  if (part == nullptr) throw std::logic_error(object->name + " has no " + platform::TypeName<Part>());
-  return *part;
-}
-
 }  // namespace
 
 void SettingsControl::ShowNames() {
