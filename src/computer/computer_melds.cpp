@@ -2,6 +2,7 @@
 // has opened it files its loose stones into the meld lists it was dealt
 // and opens above 100 points; after its opening it lays stones off.
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "computer/computer_player.h"
@@ -48,17 +49,21 @@ void ComputerPlayer::TakeAStone1(int generation) {
 }
 
 // A stone taken into a list leaves the rack, and the stone that moved up
-// into its place is tried next.
+// into its place is tried next. The lists' readings serve every stone
+// until one joins a list.
 void ComputerPlayer::Arrange() {
   PutInOrder& order = The(PutInOrder::putInOrder);
   StoneList& loose = rack();
   Numbered<StoneList, 1, kMeldLists>& melds = meldLists();
+  std::array<PutInOrder::MeldReading, kMeldLists + 1> readings{};
   for (int i = 0; i < loose.Count(); ++i) {
     Stone* stone = loose[i];
     const bool okey = stone->tag == kOk;
     for (int k = 1; k <= kMeldLists; ++k) {
       const int number = row_.firstListNumber + k - 1;
-      if (okey ? order.AddOkey(melds[k], stone, number) : order.AddStone(melds[k], stone, number)) {
+      if (okey ? order.AddOkey(melds[k], stone, number)
+               : order.AddStone(melds[k], stone, number, readings[static_cast<std::size_t>(k)])) {
+        readings.fill(PutInOrder::MeldReading{});
         loose.RemoveAt(i);
         --i;
         break;

@@ -33,6 +33,15 @@ bool PerControl::CheckBarrenPer(const StoneList& list) {
   return platform::Guarded(false, [&] { return IsSet(list); });
 }
 
+bool PerControl::CheckBarrenPer(const StoneList& list, bool& judged) {
+  judged = false;
+  return platform::Guarded(false, [&] {
+    const bool set = IsSet(list);
+    judged = true;
+    return set;
+  });
+}
+
 int PerControl::PerCount(const StoneList& list) {
   return platform::Guarded(0, [&] {
     perCount1 = 0;

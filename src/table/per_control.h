@@ -25,6 +25,10 @@ class PerControl : public platform::Component {
   bool ControlIt(const StoneList& list);
   // A set; also used to tell an open or forming meld's kind.
   bool CheckBarrenPer(const StoneList& list);
+  // As CheckBarrenPer; `judged` says whether the answer came from the list
+  // (true) or from a failure, already reported, that a caller keeping the
+  // answer must not keep.
+  bool CheckBarrenPer(const StoneList& list, bool& judged);
   // The meld's points (each stone by its own name), 0 when it is no meld.
   int PerCount(const StoneList& list);
   // Every element equals the first plus its index.

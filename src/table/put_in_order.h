@@ -30,6 +30,22 @@ class PutInOrder : public platform::Component {
   void SetPutInOrder2(int plyr);
   void AddIt(StoneList& lst, int plyr, int p);
   bool AddStone(StoneList& lst, Stone* og, int lstName);
+  // What AddStone reads of a list before it looks at the stone, which is
+  // most of its work. Loops that try stone after stone against the same
+  // lists keep each list's reading and forget them all once a stone joins
+  // one; a reading that met a failure is never kept, so the failure is
+  // reported on every try as before.
+  struct MeldReading {
+    enum class Kind { Unread, TakesNothing, Set, Run };
+    Kind kind = Kind::Unread;
+    int setNumber = 0;
+    // A run's ends as a stable sort by number would give them.
+    Stone* lowest = nullptr;
+    Stone* highest = nullptr;
+  };
+  // As AddStone, with the list's reading kept from an earlier call on the
+  // same unchanged list, or Unread.
+  bool AddStone(StoneList& lst, Stone* og, int lstName, MeldReading& reading);
   bool AddOkey(StoneList& lst, Stone* og, int lstName);
   void Add1(int lstName, Stone* og, int index);
   bool GetCount(const StoneList& lst, const Stone* og);
@@ -48,6 +64,11 @@ class PutInOrder : public platform::Component {
  private:
   // The list a computer list number (1 to 24) names, or none.
   StoneList* ListNumbered(int lstName);
+  // Reads `lst` for AddStone; `keep` is cleared when the reading met a
+  // failure. Throws where AddStone's own reading would.
+  MeldReading ReadMeld(const StoneList& lst, bool& keep);
+  // The rest of AddStone, with `lst` read.
+  bool AddStoneAsRead(StoneList& lst, Stone* og, int lstName, const MeldReading& reading);
 };
 
 // Ascending by number; used with a stable sort, so equal numbers keep their

@@ -1,5 +1,7 @@
 // The computer seats' side of PutInOrder: seven meld lists and a loose list
 // per seat, addressed by list numbers 1 to 24.
+#include <array>
+
 #include "hand/scene_instance.h"
 #include "platform/core/guard.h"
 #include "table/per_control.h"
@@ -75,14 +77,21 @@ void PutInOrder::SetPutInOrder1(int plyr) {
     if (!sm.playerMixed(plyr).Empty()) SetPutInOrder2(plyr);
 
     StoneList& setLeftovers = sm.playerMixed1(plyr);
+    Numbered<StoneList, 1, kMeldLists>& melds = sm.playerRp(plyr);
+    StoneList& loose = sm.playerIstaka(plyr);
+    std::array<MeldReading, kMeldLists + 1> readings{};
     for (int pass = 0; pass < kPasses && !setLeftovers.Empty(); ++pass) {
       go = setLeftovers[0];
       setLeftovers.RemoveAt(0);
       bool taken = false;
       for (int k = 1; k <= kMeldLists && !taken; ++k) {
-        taken = AddStone(sm.playerRp(plyr)[k], go, MeldListNumber(plyr, k));
+        taken = AddStone(melds[k], go, MeldListNumber(plyr, k), readings[static_cast<std::size_t>(k)]);
       }
-      if (!taken) AddOnce(sm.playerIstaka(plyr), go);
+      if (taken) {
+        readings.fill(MeldReading{});
+      } else {
+        AddOnce(loose, go);
+      }
     }
   });
 }
@@ -151,38 +160,81 @@ void PutInOrder::AddIt(StoneList& lst, int plyr, int p) {
 }
 
 bool PutInOrder::AddStone(StoneList& lst, Stone* og, int lstName) {
+  MeldReading unread;
+  return AddStone(lst, og, lstName, unread);
+}
+
+PutInOrder::MeldReading PutInOrder::ReadMeld(const StoneList& lst, bool& keep) {
+  MeldReading reading;
+  if (lst.Empty() || lst.Count() > kMostStonesToExtend) {
+    reading.kind = MeldReading::Kind::TakesNothing;
+    return reading;
+  }
+  bool judged = false;
+  const bool set = The(PerControl::perControl).CheckBarrenPer(lst, judged);
+  keep = judged;
+  if (set) {
+    // A set holding an okey takes nothing; the set's stones all read as
+    // numbers, or it would be no set.
+    if (GetOkCount(lst)) {
+      reading.kind = MeldReading::Kind::TakesNothing;
+    } else {
+      reading.kind = MeldReading::Kind::Set;
+      reading.setNumber = StoneNumber(*lst[0]);
+    }
+    return reading;
+  }
+  // The ends a stable sort by number would give (the first of the lowest,
+  // the last of the highest), found without sorting a copy.
+  reading.kind = MeldReading::Kind::Run;
+  reading.lowest = lst[0];
+  reading.highest = lst[0];
+  for (Stone* stone : lst) {
+    if (StoneNumber(*stone) < StoneNumber(*reading.lowest)) reading.lowest = stone;
+    if (StoneNumber(*stone) >= StoneNumber(*reading.highest)) reading.highest = stone;
+  }
+  return reading;
+}
+
+bool PutInOrder::AddStone(StoneList& lst, Stone* og, int lstName, MeldReading& reading) {
   return platform::Guarded(false, [&] {
     index = 0;
-    if (lst.Empty() || lst.Count() > kMostStonesToExtend) return false;
-    if (The(PerControl::perControl).CheckBarrenPer(lst)) {
-      if (GetOkCount(lst)) return false;
-      if (StoneNumber(*og) == StoneNumber(*lst[0]) && !IsThereTag(og->tag, lst)) {
-        Add1(lstName, og, 0);
-        return true;
-      }
-      return false;
+    if (reading.kind == MeldReading::Kind::Unread) {
+      bool keep = true;
+      const MeldReading fresh = ReadMeld(lst, keep);
+      if (!keep) return AddStoneAsRead(lst, og, lstName, fresh);
+      reading = fresh;
     }
-    // The ends a stable sort by number would give (the first of the lowest,
-    // the last of the highest), found without sorting a copy on every try.
-    go1 = lst[0];
-    go2 = lst[0];
-    for (Stone* stone : lst) {
-      if (StoneNumber(*stone) < StoneNumber(*go1)) go1 = stone;
-      if (StoneNumber(*stone) >= StoneNumber(*go2)) go2 = stone;
-    }
-    // Both ends are tested against the colour of the highest stone.
-    if (og->tag != go2->tag) return false;
-    if (StoneNumber(*og) == StoneNumber(*go2) + 1) {
-      index = lst.Count();
-      Add1(lstName, og, index);
-      return true;
-    }
-    if (StoneNumber(*og) == StoneNumber(*go1) - 1) {
+    if (!AddStoneAsRead(lst, og, lstName, reading)) return false;
+    // The list reads differently with the stone in it.
+    reading = MeldReading{};
+    return true;
+  });
+}
+
+bool PutInOrder::AddStoneAsRead(StoneList& lst, Stone* og, int lstName, const MeldReading& reading) {
+  if (reading.kind == MeldReading::Kind::Set) {
+    if (StoneNumber(*og) == reading.setNumber && !IsThereTag(og->tag, lst)) {
       Add1(lstName, og, 0);
       return true;
     }
     return false;
-  });
+  }
+  if (reading.kind != MeldReading::Kind::Run) return false;
+  go1 = reading.lowest;
+  go2 = reading.highest;
+  // Both ends are tested against the colour of the highest stone.
+  if (og->tag != go2->tag) return false;
+  if (StoneNumber(*og) == StoneNumber(*go2) + 1) {
+    index = lst.Count();
+    Add1(lstName, og, index);
+    return true;
+  }
+  if (StoneNumber(*og) == StoneNumber(*go1) - 1) {
+    Add1(lstName, og, 0);
+    return true;
+  }
+  return false;
 }
 
 bool PutInOrder::AddOkey(StoneList& lst, Stone* og, int lstName) {

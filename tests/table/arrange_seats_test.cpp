@@ -70,6 +70,19 @@ TEST_F(ArrangeSeatsTest, LeftoversExtendTheSeatsOwnMeldList) {
   }
 }
 
+// Each leftover is tried against the lists as the leftovers before it left
+// them: B9 reaches the run only through the B8 that joined it just before.
+TEST_F(ArrangeSeatsTest, LeftoversExtendARunTheyGrewJustBefore) {
+  table().p3rp[1] = Stones({"B5", "B6", "B7"});
+  table().p3rp[2] = Stones({"R9", "B9", "K9"});
+  Arrange(3, {"B9", "B4", "B8", "Y9", "Y9"});
+  EXPECT_EQ(Meld(3, 1), "B4 B5 B6 B7 B8 B9");
+  EXPECT_EQ(Meld(3, 2), "Y9 R9 B9 K9");
+  EXPECT_EQ(Loose(3), "Y9");
+  EXPECT_TRUE(LeftoversEmpty(3));
+  EXPECT_TRUE(NothingFailed());
+}
+
 TEST_F(ArrangeSeatsTest, NewRunsGoToTheFirstEmptyMeldList) {
   table().p2rp[1] = Stones({"K1", "K2", "K3"});
   table().p2rp[2] = Stones({"Y9", "B9", "K9"});
