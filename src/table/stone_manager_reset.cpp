@@ -1,6 +1,8 @@
 #include "table/stone_manager_reset.h"
 
-#include <string>
+#include <array>
+#include <charconv>
+#include <string_view>
 #include <utility>
 
 #include "hand/scene_instance.h"
@@ -14,7 +16,24 @@ namespace okey {
 namespace {
 
 constexpr platform::Vector3 kFaceDown{0.0f, 180.0f, 0.0f};
-constexpr const char* kPlainValueName = "101";
+// Names and tags are given as views of known length: a reset sets four on
+// each of the 106 stones.
+constexpr std::string_view kPlainValueName = "101";
+constexpr std::string_view kPlainValueTag = kUntagged;
+constexpr std::string_view kFakeOkName = kFakeOk;
+constexpr std::array<std::string_view, 8> kPoolColours = {kRed, kRed, kYellow, kYellow, kBlue, kBlue, kBlack, kBlack};
+
+// A stone's number written as its name, without a string of its own.
+class NumberName {
+ public:
+  explicit NumberName(int number)
+      : length_(std::to_chars(digits_.data(), digits_.data() + digits_.size(), number).ptr - digits_.data()) {}
+  std::string_view view() const { return {digits_.data(), static_cast<std::size_t>(length_)}; }
+
+ private:
+  std::array<char, 12> digits_{};
+  std::ptrdiff_t length_;
+};
 
 }  // namespace
 
@@ -44,7 +63,7 @@ void StoneManagerReset::ResetIt() {
     z = pile.z;
 
     for (Stone* fake : table.defaultFakeok) {
-      RestoreStone(*fake, kFakeOk, kFakeOk, pile);
+      RestoreStone(*fake, kFakeOkName, kFakeOkName, pile);
       table.fakeok.Add(fake);
     }
     const std::pair<StoneList*, StoneList*> pools[] = {
@@ -52,15 +71,15 @@ void StoneManagerReset::ResetIt() {
         {&table.defaultYellow1, &table.yellow1}, {&table.defaultYellow2, &table.yellow2},
         {&table.defaultBlue1, &table.blue1},     {&table.defaultBlue2, &table.blue2},
         {&table.defaultBlack1, &table.black1},   {&table.defaultBlack2, &table.black2}};
-    const char* colours[] = {kRed, kRed, kYellow, kYellow, kBlue, kBlue, kBlack, kBlack};
     for (std::size_t p = 0; p < std::size(pools); ++p) {
-      StoneList& defaults = *pools[p].first;
-      for (int i = 0; i < defaults.Count(); ++i) {
+      StoneList& pool = *pools[p].second;
+      int number = 0;
+      for (Stone* stone : *pools[p].first) {
         // The number comes from the place in the list, so a joker that was
         // renamed on the table gets its own number back.
-        name1 = i + 1;
-        RestoreStone(*defaults[i], std::to_string(name1).c_str(), colours[p], pile);
-        pools[p].second->Add(defaults[i]);
+        name1 = ++number;
+        RestoreStone(*stone, NumberName(number).view(), kPoolColours[p], pile);
+        pool.Add(stone);
       }
     }
   });
@@ -112,11 +131,11 @@ void StoneManagerReset::ClearMeldLists() {
   }
 }
 
-void StoneManagerReset::RestoreStone(platform::GameObject& stone, const char* name, const char* tag,
+void StoneManagerReset::RestoreStone(platform::GameObject& stone, std::string_view name, std::string_view tag,
                                      const platform::Vector3& pile) {
   platform::GameObject& value = ValueChild(stone);
   value.name = kPlainValueName;
-  value.tag = kUntagged;
+  value.tag = kPlainValueTag;
   value.SetActive(true);
   HighlightChild(stone).SetActive(false);
   stone.transform().SetEulerAngles(kFaceDown);

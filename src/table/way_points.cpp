@@ -1,5 +1,7 @@
 #include "table/way_points.h"
 
+#include <string_view>
+
 #include "platform/core/guard.h"
 #include "platform/core/transform.h"
 #include "table/stone.h"
@@ -12,9 +14,11 @@ constexpr float kRowPlateOffset = 6.0f;
 // Half a pair column: its plate covers both slots.
 constexpr float kColumnPlateOffset = 0.5f;
 constexpr platform::Vector3 kColumnPlateScale{0.24f, 1.0f, 0.15f};
+// A view of known length: every slot of the table is freed each deal.
+constexpr std::string_view kEmptyTag = kEmpty;
 
 void MarkEmptyAt(platform::GameObject& slot, const platform::Vector3& position) {
-  slot.tag = kEmpty;
+  slot.tag = kEmptyTag;
   slot.transform().SetPosition(position);
 }
 
@@ -70,8 +74,8 @@ bool WayPoints::isEmptyBottom(float x) {
 
 void WayPoints::ResetWayPoints() {
   platform::Guard([&] {
-    for (platform::GameObject* slot : wpTopList) slot->tag = kEmpty;
-    for (platform::GameObject* slot : wpBottomList) slot->tag = kEmpty;
+    for (platform::GameObject* slot : wpTopList) slot->tag = kEmptyTag;
+    for (platform::GameObject* slot : wpBottomList) slot->tag = kEmptyTag;
   });
 }
 
@@ -79,9 +83,11 @@ void WayPoints::ResetWayRowPoints() {
   platform::Guard([&] {
     for (int n = row.first; n <= row.last; ++n) {
       const platform::Vector3 start = row[n];
-      const SlotList& slots = wpRow[n];
-      for (int i = 0; i < slots.Count(); ++i) {
-        MarkEmptyAt(*slots[i], {start.x + static_cast<float>(i), start.y, start.z});
+      // Whole steps, which a float counts exactly.
+      float step = 0.0f;
+      for (platform::GameObject* slot : wpRow[n]) {
+        MarkEmptyAt(*slot, {start.x + step, start.y, start.z});
+        step += 1.0f;
       }
     }
     for (int k = collumLeft.first; k <= collumLeft.last; ++k) {

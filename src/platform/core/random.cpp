@@ -1,5 +1,7 @@
 #include "platform/core/random.h"
 
+#include <limits>
+
 #include "platform/core/engine.h"
 
 namespace platform {
@@ -40,12 +42,19 @@ std::uint32_t Generator::Next() {
 
 int Generator::Range(int min, int max) {
   if (max <= min) return min;
-  const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
-  // Rejection keeps every value equally likely.
-  const std::uint64_t limit = (0x100000000ULL / span) * span;
-  std::uint64_t draw = Next();
-  while (draw >= limit) draw = Next();
-  return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(draw % span));
+  // At most 2^32 - 1 values.
+  const std::uint32_t span = static_cast<std::uint32_t>(static_cast<std::int64_t>(max) - min);
+  constexpr std::uint32_t kTopDraw = std::numeric_limits<std::uint32_t>::max();
+  // Rejection keeps every value equally likely: the top 2^32 mod span draws
+  // would make the lowest values likelier and are drawn again. They lie
+  // within the top `span` draws, so the exact count, a division, is only
+  // worked out for those.
+  std::uint32_t draw = Next();
+  if (draw > kTopDraw - span) {
+    const std::uint32_t unfair = (0u - span) % span;
+    while (draw > kTopDraw - unfair) draw = Next();
+  }
+  return static_cast<int>(static_cast<std::int64_t>(min) + draw % span);
 }
 
 float FloatInRange(std::uint32_t draw, float min, float max) {

@@ -1,5 +1,8 @@
 #include "platform/store/memory_preferences.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace platform {
 
 std::optional<PreferenceValue> MemoryPreferences::Read(const std::string& key) {
@@ -11,20 +14,78 @@ std::optional<PreferenceValue> MemoryPreferences::Read(const std::string& key) {
 }
 
 void MemoryPreferences::Write(const std::string& key, const PreferenceValue& value) {
-  values_.insert_or_assign(key, value);
+  if (!InBatch()) {
+    values_.insert_or_assign(key, value);
+    return;
+  }
+  MakeRoomForOneChange();
+  const auto found = values_.find(key);
+  if (found == values_.end()) {
+    const auto added = values_.emplace(key, value).first;
+    changes_.emplace_back(Added{&added->first});
+    return;
+  }
+  changes_.emplace_back(Replaced{&found->second, found->second});
+  found->second = value;
 }
 
-void MemoryPreferences::Erase(const std::string& key) { values_.erase(key); }
+void MemoryPreferences::Erase(const std::string& key) {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return;
+  if (!InBatch()) {
+    values_.erase(found);
+    return;
+  }
+  MakeRoomForOneChange();
+  changes_.emplace_back(values_.extract(found));
+}
 
-void MemoryPreferences::EraseAll() { values_.clear(); }
+void MemoryPreferences::EraseAll() {
+  if (!InBatch()) {
+    values_.clear();
+    return;
+  }
+  MakeRoomForOneChange();
+  changes_.emplace_back(std::move(values_));
+  values_.clear();
+}
 
-void MemoryPreferences::BeginBatch() { beforeBatch_.push_back(values_); }
+// Made before the change, so that a change is never made without what
+// takes it back.
+void MemoryPreferences::MakeRoomForOneChange() {
+  if (changes_.size() == changes_.capacity()) changes_.reserve(std::max<std::size_t>(16, 2 * changes_.capacity()));
+}
 
-void MemoryPreferences::CommitBatch() { beforeBatch_.pop_back(); }
+void MemoryPreferences::BeginBatch() { batchStarts_.push_back(changes_.size()); }
+
+void MemoryPreferences::CommitBatch() {
+  batchStarts_.pop_back();
+  // An inner batch's changes stay with the outer one they joined, which can
+  // still take them back.
+  if (!InBatch()) changes_.clear();
+}
 
 void MemoryPreferences::RollbackBatch() noexcept {
-  values_ = std::move(beforeBatch_.back());
-  beforeBatch_.pop_back();
+  const std::size_t start = batchStarts_.back();
+  batchStarts_.pop_back();
+  while (changes_.size() > start) {
+    Take(changes_.back());
+    changes_.pop_back();
+  }
+}
+
+// Allocates nothing: an entry goes back into the node it left, and the
+// table never holds more entries than it already had room for.
+void MemoryPreferences::Take(Undo& change) noexcept {
+  if (const Added* added = std::get_if<Added>(&change)) {
+    values_.erase(values_.find(*added->key));
+  } else if (Replaced* replaced = std::get_if<Replaced>(&change)) {
+    *replaced->value = std::move(replaced->before);
+  } else if (Erased* erased = std::get_if<Erased>(&change)) {
+    values_.insert(std::move(*erased));
+  } else {
+    values_ = std::move(std::get<Cleared>(change));
+  }
 }
 
 }  // namespace platform

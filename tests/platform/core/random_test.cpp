@@ -92,6 +92,23 @@ TEST(GeneratorTest, TheSameSeedGivesTheSameSequence) {
   EXPECT_EQ(a.Range(0, 106), fromA[0]);
 }
 
+// Saved matches, scripted tests and recorded documents replay from a seed:
+// the draws of a seed are part of what the game keeps. A range of 2^31 + 1
+// values draws again nearly every other time, so it pins the redraws too.
+TEST(GeneratorTest, TheDrawsOfASeedStayAsTheyWere) {
+  Generator generator(42);
+  auto draws = [&](int count, int min, int max) {
+    std::vector<int> values;
+    for (int i = 0; i < count; ++i) values.push_back(generator.Range(min, max));
+    return values;
+  };
+  EXPECT_EQ(draws(8, 0, 106), (std::vector<int>{44, 90, 85, 14, 3, 12, 49, 13}));
+  EXPECT_EQ(draws(8, -1, INT_MAX), (std::vector<int>{1420120137, 780992768, 1014648288, 1150495105, 1313420955,
+                                                      118708474, 714601155, 1600601732}));
+  EXPECT_EQ(draws(4, INT_MIN, INT_MAX), (std::vector<int>{53053823, -713099705, 478031441, -636513217}));
+  EXPECT_EQ(draws(4, 0, 106), (std::vector<int>{23, 6, 54, 14}));
+}
+
 TEST(GeneratorTest, EngineSeedAndInitStateRestartTheGlobalSequence) {
   std::vector<int> first;
   {

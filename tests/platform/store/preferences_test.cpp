@@ -138,6 +138,36 @@ TYPED_TEST(PreferencesTest, BatchThatThrowsLeavesTheStoreAsBefore) {
   EXPECT_EQ(store.GetString("Name"), "Player 1");
 }
 
+TYPED_TEST(PreferencesTest, BatchThatThrowsTakesBackEveryChangeToTheSameKeys) {
+  Preferences& store = this->store();
+  store.SetInt("goldCount", 1000);
+  store.SetString("Name", "Player 1");
+  store.Batch([&] { store.SetInt("goldCount", 900); });
+
+  EXPECT_THROW(store.Batch([&] {
+    store.SetInt("goldCount", 850);
+    store.SetString("goldCount", "none");
+    store.DeleteKey("goldCount");
+    store.SetInt("goldCount", 1);
+    store.SetInt("betAmount", 50);
+    store.DeleteKey("betAmount");
+    store.SetFloat("betAmount", 2.0f);
+    store.DeleteAll();
+    store.SetString("Name", "Player 2");
+    store.SetInt("returnTheGold", 50);
+    throw Rejected();
+  }),
+               Rejected);
+  EXPECT_EQ(store.GetInt("goldCount"), 900);
+  EXPECT_EQ(store.GetString("Name"), "Player 1");
+  EXPECT_FALSE(store.HasKey("betAmount"));
+  EXPECT_FALSE(store.HasKey("returnTheGold"));
+
+  // The store goes on as before after the rollback.
+  store.Batch([&] { store.SetInt("betAmount", 100); });
+  EXPECT_EQ(store.GetInt("betAmount"), 100);
+}
+
 TYPED_TEST(PreferencesTest, BatchSetsAreVisibleInsideAndLandTogether) {
   Preferences& store = this->store();
   store.Batch([&] {
@@ -178,6 +208,27 @@ TYPED_TEST(PreferencesTest, FailedInnerBatchUndoesOnlyItsOwnSets) {
   EXPECT_EQ(store.GetInt("before"), 1);
   EXPECT_FALSE(store.HasKey("inner"));
   EXPECT_EQ(store.GetInt("after"), 1);
+}
+
+TYPED_TEST(PreferencesTest, FailedInnerBatchLeavesTheOuterBatchsChangesToTheSameKey) {
+  Preferences& store = this->store();
+  store.SetInt("goldCount", 1000);
+  store.SetString("Name", "Player 1");
+  store.Batch([&] {
+    store.SetInt("goldCount", 900);
+    store.DeleteKey("Name");
+    try {
+      store.Batch([&] {
+        store.SetInt("goldCount", 800);
+        store.SetString("Name", "Player 2");
+        throw Rejected();
+      });
+    } catch (const Rejected&) {
+    }
+    EXPECT_EQ(store.GetInt("goldCount"), 900);
+    EXPECT_FALSE(store.HasKey("Name"));
+  });
+  EXPECT_EQ(store.GetInt("goldCount"), 900);
 }
 
 }  // namespace
