@@ -33,14 +33,26 @@ int RackCount() {
   return table.player1istakaTop.Count() + table.player1istakaBottom.Count();
 }
 
+// Some slot's x is `x`. The slots stand a whole step apart from the first,
+// so the slot a whole step count away is tried before all of them.
+bool OnASlot(const std::vector<float>& slotX, float x) {
+  const float steps = x - slotX.front();
+  if (steps >= 0.0f && steps < static_cast<float>(slotX.size()) && slotX[static_cast<std::size_t>(steps)] == x) {
+    return true;
+  }
+  return std::find(slotX.begin(), slotX.end(), x) != slotX.end();
+}
+
 // Every stone of the row stands on the x of one of the row's slots. The
 // slots' x are read into `slotX` once, not once per stone: this is asked
 // every frame of the human's turn.
 bool AtRest(const StoneList& row, const SlotList& slots, std::vector<float>& slotX) {
+  if (row.Empty()) return true;
   slotX.clear();
   for (const platform::GameObject* slot : slots) slotX.push_back(slot->transform().position().x);
+  if (slotX.empty()) return false;
   for (const Stone* stone : row) {
-    if (std::find(slotX.begin(), slotX.end(), stone->transform().position().x) == slotX.end()) return false;
+    if (!OnASlot(slotX, stone->transform().position().x)) return false;
   }
   return true;
 }

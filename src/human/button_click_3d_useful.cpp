@@ -5,7 +5,6 @@
 #include "human/button_click_3d.h"
 #include "human/drag_and_drop.h"
 #include "platform/core/guard.h"
-#include "platform/core/parse.h"
 #include "table/stone_manager.h"
 #include "tablemelds/lay_off.h"
 
@@ -74,7 +73,7 @@ void ButtonClick3D::FindTableOkeys() {
     for (Stone* stone : meld) {
       if (!IsOkey(*stone)) continue;
       const Stone& value = ValueChild(*stone);
-      tableOkeys_.push_back({ln1, &value, platform::ParseInt(value.name)});
+      tableOkeys_.push_back({ln1, &value, StoneNumber(value)});
     }
   }
 }
@@ -114,14 +113,15 @@ void ButtonClick3D::IsItUseful(const RackStone& search, const lay_off::MeldFit& 
   }
 }
 
+// Most tables hold no okey at all: then nothing is searched.
 bool ButtonClick3D::IsItThereOk(int n, const std::string& t) {
   lname1 = 0;
-  return ClaimTableOkey(1, kMeldsPerKind, n, t);
+  return !tableOkeys_.empty() && ClaimTableOkey(1, kMeldsPerKind, n, t);
 }
 
 bool ButtonClick3D::IsItThereOk1(int n, const std::string& t) {
   lname1 = 0;
-  return ClaimTableOkey(kMeldsPerKind + 1, 2 * kMeldsPerKind, n, t);
+  return !tableOkeys_.empty() && ClaimTableOkey(kMeldsPerKind + 1, 2 * kMeldsPerKind, n, t);
 }
 
 bool ButtonClick3D::ClaimTableOkey(int firstMeld, int lastMeld, int n, const std::string& t) {

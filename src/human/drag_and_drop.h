@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/audio.h"
 #include "platform/core/component.h"
@@ -255,6 +257,19 @@ class DragAndDrop : public platform::Component {
   void ShowValue(std::array<platform::Text*, 2>& texts, float value);
   void ShowZero(std::array<platform::Text*, 2>& texts, std::array<platform::Image*, 2>& badges);
   void SetBadges(std::array<platform::Image*, 2>& badges, const platform::Sprite& sprite);
+
+  // A rack stone as the pairs count reads it: the stone it stands for (an
+  // okey's value child, else itself), and quick keys of its own colour and
+  // number and of those it stands for; equal texts give equal keys.
+  struct TwinFace {
+    Stone* stone;
+    const Stone* face;
+    bool okey;
+    std::uint64_t ownKey;
+    std::uint64_t faceKey;
+  };
+  // The pairs count's working list, kept to spare allocations.
+  std::vector<TwinFace> twinFaces_;
 };
 
 }  // namespace okey

@@ -1,8 +1,11 @@
 // The human's rack read as the rules see it: okey identities, the points and
 // number of the valid groups, the pairs, and the counters beside the rack.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "hand/scene_instance.h"
 #include "hand/start_player.h"
@@ -10,7 +13,6 @@
 #include "human/drag_and_drop.h"
 #include "human/rack_groups.h"
 #include "platform/core/guard.h"
-#include "platform/core/parse.h"
 #include "platform/core/tween.h"
 #include "platform/store/player_prefs.h"
 #include "table/per_control.h"
@@ -32,9 +34,7 @@ constexpr int kOpenedInPairs = 1;
 constexpr int kOpenedInRuns = 2;
 
 // What an okey counts as in a run is in its value child; others by name.
-int ValueOf(Stone& stone) {
-  return IsOkey(stone) ? platform::ParseInt(ValueChild(stone).name) : StoneNumber(stone);
-}
+int ValueOf(Stone& stone) { return StoneNumber(IsOkey(stone) ? ValueChild(stone) : stone); }
 
 bool RackIsMoving() {
   const StoneManager& sm = The(StoneManager::stoneManager);
@@ -44,6 +44,16 @@ bool RackIsMoving() {
     }
   }
   return false;
+}
+
+// A key of a colour and a number: equal texts give equal keys, so unequal
+// keys tell most stones apart without comparing their texts.
+std::uint64_t TextKey(std::string_view tag, std::string_view name) {
+  std::uint64_t key = tag.size();
+  for (const char c : tag) key = key * 31 + static_cast<unsigned char>(c);
+  key = key * 31 + name.size();
+  for (const char c : name) key = key * 31 + static_cast<unsigned char>(c);
+  return key;
 }
 
 bool PlainOpeningRule() { return platform::PlayerPrefs::GetInt("NoRaiseBet") == 1; }
@@ -134,21 +144,28 @@ void DragAndDrop::TwinCount() {
     // same stone (side by side, at their own face value, beside a fake okey)
     // would otherwise both count a pair with it, and the opening in pairs,
     // which lays each stone once, would then lay fewer pairs than counted.
+    // The texts of each stone are read into a key once; two stones are
+    // compared as text only when their keys agree.
+    twinFaces_.clear();
+    for (Stone* stone : twinLst) {
+      const bool okey = IsOkey(*stone);
+      const Stone& face = okey ? ValueChild(*stone) : *stone;
+      const std::uint64_t ownKey = TextKey(stone->tag, stone->name);
+      twinFaces_.push_back({stone, &face, okey, ownKey, okey ? TextKey(face.tag, face.name) : ownKey});
+    }
     StoneList partnered;
-    for (Stone* entry : twinLst) {
-      const bool okey = IsOkey(*entry);
-      const std::string& number = okey ? ValueChild(*entry).name : entry->name;
-      const std::string& colour = okey ? ValueChild(*entry).tag : entry->tag;
+    for (const TwinFace& entry : twinFaces_) {
       Stone* partner = nullptr;
       int equal = 0;
-      for (Stone* other : twinLst) {
-        if (other != entry && other->tag == colour && other->name == number) {
+      for (const TwinFace& other : twinFaces_) {
+        if (other.ownKey == entry.faceKey && other.stone != entry.stone && other.stone->tag == entry.face->tag &&
+            other.stone->name == entry.face->name) {
           ++equal;
-          partner = other;
+          partner = other.stone;
         }
       }
       if (equal != 1) continue;
-      if (!okey) {
+      if (!entry.okey) {
         tiwinCnt += 1;
       } else if (!partnered.Contains(partner)) {
         partnered.Add(partner);
@@ -220,9 +237,15 @@ void DragAndDrop::SetCnt(float x) { ShowValue(perCountTxt, cntFloat = x); }
 void DragAndDrop::SetCnt1(float x) { ShowValue(twinCountTxt, cntFloat1 = x); }
 void DragAndDrop::SetCnt2(float x) { ShowValue(addStoneToPerCountTxt, cntFloat2 = x); }
 
+// Called every frame of a counter's run, mostly with the number the fields
+// show already: the digits are written without a string of their own, and
+// a field is written only when they differ.
 void DragAndDrop::ShowValue(std::array<platform::Text*, 2>& texts, float value) {
+  std::array<char, 16> digits{};
+  const std::to_chars_result written = std::to_chars(digits.begin(), digits.end(), static_cast<int>(value));
+  const std::string_view shown(digits.data(), static_cast<std::size_t>(written.ptr - digits.data()));
   for (platform::Text* field : texts) {
-    if (field) field->text = std::to_string(static_cast<int>(value));
+    if (field && field->text != shown) field->text.assign(shown);
   }
 }
 

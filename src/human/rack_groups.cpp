@@ -1,7 +1,6 @@
 #include "human/rack_groups.h"
 
 #include <string_view>
-#include <vector>
 
 namespace okey {
 namespace {
@@ -20,16 +19,21 @@ const platform::GameObject* FirstSlotRightOf(const SlotList& slots, std::string_
   return nullptr;
 }
 
+// `x` is one of the whole numbers from `first` up to, not including, `end`.
+// Rack places are small whole numbers, which a float holds exactly, so this
+// is the same as being equal to one of them.
+bool OnWholePlace(float x, int first, int end) {
+  return x >= static_cast<float>(first) && x < static_cast<float>(end) &&
+         static_cast<float>(static_cast<int>(x)) == x;
+}
+
+float XOf(const Stone* stone) { return stone->transform().position().x; }
+
 }  // namespace
 
 void ForEachRackGroup(const StoneList& row, const SlotList& slots, int maxGroups, StoneList& group,
                       const std::function<void(StoneList&)>& handle) {
   if (row.Empty()) return;
-  // Each stone's x is read once per pass rather than once per slot of the
-  // stretch (a walk up its parents each time). Not once per call: a handler
-  // may lay stones off the row.
-  std::vector<float> stoneX;
-  stoneX.reserve(static_cast<std::size_t>(row.Count()));
   int indexNext = kScanStart;
   for (int pass = 0; pass < maxGroups; ++pass) {
     const platform::GameObject* start = FirstSlotRightOf(slots, kFull, static_cast<float>(indexNext));
@@ -38,16 +42,20 @@ void ForEachRackGroup(const StoneList& row, const SlotList& slots, int maxGroups
     const platform::GameObject* end = FirstSlotRightOf(slots, kEmpty, static_cast<float>(indexStart));
     const int indexEnd = end ? static_cast<int>(end->transform().position().x) : kScanEndWithoutFreeSlot;
     indexNext = indexEnd;
-    stoneX.clear();
-    for (const Stone* stone : row) stoneX.push_back(stone->transform().position().x);
+    // One walk over the row, not one per place of the stretch: each stone
+    // on a place of the stretch goes in at its place, unless a stone before
+    // it in the row stands there already. The row is read anew each pass,
+    // as a handler may lay stones off it.
     group.Clear();
-    for (int i = indexStart; i < indexEnd; ++i) {
-      for (std::size_t k = 0; k < stoneX.size(); ++k) {
-        if (stoneX[k] == static_cast<float>(i)) {
-          group.Add(row[static_cast<int>(k)]);
-          break;
-        }
-      }
+    for (Stone* stone : row) {
+      const float x = XOf(stone);
+      if (!OnWholePlace(x, indexStart, indexEnd)) continue;
+      int at = group.Count();
+      // The row mostly lists its stones left to right: the place is found
+      // at the end.
+      while (at > 0 && XOf(group[at - 1]) > x) --at;
+      if (at > 0 && XOf(group[at - 1]) == x) continue;
+      group.Insert(at, stone);
     }
     handle(group);
     group.Clear();

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "hand/scene_instance.h"
-#include "platform/core/parse.h"
 #include "table/per_control.h"
 #include "tablemelds/add_open_per_list.h"
 #include "tablemelds/neighbours.h"
@@ -40,7 +39,7 @@ bool StandsForARun(const StoneList& meld) {
   for (Stone* stone : meld) {
     const Stone& face = IsOkey(*stone) ? ValueChild(*stone) : *stone;
     if (face.tag != colour) return false;
-    numbers.Add(IsOkey(*stone) ? platform::ParseInt(face.name) : StoneNumber(*stone));
+    numbers.Add(StoneNumber(face));
   }
   numbers.StableSort([](int x, int y) { return x < y; });
   for (int i = 1; i < numbers.Count(); ++i) {
@@ -116,7 +115,7 @@ Stone* ClaimedOkey(const StoneList& meld, int n, const std::string& t) {
   for (Stone* stone : meld) {
     if (!IsOkey(*stone)) continue;
     const Stone& value = ValueChild(*stone);
-    if (platform::ParseInt(value.name) == n && value.tag == t) return stone;
+    if (StoneNumber(value) == n && value.tag == t) return stone;
   }
   return nullptr;
 }

@@ -1,7 +1,9 @@
 #include <string>
+#include <vector>
 
 #include "hand/start_player.h"
 #include "human/evaluation_fixture.h"
+#include "human/rack_groups.h"
 #include "platform/core/audio.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -66,6 +68,24 @@ TEST_F(EvaluationTest, GroupsAreCutAtFreeSlotsOnBothRows) {
   EXPECT_EQ(hand().perCount, 24 + 9 + 36 + 46);
   EXPECT_EQ(hand().perCount1, 4);
   EXPECT_TRUE(NothingFailed());
+}
+
+TEST_F(EvaluationTest, AGroupHoldsTheRowsFirstStoneOnEachWholePlaceLeftToRight) {
+  const StoneList laid = LayTop("R7 R8 R9 . K2");
+  // A second stone on red 8's place listed before it, one off the places
+  // inside the stretch, and one on the free slot.
+  Stone* second = Stones({"Y8"})[0];
+  second->transform().SetPosition(laid[1]->transform().position());
+  Stone* between = Stones({"B3"})[0];
+  between->transform().SetPosition(laid[2]->transform().position() + platform::Vector3{0.5f, 0.0f, 0.0f});
+  Stone* onFree = Stones({"B4"})[0];
+  onFree->transform().SetPosition(slots().wpTopList[3]->transform().position());
+  const StoneList row{laid[3], onFree, laid[2], second, between, laid[1], laid[0]};
+  StoneList group;
+  std::vector<std::string> groups;
+  ForEachRackGroup(row, slots().wpTopList, 23, group, [&](StoneList& each) { groups.push_back(Codes(each)); });
+  EXPECT_EQ(groups, (std::vector<std::string>{"R7 Y8 R9", "K2"}));
+  EXPECT_TRUE(group.Empty());
 }
 
 struct PairCase {
