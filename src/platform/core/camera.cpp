@@ -1,8 +1,10 @@
 #include "platform/core/camera.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -11,28 +13,40 @@
 namespace platform {
 namespace {
 
-// Slab test of a ray against an axis-aligned box; the entry distance.
-std::optional<float> HitBox(const Ray& ray, const Vector3& low, const Vector3& high) {
-  float tMin = 0.0f;
-  float tMax = 1e30f;
-  const float origin[3] = {ray.origin.x, ray.origin.y, ray.origin.z};
-  const float dir[3] = {ray.direction.x, ray.direction.y, ray.direction.z};
-  const float lo[3] = {low.x, low.y, low.z};
-  const float hi[3] = {high.x, high.y, high.z};
-  for (int axis = 0; axis < 3; ++axis) {
-    if (std::fabs(dir[axis]) < 1e-12f) {
-      if (origin[axis] < lo[axis] || origin[axis] > hi[axis]) return std::nullopt;
-      continue;
-    }
-    float t1 = (lo[axis] - origin[axis]) / dir[axis];
-    float t2 = (hi[axis] - origin[axis]) / dir[axis];
-    if (t1 > t2) std::swap(t1, t2);
-    tMin = std::max(tMin, t1);
-    tMax = std::min(tMax, t2);
-    if (tMin > tMax) return std::nullopt;
+// Slab test of a ray against axis-aligned boxes; the entry distance. The
+// ray's axes are read once for a cast, which tests every collider.
+class SlabRay {
+ public:
+  explicit SlabRay(const Ray& ray)
+      : origin_{ray.origin.x, ray.origin.y, ray.origin.z}, dir_{ray.direction.x, ray.direction.y, ray.direction.z} {
+    for (int axis = 0; axis < 3; ++axis) parallel_[axis] = std::fabs(dir_[axis]) < 1e-12f;
   }
-  return tMin;
-}
+
+  std::optional<float> Hit(const Vector3& low, const Vector3& high) const {
+    float tMin = 0.0f;
+    float tMax = 1e30f;
+    const float lo[3] = {low.x, low.y, low.z};
+    const float hi[3] = {high.x, high.y, high.z};
+    for (int axis = 0; axis < 3; ++axis) {
+      if (parallel_[axis]) {
+        if (origin_[axis] < lo[axis] || origin_[axis] > hi[axis]) return std::nullopt;
+        continue;
+      }
+      float t1 = (lo[axis] - origin_[axis]) / dir_[axis];
+      float t2 = (hi[axis] - origin_[axis]) / dir_[axis];
+      if (t1 > t2) std::swap(t1, t2);
+      tMin = std::max(tMin, t1);
+      tMax = std::min(tMax, t2);
+      if (tMin > tMax) return std::nullopt;
+    }
+    return tMin;
+  }
+
+ private:
+  float origin_[3];
+  float dir_[3];
+  bool parallel_[3];
+};
 
 }  // namespace
 
@@ -95,14 +109,13 @@ Ray Camera::ScreenPointToRay(const Vector2& screen) const {
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance) {
   Scene* scene = Engine::Current().activeScene();
   if (!scene) return std::nullopt;
+  const SlabRay slab(ray);
   std::optional<RaycastHit> best;
   for (GameObject* object : scene->colliderObjects()) {
-    if (!object->collider || !object->collider->enabled || !object->activeInHierarchy()) continue;
-    const Vector3 scale = object->transform().lossyScale();
-    const Vector3 center = object->transform().position() + object->collider->center.Scaled(scale);
-    const Vector3 half = object->collider->size.Scaled(scale) * 0.5f;
-    const Vector3 extent{std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)};
-    auto distance = HitBox(ray, center - extent, center + extent);
+    const ColliderSlot& collider = object->collider;
+    if (!collider || !collider->enabled || !object->activeInHierarchy()) continue;
+    const ColliderBounds bounds = collider.WorldBounds();
+    auto distance = slab.Hit(bounds.low, bounds.high);
     if (!distance || *distance > maxDistance) continue;
     if (!best || *distance < best->distance) {
       best = RaycastHit{object, ray.origin + ray.direction * *distance, *distance};

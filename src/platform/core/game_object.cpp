@@ -1,5 +1,7 @@
 #include "platform/core/game_object.h"
 
+#include <cmath>
+
 #include "platform/core/component.h"
 #include "platform/core/scene.h"
 
@@ -15,17 +17,30 @@ void ColliderSlot::JoinSceneList() {
   owner_->scene().ListCollider(*owner_);
 }
 
+ColliderBounds ColliderSlot::WorkOutWorldBounds() const {
+  const Transform& transform = owner_->transform();
+  const Vector3 scale = transform.lossyScale();
+  const Vector3 center = transform.position() + box_->center.Scaled(scale);
+  const Vector3 half = box_->size.Scaled(scale) * 0.5f;
+  const Vector3 extent{std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)};
+  bounds_ = {center - extent, center + extent};
+  // A child's corners also follow its ancestors: those are worked out anew.
+  boundsAt_ = transform.parent() == nullptr ? transform.changeCount() : 0;
+  return bounds_;
+}
+
 void GameObject::SetActive(bool active) {
   if (active_ == active) return;
   active_ = active;
-  HierarchyChanged();
+  RefreshActiveInHierarchy();
 }
 
-bool GameObject::RecheckActiveInHierarchy() const {
+void GameObject::RefreshActiveInHierarchy() {
   const Transform* parent = transform_.parent();
-  activeInHierarchy_ = active_ && (parent == nullptr || parent->gameObject().activeInHierarchy());
-  activeCheckedAt_ = hierarchyGeneration_;
-  return activeInHierarchy_;
+  const bool now = active_ && (parent == nullptr || parent->gameObject().activeInHierarchy_);
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  for (int i = 0; i < transform_.childCount(); ++i) transform_.GetChild(i).gameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::MarkPerFrameHooks(Component& component, bool update, bool fixedUpdate, bool lateUpdate) {

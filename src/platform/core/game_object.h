@@ -18,11 +18,19 @@ class GameObject;
 class Scene;
 
 // An axis-aligned box around the object's position, scaled by its world
-// scale; what the camera's rays hit.
+// scale; what the camera's rays hit. Its place and size are set with the
+// whole box, never changed in place, so that its world corners can be kept
+// between ray casts.
 struct BoxCollider {
-  Vector3 center{};
-  Vector3 size = Vector3::One();
+  const Vector3 center{};
+  const Vector3 size = Vector3::One();
   bool enabled = true;
+};
+
+// The world corners of a collider's box.
+struct ColliderBounds {
+  Vector3 low;
+  Vector3 high;
 };
 
 // An object's optional box collider, used as a std::optional of one. An
@@ -35,15 +43,19 @@ class ColliderSlot {
   ColliderSlot& operator=(const ColliderSlot&) = delete;
 
   ColliderSlot& operator=(const BoxCollider& box) {
-    box_ = box;
+    box_.emplace(box);
+    boundsAt_ = 0;
     if (!listed_) JoinSceneList();
     return *this;
   }
   ColliderSlot& operator=(std::nullopt_t) {
-    box_.reset();
+    reset();
     return *this;
   }
-  void reset() { box_.reset(); }
+  void reset() {
+    box_.reset();
+    boundsAt_ = 0;
+  }
   bool has_value() const { return box_.has_value(); }
   explicit operator bool() const { return box_.has_value(); }
   BoxCollider& operator*() { return *box_; }
@@ -51,11 +63,21 @@ class ColliderSlot {
   BoxCollider* operator->() { return box_.operator->(); }
   const BoxCollider* operator->() const { return box_.operator->(); }
 
+  // The box's world corners, for a slot that holds a box. A ray cast asks
+  // for every collider of the scene, while few objects move between two
+  // casts: a root object's corners are kept until its transform changes.
+  ColliderBounds WorldBounds() const;
+
  private:
   void JoinSceneList();
+  ColliderBounds WorkOutWorldBounds() const;
 
   GameObject* owner_;
   std::optional<BoxCollider> box_;
+  mutable ColliderBounds bounds_{};
+  // The change count of the root transform the corners were worked out
+  // for; 0 while none are kept.
+  mutable std::uint64_t boundsAt_ = 0;
   // Once listed an object stays listed; a ray cast skips it while it has no
   // collider.
   bool listed_ = false;
@@ -88,12 +110,11 @@ class GameObject {
   int id() const { return id_; }
 
   bool activeSelf() const { return active_; }
-  bool activeInHierarchy() const {
-    return activeCheckedAt_ == hierarchyGeneration_ ? activeInHierarchy_ : RecheckActiveInHierarchy();
-  }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
-  // A parent changed somewhere: every remembered hierarchy answer is stale.
-  static void HierarchyChanged() { ++hierarchyGeneration_; }
+  // The object's parent changed: it and its descendants take their answer
+  // from the new parent.
+  void ParentChanged() { RefreshActiveInHierarchy(); }
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
@@ -131,20 +152,25 @@ class GameObject {
     return !std::is_same_v<Owner, Component>;
   }
   static void MarkPerFrameHooks(Component& component, bool update, bool fixedUpdate, bool lateUpdate);
-  bool RecheckActiveInHierarchy() const;
+  void RefreshActiveInHierarchy();
   void Attach(std::unique_ptr<Component> component);
 
   Scene* scene_;
   int id_;
   bool active_ = true;
-  // activeInHierarchy is asked for every component every frame; the answer
-  // is kept until any object's active flag or parent changes. The
-  // generation starts above every object's "never checked" mark of 0.
-  static inline std::uint64_t hierarchyGeneration_ = 1;
-  mutable std::uint64_t activeCheckedAt_ = 0;
-  mutable bool activeInHierarchy_ = true;
+  // activeInHierarchy is asked for every component every frame and for
+  // every collider of each ray, far more often than any object is switched
+  // or re-parented: the answer is kept up to date by those changes instead,
+  // down the changed object's subtree.
+  bool activeInHierarchy_ = true;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };
+
+inline ColliderBounds ColliderSlot::WorldBounds() const {
+  const Transform& transform = owner_->transform();
+  if (boundsAt_ == transform.changeCount() && transform.parent() == nullptr) return bounds_;
+  return WorkOutWorldBounds();
+}
 
 }  // namespace platform

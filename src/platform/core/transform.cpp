@@ -13,6 +13,7 @@ Vector3 Transform::WorldPosition() const {
 }
 
 void Transform::SetPosition(const Vector3& world) {
+  ++changeCount_;
   if (!parent_) {
     localPosition_ = world;
     return;
@@ -47,8 +48,9 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
   parent_ = parent;
+  ++changeCount_;
   if (parent_) parent_->children_.push_back(this);
-  GameObject::HierarchyChanged();
+  owner_->ParentChanged();
   if (keepWorld) {
     SetPosition(world);
     SetEulerAngles(worldEuler);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/vector.h"
@@ -26,7 +27,10 @@ class Transform {
   Vector3 position() const { return parent_ ? WorldPosition() : localPosition_; }
   void SetPosition(const Vector3& world);
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vector3& local) { localPosition_ = local; }
+  void SetLocalPosition(const Vector3& local) {
+    localPosition_ = local;
+    ++changeCount_;
+  }
 
   Vector3 eulerAngles() const { return parent_ ? WorldEulerAngles() : localEuler_; }
   void SetEulerAngles(const Vector3& world);
@@ -34,7 +38,10 @@ class Transform {
   void SetLocalEulerAngles(const Vector3& local) { localEuler_ = local; }
 
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(const Vector3& scale) { localScale_ = scale; }
+  void SetLocalScale(const Vector3& scale) {
+    localScale_ = scale;
+    ++changeCount_;
+  }
   Vector3 lossyScale() const { return parent_ ? WorldScale() : localScale_; }
 
   Transform* parent() const { return parent_; }
@@ -45,6 +52,10 @@ class Transform {
   // Checked: a missing child fails like any out-of-range access.
   Transform& GetChild(int index) const;
   int GetSiblingIndex() const;
+
+  // Counts every change of the local position, the scale or the parent:
+  // what is worked out from them can be kept while the count stays.
+  std::uint64_t changeCount() const { return changeCount_; }
 
  private:
   // The world values of a transform with a parent.
@@ -58,6 +69,7 @@ class Transform {
   Vector3 localPosition_{};
   Vector3 localEuler_{};
   Vector3 localScale_ = Vector3::One();
+  std::uint64_t changeCount_ = 1;
 };
 
 }  // namespace platform

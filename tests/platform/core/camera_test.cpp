@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "engine_fixture.h"
 #include "platform/core/game_object.h"
 
@@ -115,6 +118,51 @@ TEST_F(CameraTest, ARayThroughAScreenPointHitsTheObjectDrawnThere) {
   // A point beside it misses.
   rack.SetActive(true);
   EXPECT_FALSE(Physics::Raycast(camera.ScreenPointToRay({screen.x + 200, screen.y})).has_value());
+}
+
+// Between two casts a collider may move, grow, get a new box or follow a
+// moved parent: each cast sees the box where it is now.
+TEST_F(CameraTest, ARayFollowsACollidersMovesBetweenCasts) {
+  const Ray centre = camera.ScreenPointToRay({960, 540});
+  GameObject& stone = Box("stone", {0, 10, 5});
+  ASSERT_EQ(Physics::Raycast(centre)->object, &stone);
+
+  struct Change {
+    std::function<void()> make;
+    std::optional<float> hitZ;  // where the ray then enters, if it hits
+  };
+  const Change changes[] = {
+      {[&] { stone.transform().SetPosition({3, 10, 5}); }, std::nullopt},
+      {[&] { stone.transform().SetLocalPosition({3, 10, 5}); }, std::nullopt},
+      {[&] { stone.transform().SetLocalScale({0.5f, 0.5f, 0.5f}); }, 4.75f},
+      {[&] { stone.collider = BoxCollider{{3, 0, 0}, Vector3::One()}; }, std::nullopt},
+  };
+  for (const Change& change : changes) {
+    stone.transform().SetPosition({0, 10, 5});
+    stone.transform().SetLocalScale(Vector3::One());
+    stone.collider = BoxCollider{};
+    ASSERT_NEAR(Physics::Raycast(centre)->point.z, 4.5f, 1e-4f);
+    change.make();
+    const auto hit = Physics::Raycast(centre);
+    ASSERT_EQ(hit.has_value(), change.hitZ.has_value());
+    if (hit) {
+      EXPECT_NEAR(hit->point.z, *change.hitZ, 1e-4f);
+    }
+  }
+
+  GameObject& rack = Create("rack");
+  stone.transform().SetPosition({0, 10, 5});
+  stone.transform().SetLocalScale(Vector3::One());
+  stone.collider = BoxCollider{};
+  stone.transform().SetParent(&rack.transform());
+  ASSERT_EQ(Physics::Raycast(centre)->object, &stone);
+  rack.transform().SetPosition({3, 0, 0});
+  EXPECT_FALSE(Physics::Raycast(centre).has_value());
+  stone.transform().SetParent(nullptr);
+  rack.transform().SetPosition({0, 0, 0});
+  EXPECT_FALSE(Physics::Raycast(centre).has_value());
+  stone.transform().SetPosition({0, 10, 5});
+  EXPECT_EQ(Physics::Raycast(centre)->object, &stone);
 }
 
 }  // namespace

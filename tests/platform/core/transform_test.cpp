@@ -103,6 +103,35 @@ TEST_F(TransformTest, ActiveInHierarchyNeedsEveryAncestorActive) {
   EXPECT_TRUE(button.activeInHierarchy());
 }
 
+TEST_F(TransformTest, ReparentingCarriesTheNewParentsActivityDownTheSubtree) {
+  GameObject& hidden = Create("hidden");
+  hidden.SetActive(false);
+  GameObject& row = Create("row");
+  GameObject& button = Create("button", &row);
+  GameObject& switchedOff = Create("switched off", &row);
+  switchedOff.SetActive(false);
+
+  row.transform().SetParent(&hidden.transform());
+  EXPECT_FALSE(row.activeInHierarchy());
+  EXPECT_FALSE(button.activeInHierarchy());
+
+  // Switched on while still under the hidden parent: it stays out of sight
+  // until its ancestors are active.
+  switchedOff.SetActive(true);
+  EXPECT_FALSE(switchedOff.activeInHierarchy());
+
+  row.transform().SetParent(nullptr);
+  EXPECT_TRUE(button.activeInHierarchy());
+  EXPECT_TRUE(switchedOff.activeInHierarchy());
+
+  row.transform().SetParent(&hidden.transform());
+  hidden.SetActive(true);
+  EXPECT_TRUE(button.activeInHierarchy());
+  row.SetActive(false);
+  EXPECT_FALSE(button.activeInHierarchy());
+  EXPECT_TRUE(hidden.activeInHierarchy());
+}
+
 TEST_F(TransformTest, ObjectsHaveStableIdsAndAreFoundByName) {
   GameObject& a = Create("a");
   GameObject& b = Create("b");
