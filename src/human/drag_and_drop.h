@@ -17,6 +17,8 @@
 
 namespace okey {
 
+class PerControl;
+
 // The human's hand: one finger lifts a stone (from the rack, the pile or
 // seat 4's discards), drags it and drops it on one of nine zones (the table
 // rows and pair columns to lay off, the two rack rows, the own and the left
@@ -246,6 +248,9 @@ class DragAndDrop : public platform::Component {
 
   enum class Opening { NotYet, InPairs, InRuns };
   Opening OpeningState() const;
+  // Adds a group the meld judge accepts to the points and valid groups.
+  void ScoreGroup(const StoneList& group, PerControl& judge);
+  void ChangeOkNameAndPerCount();
   void StandForNothing(Stone& okey);
   // Out of 1..13 the okey stands for nothing.
   void StandForInRun(Stone& okey, int number, const std::string& colour);
@@ -267,6 +272,8 @@ class DragAndDrop : public platform::Component {
     bool okey;
     std::uint64_t ownKey;
     std::uint64_t faceKey;
+    // The stone listed before it in its own key's bucket, -1 for none.
+    int nextInBucket;
   };
   // The pairs count's working list, kept to spare allocations.
   std::vector<TwinFace> twinFaces_;

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +34,8 @@ constexpr int kRaiseRuleOpening = 102;
 constexpr int kPairsOpening = 5;
 constexpr int kOpenedInPairs = 1;
 constexpr int kOpenedInRuns = 2;
+// Marks a name that spells no number in its key.
+constexpr std::uint32_t kNotANumber = 0x80000000u;
 
 // What an okey counts as in a run is in its value child; others by name.
 int ValueOf(Stone& stone) { return StoneNumber(IsOkey(stone) ? ValueChild(stone) : stone); }
@@ -46,14 +50,35 @@ bool RackIsMoving() {
   return false;
 }
 
-// A key of a colour and a number: equal texts give equal keys, so unequal
-// keys tell most stones apart without comparing their texts.
-std::uint64_t TextKey(std::string_view tag, std::string_view name) {
+// A key of a colour and a number read from their texts alone, so that equal
+// texts give equal keys: stones with unequal keys are told apart without
+// comparing their texts. The colours differ in length or in their first
+// letters; a number is read from the name's kept reading.
+std::uint64_t TextKey(const platform::Label& tag, const platform::Label& name) {
   std::uint64_t key = tag.size();
-  for (const char c : tag) key = key * 31 + static_cast<unsigned char>(c);
-  key = key * 31 + name.size();
-  for (const char c : name) key = key * 31 + static_cast<unsigned char>(c);
-  return key;
+  if (!tag.empty()) key = key << 16 | std::uint64_t{static_cast<unsigned char>(tag[0])} << 8 |
+                          static_cast<unsigned char>(tag[tag.size() - 1]);
+  const std::optional<int> number = name.number();
+  return key << 32 | (number ? static_cast<std::uint32_t>(*number) : kNotANumber | name.size());
+}
+
+// The top five bits of a mixed key pick one of 32 buckets.
+constexpr std::size_t kTwinBuckets = 32;
+constexpr int kBucketShift = 59;
+
+std::size_t BucketOf(std::uint64_t key) { return (key * 0x9E3779B97F4A7C15u) >> kBucketShift; }
+
+// Every stone of the rack stands, as a root, on a whole x: the scoring's
+// snap to whole x would move none of them.
+bool RackOnWholePlaces(const StoneManager& sm) {
+  for (const StoneList* row : {&sm.player1istakaTop, &sm.player1istakaBottom}) {
+    for (const Stone* stone : *row) {
+      if (stone->transform().parent() != nullptr) return false;
+      const float x = stone->transform().position().x;
+      if (std::nearbyint(x) != x) return false;
+    }
+  }
+  return true;
 }
 
 bool PlainOpeningRule() { return platform::PlayerPrefs::GetInt("NoRaiseBet") == 1; }
@@ -75,9 +100,47 @@ void DragAndDrop::ChangeOkName2(bool s) {
         HighlightChild(*stone).SetActive(false);
       }
     }
-    ChangeOkName();
-    PerCount();
+    if (StoneManager::stoneManager && WayPoints::wayPoints && PerControl::perControl &&
+        RackOnWholePlaces(*StoneManager::stoneManager)) {
+      ChangeOkNameAndPerCount();
+    } else {
+      ChangeOkName();
+      PerCount();
+    }
     TwinCount();
+  });
+}
+
+// What ChangeOkName then PerCount do, in one walk over the groups, for a
+// rack that the scoring's snap leaves as it is: the groups the okeys are
+// read from are then those scored. Each group's okeys are read before it is
+// scored, as ChangeOkName reads every group's before PerCount scores any; a
+// failure of the scoring ends the scoring there, as it ends PerCount, and is
+// reported once the okeys of every group have been read.
+void DragAndDrop::ChangeOkNameAndPerCount() {
+  platform::Guard([&] {
+    StoneManager& sm = The(StoneManager::stoneManager);
+    per2.Clear();
+    per2.AddRange(sm.player1istakaTop);
+    per2.AddRange(sm.player1istakaBottom);
+    perCount = 0;
+    perCount1 = 0;
+    const WayPoints& wp = The(WayPoints::wayPoints);
+    PerControl& judge = The(PerControl::perControl);
+    std::exception_ptr scoringFailed;
+    auto identifyAndScore = [&](StoneList& group) {
+      ChangeOkName1(group);
+      if (scoringFailed) return;
+      try {
+        ScoreGroup(group, judge);
+      } catch (...) {
+        scoringFailed = std::current_exception();
+      }
+    };
+    ForEachRackGroup(sm.player1istakaTop, wp.wpTopList, kGroupsPerRow, per1, identifyAndScore);
+    ForEachRackGroup(sm.player1istakaBottom, wp.wpBottomList, kGroupsPerRow, per1, identifyAndScore);
+    if (scoringFailed) std::rethrow_exception(scoringFailed);
+    PerCountCounter();
   });
 }
 
@@ -117,15 +180,17 @@ void DragAndDrop::PerCount() {
     perCount1 = 0;
     const WayPoints& wp = The(WayPoints::wayPoints);
     PerControl& judge = The(PerControl::perControl);
-    auto score = [&](StoneList& group) {
-      if (!judge.ControlIt(group)) return;
-      for (Stone* stone : group) perCount += ValueOf(*stone);
-      ++perCount1;
-    };
+    auto score = [&](StoneList& group) { ScoreGroup(group, judge); };
     ForEachRackGroup(sm.player1istakaTop, wp.wpTopList, kGroupsPerRow, per1, score);
     ForEachRackGroup(sm.player1istakaBottom, wp.wpBottomList, kGroupsPerRow, per1, score);
     PerCountCounter();
   });
+}
+
+void DragAndDrop::ScoreGroup(const StoneList& group, PerControl& judge) {
+  if (!judge.ControlIt(group)) return;
+  for (Stone* stone : group) perCount += ValueOf(*stone);
+  ++perCount1;
 }
 
 void DragAndDrop::TwinCount() {
@@ -144,20 +209,27 @@ void DragAndDrop::TwinCount() {
     // same stone (side by side, at their own face value, beside a fake okey)
     // would otherwise both count a pair with it, and the opening in pairs,
     // which lays each stone once, would then lay fewer pairs than counted.
-    // The texts of each stone are read into a key once; two stones are
-    // compared as text only when their keys agree.
+    // Each stone's texts are read into a key once, and the stones are
+    // chained by key into a few buckets: a stone is compared, as text, only
+    // with the stones of its bucket whose keys agree with its own.
     twinFaces_.clear();
+    std::array<int, kTwinBuckets> firstInBucket;
+    firstInBucket.fill(-1);
     for (Stone* stone : twinLst) {
       const bool okey = IsOkey(*stone);
       const Stone& face = okey ? ValueChild(*stone) : *stone;
       const std::uint64_t ownKey = TextKey(stone->tag, stone->name);
-      twinFaces_.push_back({stone, &face, okey, ownKey, okey ? TextKey(face.tag, face.name) : ownKey});
+      const std::uint64_t faceKey = okey ? TextKey(face.tag, face.name) : ownKey;
+      int& first = firstInBucket[BucketOf(ownKey)];
+      twinFaces_.push_back({stone, &face, okey, ownKey, faceKey, first});
+      first = static_cast<int>(twinFaces_.size()) - 1;
     }
     StoneList partnered;
     for (const TwinFace& entry : twinFaces_) {
       Stone* partner = nullptr;
       int equal = 0;
-      for (const TwinFace& other : twinFaces_) {
+      for (int at = firstInBucket[BucketOf(entry.faceKey)]; at >= 0; at = twinFaces_[static_cast<std::size_t>(at)].nextInBucket) {
+        const TwinFace& other = twinFaces_[static_cast<std::size_t>(at)];
         if (other.ownKey == entry.faceKey && other.stone != entry.stone && other.stone->tag == entry.face->tag &&
             other.stone->name == entry.face->name) {
           ++equal;

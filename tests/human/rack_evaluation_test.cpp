@@ -88,6 +88,24 @@ TEST_F(EvaluationTest, AGroupHoldsTheRowsFirstStoneOnEachWholePlaceLeftToRight) 
   EXPECT_TRUE(group.Empty());
 }
 
+// A handler that lays a group's stones off the row, frees their slots and
+// moves a stone changes what the next groups are made of.
+TEST_F(EvaluationTest, GroupsAreReadAgainAfterAHandlerChangedTheRow) {
+  const StoneList laid = LayTop("R7 R8 R9 . K2 K3");
+  StoneList& row = table().player1istakaTop;
+  StoneList group;
+  std::vector<std::string> cut;
+  ForEachRackGroup(row, slots().wpTopList, 23, group, [&](StoneList& each) {
+    cut.push_back(Codes(each));
+    if (cut.size() > 1) return;
+    for (Stone* stone : each) row.Remove(stone);
+    for (int slot = 0; slot < 3; ++slot) slots().wpTopList[slot]->tag = kEmpty;
+    // The next group's first stone slides off its place.
+    laid[3]->transform().SetPosition(slots().wpTopList[4]->transform().position() + platform::Vector3{0.5f, 0, 0});
+  });
+  EXPECT_EQ(cut, (std::vector<std::string>{"R7 R8 R9", "K3"}));
+}
+
 struct PairCase {
   const char* top;
   const char* bottom;
