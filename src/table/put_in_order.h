@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/core/component.h"
@@ -42,10 +43,31 @@ class PutInOrder : public platform::Component {
     // A run's ends as a stable sort by number would give them.
     Stone* lowest = nullptr;
     Stone* highest = nullptr;
+    int lowestNumber = 0;
+    int highestNumber = 0;
+
+    // The reading alone refuses `stone`: the list takes nothing, or the
+    // stone reads as a number the list has no place for.
+    bool Refuses(const Stone& stone) const {
+      if (kind == Kind::TakesNothing) return true;
+      const std::optional<int> number = stone.name.number();
+      if (!number) return false;
+      if (kind == Kind::Set) return *number != setNumber;
+      return kind == Kind::Run && *number != highestNumber + 1 && *number != lowestNumber - 1;
+    }
   };
   // As AddStone, with the list's reading kept from an earlier call on the
-  // same unchanged list, or Unread.
-  bool AddStone(StoneList& lst, Stone* og, int lstName, MeldReading& reading);
+  // same unchanged list, or Unread. Most tries are refused by the reading
+  // alone, so that much is answered here.
+  bool AddStone(StoneList& lst, Stone* og, int lstName, MeldReading& reading) {
+    if (!reading.Refuses(*og)) return AddStoneReading(lst, og, lstName, reading);
+    index = 0;
+    if (reading.kind == MeldReading::Kind::Run) {
+      go1 = reading.lowest;
+      go2 = reading.highest;
+    }
+    return false;
+  }
   bool AddOkey(StoneList& lst, Stone* og, int lstName);
   void Add1(int lstName, Stone* og, int index);
   bool GetCount(const StoneList& lst, const Stone* og);
@@ -67,12 +89,13 @@ class PutInOrder : public platform::Component {
   // Reads `lst` for AddStone; `keep` is cleared when the reading met a
   // failure. Throws where AddStone's own reading would.
   MeldReading ReadMeld(const StoneList& lst, bool& keep);
+  bool AddStoneReading(StoneList& lst, Stone* og, int lstName, MeldReading& reading);
   // The rest of AddStone, with `lst` read.
   bool AddStoneAsRead(StoneList& lst, Stone* og, int lstName, const MeldReading& reading);
 };
 
 // Ascending by number; used with a stable sort, so equal numbers keep their
-// order.
-bool ByNumber(const Stone* a, const Stone* b);
+// order. An object rather than a function, so that the sorts inline it.
+inline constexpr auto ByNumber = [](const Stone* a, const Stone* b) { return StoneNumber(*a) < StoneNumber(*b); };
 
 }  // namespace okey

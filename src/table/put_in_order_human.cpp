@@ -120,8 +120,6 @@ void AddOtherSingles(StoneManager& sm) {
 
 }  // namespace
 
-bool ByNumber(const Stone* a, const Stone* b) { return StoneNumber(*a) < StoneNumber(*b); }
-
 void PutInOrder::SetPutInOrder() {
   platform::Guard([] {
     StoneManager& sm = The(StoneManager::stoneManager);

@@ -1,6 +1,9 @@
 // The computer seats' side of PutInOrder: seven meld lists and a loose list
 // per seat, addressed by list numbers 1 to 24.
+#include <algorithm>
 #include <array>
+#include <optional>
+#include <string_view>
 
 #include "hand/scene_instance.h"
 #include "platform/core/guard.h"
@@ -22,24 +25,69 @@ void AddOnce(StoneList& target, Stone* stone) {
   if (!target.Contains(stone)) target.Add(stone);
 }
 
+// StableSort(ByNumber) in one pass over the stones when each reads as a
+// number from 1 to 13, as every stone does; otherwise the list's own sort,
+// which fails where it always did.
+void SortByNumber(StoneList& lst) {
+  constexpr std::size_t kMostCounted = 32;
+  constexpr int kHighest = 13;
+  const auto count = static_cast<std::size_t>(lst.Count());
+  if (count <= kMostCounted) {
+    // Only the first `count` places are ever read.
+    std::array<Stone*, kMostCounted> stones;
+    std::array<int, kMostCounted> numbers;
+    // Stones of each number, then where that number's stones start.
+    std::array<int, kHighest + 2> starts{};
+    bool counted = true;
+    std::copy(lst.begin(), lst.end(), stones.begin());
+    for (std::size_t i = 0; i < count && counted; ++i) {
+      const std::optional<int> number = stones[i]->name.number();
+      counted = number && *number >= 1 && *number <= kHighest;
+      if (counted) {
+        numbers[i] = *number;
+        ++starts[static_cast<std::size_t>(*number + 1)];
+      }
+    }
+    if (counted) {
+      for (std::size_t n = 2; n < starts.size(); ++n) starts[n] += starts[n - 1];
+      auto sorted = lst.begin();
+      for (std::size_t i = 0; i < count; ++i) sorted[starts[static_cast<std::size_t>(numbers[i])]++] = stones[i];
+      return;
+    }
+  }
+  lst.StableSort(ByNumber);
+}
+
 StoneList SortedCopy(const StoneList& lst) {
   StoneList copy = lst;
-  copy.StableSort(ByNumber);
+  SortByNumber(copy);
   return copy;
 }
 
 // Moves the first stone of `from` with that number into `to`; false when
-// there is none.
+// there is none. `from` is sorted by number and every number in it was read
+// by the sort, so the search ends at the first higher number.
 bool MoveFirstNumbered(StoneList& from, StoneList& to, int number, StoneManager& sm) {
-  for (Stone* stone : from) {
-    if (StoneNumber(*stone) == number) {
+  for (int at = 0; at < from.Count(); ++at) {
+    Stone* stone = from[at];
+    const int found = StoneNumber(*stone);
+    if (found > number) return false;
+    if (found == number) {
       sm.go = stone;
       to.Add(stone);
-      from.Remove(stone);
+      from.RemoveAt(at);
       return true;
     }
   }
   return false;
+}
+
+// How many stones lead `sorted` (sorted by number, every number read) with
+// `number`, its lowest.
+int LeadingWithNumber(const StoneList& sorted, int number) {
+  int leading = 0;
+  while (leading < sorted.Count() && StoneNumber(*sorted[leading]) == number) ++leading;
+  return leading;
 }
 
 }  // namespace
@@ -61,7 +109,7 @@ void PutInOrder::SetPutInOrder1(int plyr) {
     for (StoneList* colour : {&sm.redStones, &sm.yellowStones, &sm.blueStones, &sm.blackStones}) {
       // Passes only take stones off the list, which leaves it sorted: one
       // sort serves them all.
-      colour->StableSort(ByNumber);
+      SortByNumber(*colour);
       for (int pass = 0; pass < kPasses && !colour->Empty(); ++pass) {
         sm.istaka.Clear();
         sm.istaka.Add((*colour)[0]);
@@ -104,25 +152,31 @@ void PutInOrder::SetPutInOrder2(int plyr) {
     sm.istaka.Clear();
     // Passes only take stones off the list, which leaves it sorted: one
     // sort serves them all.
-    runLeftovers.StableSort(ByNumber);
+    SortByNumber(runLeftovers);
+    // The sort read every number and the first stone has the lowest, so the
+    // stones of a pass's number are the ones that lead the list.
     for (int pass = 0; pass < kPasses && !runLeftovers.Empty(); ++pass) {
       sm.istaka.Clear();
       go = runLeftovers[0];
       name1 = StoneNumber(*go);
       tag1 = go->tag;
+      int sameNumber = LeadingWithNumber(runLeftovers, name1);
       cnt = 0;
-      for (const Stone* stone : runLeftovers) {
-        if (stone != go && StoneNumber(*stone) == name1 && stone->tag != tag1) ++cnt;
+      for (int at = 0; at < sameNumber; ++at) {
+        const Stone* stone = runLeftovers[at];
+        if (stone != go && stone->tag != tag1) ++cnt;
       }
       if (cnt == 0) {
         sm.istaka.Add(go);
         runLeftovers.Remove(go);
       } else {
-        for (const char* colour : kColours) {
-          for (Stone* stone : runLeftovers) {
-            if (stone->tag == colour && StoneNumber(*stone) == name1) {
+        for (const std::string_view colour : kColours) {
+          for (int at = 0; at < sameNumber; ++at) {
+            Stone* stone = runLeftovers[at];
+            if (stone->tag == colour) {
               sm.istaka.Add(stone);
-              runLeftovers.Remove(stone);
+              runLeftovers.RemoveAt(at);
+              --sameNumber;
               break;
             }
           }
@@ -138,8 +192,9 @@ void PutInOrder::AddIt(StoneList& lst, int plyr, int p) {
   platform::Guard([&] {
     StoneManager& sm = The(StoneManager::stoneManager);
     if (lst.Count() >= 3) {
+      Numbered<StoneList, 1, kMeldLists>& melds = sm.playerRp(plyr);
       for (int k = 1; k <= kMeldLists; ++k) {
-        StoneList& meld = sm.playerRp(plyr)[k];
+        StoneList& meld = melds[k];
         if (!meld.Empty()) continue;
         for (Stone* stone : lst) AddOnce(meld, stone);
         return;
@@ -152,9 +207,11 @@ void PutInOrder::AddIt(StoneList& lst, int plyr, int p) {
     }
     if (lst.Empty()) return;
     if (p == 1) {
-      for (Stone* stone : lst) AddOnce(sm.playerMixed(plyr), stone);
+      StoneList& runLeftovers = sm.playerMixed(plyr);
+      for (Stone* stone : lst) AddOnce(runLeftovers, stone);
     } else if (p == 2) {
-      for (Stone* stone : lst) AddOnce(sm.playerMixed1(plyr), stone);
+      StoneList& setLeftovers = sm.playerMixed1(plyr);
+      for (Stone* stone : lst) AddOnce(setLeftovers, stone);
     }
   });
 }
@@ -193,10 +250,12 @@ PutInOrder::MeldReading PutInOrder::ReadMeld(const StoneList& lst, bool& keep) {
     if (StoneNumber(*stone) < StoneNumber(*reading.lowest)) reading.lowest = stone;
     if (StoneNumber(*stone) >= StoneNumber(*reading.highest)) reading.highest = stone;
   }
+  reading.lowestNumber = StoneNumber(*reading.lowest);
+  reading.highestNumber = StoneNumber(*reading.highest);
   return reading;
 }
 
-bool PutInOrder::AddStone(StoneList& lst, Stone* og, int lstName, MeldReading& reading) {
+bool PutInOrder::AddStoneReading(StoneList& lst, Stone* og, int lstName, MeldReading& reading) {
   return platform::Guarded(false, [&] {
     index = 0;
     if (reading.kind == MeldReading::Kind::Unread) {
@@ -223,14 +282,17 @@ bool PutInOrder::AddStoneAsRead(StoneList& lst, Stone* og, int lstName, const Me
   if (reading.kind != MeldReading::Kind::Run) return false;
   go1 = reading.lowest;
   go2 = reading.highest;
+  // Most stones are next to neither end, whatever their colour: the colour
+  // is compared only for a stone that may be beside one.
+  if (reading.Refuses(*og)) return false;
   // Both ends are tested against the colour of the highest stone.
   if (og->tag != go2->tag) return false;
-  if (StoneNumber(*og) == StoneNumber(*go2) + 1) {
+  if (StoneNumber(*og) == reading.highestNumber + 1) {
     index = lst.Count();
     Add1(lstName, og, index);
     return true;
   }
-  if (StoneNumber(*og) == StoneNumber(*go1) - 1) {
+  if (StoneNumber(*og) == reading.lowestNumber - 1) {
     Add1(lstName, og, 0);
     return true;
   }

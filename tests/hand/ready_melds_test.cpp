@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "hand/colour_pools.h"
 #include "hand/make_barren_per.h"
 #include "hand/make_serial_per.h"
 #include "hand/stone_mix.h"
@@ -141,6 +142,49 @@ TEST_F(ReadyMeldsTest, RunsAndSetsAreValidAndListedInOrder) {
     for (int n = 1; n <= 8 + made; ++n) listed.Add(n);
     EXPECT_EQ(table().rpLst, listed);
     for (const StoneList& list : table().barrenPer) EXPECT_TRUE(list.Empty());
+    if (HasFailure()) return;
+  }
+  EXPECT_TRUE(NothingFailed());
+}
+
+// Whatever order a copy pool is in, and with a second stone of a number in
+// it, a run takes the first stone of each of its numbers and the pool keeps
+// the rest in their order.
+TEST_F(ReadyMeldsTest, RunsTakeTheFirstStoneOfEachNumberAndThePoolKeepsItsOrder) {
+  for (int deal = 0; deal < 24; ++deal) {
+    ResetTable();
+    const auto pools = ColourPools(table());
+    for (std::size_t p = 0; p < pools.size(); ++p) {
+      StoneList& pool = *pools[p];
+      std::reverse(pool.begin(), pool.end());
+      std::rotate(pool.begin(), pool.begin() + (deal + static_cast<int>(p)) % pool.Count(), pool.end());
+      if (p % 2 == 0) {
+        // A stone of the colour's other copy pool, whose number this pool has too.
+        StoneList& other = *pools[p + 1];
+        Stone* second = other[(deal * 5 + static_cast<int>(p)) % other.Count()];
+        other.Remove(second);
+        pool.Insert((deal * 3 + static_cast<int>(p)) % pool.Count(), second);
+      }
+    }
+    std::array<StoneList, 8> before;
+    for (std::size_t p = 0; p < pools.size(); ++p) before[p] = *pools[p];
+    MakeSerialPer().MakeIt();
+    for (std::size_t p = 0; p < pools.size(); ++p) {
+      SCOPED_TRACE("deal " + std::to_string(deal) + " pool " + std::to_string(p));
+      const StoneList& meld = table().rp[static_cast<int>(p) + 1];
+      StoneList rest = before[p];
+      for (int i = 0; i < meld.Count(); ++i) {
+        if (i > 0) {
+          EXPECT_GT(StoneNumber(*meld[i]), StoneNumber(*meld[i - 1]));
+        }
+        const auto first = std::find_if(before[p].begin(), before[p].end(),
+                                        [&](const Stone* stone) { return stone->name == meld[i]->name; });
+        ASSERT_NE(first, before[p].end());
+        EXPECT_EQ(*first, meld[i]);
+        rest.Remove(meld[i]);
+      }
+      EXPECT_EQ(*pools[p], rest);
+    }
     if (HasFailure()) return;
   }
   EXPECT_TRUE(NothingFailed());
