@@ -95,31 +95,36 @@ void RoutineScheduler::StopAll() {
 }
 
 void RoutineScheduler::Tick(double time, std::int64_t frame) {
-  // A snapshot, so routines started by resumed ones wait a frame. Taken
-  // from the spare storage (a nested tick would just find it empty).
-  std::vector<std::shared_ptr<RoutineState>> snapshot = std::move(spare_);
-  snapshot.assign(routines_.begin(), routines_.end());
-  for (const auto& state : snapshot) {
-    if (state->done || state->stopped || state->running) continue;
-    if (state->suspendedFrame >= frame) continue;
-    bool ready = false;
-    switch (state->wait) {
-      case WaitKind::None:
-      case WaitKind::NextFrame:
-        ready = true;
-        break;
-      case WaitKind::Seconds:
-        ready = time + kTimeTolerance >= state->wakeTime;
-        break;
-      case WaitKind::Until:
-        ready = state->until && state->until();
-        break;
+  {
+    // Over the routines running when the tick began, so routines started by
+    // resumed ones wait a frame.
+    const std::size_t count = routines_.size();
+    struct Ticking {
+      int& depth;
+      explicit Ticking(int& d) : depth(d) { ++depth; }
+      ~Ticking() { --depth; }
+    } ticking(ticking_);
+    for (std::size_t i = 0; i < count; ++i) {
+      RoutineState& state = *routines_[i];
+      if (state.done || state.stopped || state.running) continue;
+      if (state.suspendedFrame >= frame) continue;
+      bool ready = false;
+      switch (state.wait) {
+        case WaitKind::None:
+        case WaitKind::NextFrame:
+          ready = true;
+          break;
+        case WaitKind::Seconds:
+          ready = time + kTimeTolerance >= state.wakeTime;
+          break;
+        case WaitKind::Until:
+          ready = state.until && state.until();
+          break;
+      }
+      if (ready && !state.stopped) Resume(state);
     }
-    if (ready && !state->stopped) Resume(*state);
   }
   Reap();
-  snapshot.clear();
-  spare_ = std::move(snapshot);
 }
 
 std::optional<double> RoutineScheduler::NextWakeTime() const {
@@ -148,20 +153,25 @@ void RoutineScheduler::Reap() {
   // A routine that stops itself (or its owner) keeps its frame until it has
   // suspended; only then is it destroyed (its resume ending marks it due).
   if (!reapDue_) return;
-  reapDue_ = false;
   auto finished = [](const std::shared_ptr<RoutineState>& s) { return (s->done || s->stopped) && !s->running; };
-  std::vector<std::shared_ptr<RoutineState>> dead;
+  // The frames are taken first and destroyed last, as destroying one may
+  // start, stop or reap routines.
+  std::vector<Reaped> dead = std::move(spare_);
   for (auto& state : routines_) {
-    if (finished(state)) dead.push_back(state);
+    if (finished(state) && state->frame) dead.push_back({state, std::exchange(state->frame, nullptr)});
   }
-  routines_.erase(std::remove_if(routines_.begin(), routines_.end(), finished), routines_.end());
-  for (auto& state : dead) {
-    if (state->frame) {
-      auto frame = std::exchange(state->frame, nullptr);
-      state->done = true;
-      frame.destroy();
-    }
+  // Within a tick the finished stay listed (without frames) until it is over,
+  // so the reap after it must still take them out.
+  if (ticking_ == 0) {
+    reapDue_ = false;
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), finished), routines_.end());
   }
+  for (Reaped& reaped : dead) {
+    reaped.state->done = true;
+    reaped.frame.destroy();
+  }
+  dead.clear();
+  spare_ = std::move(dead);
 }
 
 }  // namespace platform

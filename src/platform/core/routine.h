@@ -135,8 +135,18 @@ class RoutineScheduler {
   // Set whenever a routine ends or is stopped: until then Reap, called on
   // every frame, would find nothing to reap.
   bool reapDue_ = false;
-  // The storage of the last tick's snapshot, so that a frame allocates none.
-  std::vector<std::shared_ptr<RoutineState>> spare_;
+  // Ticks in progress. While one runs, the routines it passes over stay at
+  // their places in the list: a reap destroys their frames at once but takes
+  // them out of the list only when the tick is over, and new routines go to
+  // the end, so the list itself serves as the tick's snapshot.
+  int ticking_ = 0;
+  struct Reaped {
+    std::shared_ptr<RoutineState> state;
+    std::coroutine_handle<> frame;
+  };
+  // The storage of the last reap's list of finished routines, so that a reap
+  // allocates none.
+  std::vector<Reaped> spare_;
 };
 
 }  // namespace platform

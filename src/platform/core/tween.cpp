@@ -12,6 +12,10 @@ namespace {
 
 constexpr double kForever = std::numeric_limits<double>::infinity();
 
+// Counts the tweens (of every engine) that stopped being active, so that a
+// frame sweeps its running list only when one may have.
+std::uint64_t tweenEndings = 0;
+
 // A tween between two values of type V, read and written through functions.
 template <class V>
 class ValueTween : public Tween {
@@ -28,6 +32,59 @@ class ValueTween : public Tween {
   std::function<void(V)> setter_;
   V start_{};
   V end_;
+};
+
+// A tween of one of a transform's values, read and written directly: most
+// tweens move stones, and calls through stored functions cost more per step
+// than the move itself.
+template <class V, class Access>
+class TransformTween : public Tween {
+ public:
+  TransformTween(Transform& target, V end, float duration) : Tween(duration), target_(&target), end_(end) {}
+
+ protected:
+  void Begin() override { start_ = Access::Get(*target_); }
+  void Apply(float progress) override {
+    Access::Set(*target_, progress >= 1.0f ? end_ : Lerp(start_, end_, progress));
+  }
+
+ private:
+  Transform* target_;
+  V start_{};
+  V end_;
+};
+
+struct PositionValue {
+  static Vector3 Get(const Transform& target) { return target.position(); }
+  static void Set(Transform& target, Vector3 v) { target.SetPosition(v); }
+};
+
+struct LocalPositionValue {
+  static Vector3 Get(const Transform& target) { return target.localPosition(); }
+  static void Set(Transform& target, Vector3 v) { target.SetLocalPosition(v); }
+};
+
+struct LocalScaleValue {
+  static Vector3 Get(const Transform& target) { return target.localScale(); }
+  static void Set(Transform& target, Vector3 v) { target.SetLocalScale(v); }
+};
+
+struct PositionX {
+  static float Get(const Transform& target) { return target.position().x; }
+  static void Set(Transform& target, float v) {
+    Vector3 p = target.position();
+    p.x = v;
+    target.SetPosition(p);
+  }
+};
+
+struct PositionY {
+  static float Get(const Transform& target) { return target.position().y; }
+  static void Set(Transform& target, float v) {
+    Vector3 p = target.position();
+    p.y = v;
+    target.SetPosition(p);
+  }
 };
 
 class CallbackTween : public Tween {
@@ -112,11 +169,13 @@ void Tween::Kill(bool complete) {
     Complete();
   }
   killed_ = true;
+  ++tweenEndings;
   KillParts();
 }
 
 void Tween::Complete() {
   completed_ = true;
+  ++tweenEndings;
   // Moved out first: the completion may start tweens or kill this one.
   if (auto callback = std::move(onComplete_)) callback();
 }
@@ -128,7 +187,6 @@ void Tween::Goto(double elapsed) {
     Begin();
   }
   const double t = std::max(0.0, elapsed - delay_);
-  auto eased = [this](float progress) { return EasesItself() ? Evaluate(ease_, progress) : progress; };
   if (duration_ <= 0 || (loops_ >= 0 && t + kTimeTolerance >= duration_ * loops_)) {
     const bool backAtStart = loopType_ == LoopType::Yoyo && loops_ > 0 && loops_ % 2 == 0;
     Apply(backAtStart ? 0.0f : 1.0f);
@@ -136,10 +194,18 @@ void Tween::Goto(double elapsed) {
     if (IsActive()) Complete();
     return;
   }
-  const double pass = std::floor(t / duration_);
-  float progress = static_cast<float>((t - pass * duration_) / duration_);
-  if (loopType_ == LoopType::Yoyo && static_cast<long long>(pass) % 2 == 1) progress = 1.0f - progress;
-  Apply(eased(progress));
+  // Most steps fall in a tween's first pass, where the share of the duration
+  // gone is already the progress (the rest of a zero pass is all of it).
+  const double share = t / duration_;
+  float progress;
+  if (share < 1.0 && std::isfinite(duration_)) {
+    progress = static_cast<float>(share);
+  } else {
+    const double pass = std::floor(share);
+    progress = static_cast<float>((t - pass * duration_) / duration_);
+    if (loopType_ == LoopType::Yoyo && static_cast<long long>(pass) % 2 == 1) progress = 1.0f - progress;
+  }
+  Apply(easesItself_ ? Evaluate(ease_, progress) : progress);
   if (onUpdate_) onUpdate_();
 }
 
@@ -210,6 +276,7 @@ void Sequence::KillParts() {
 void TweenManager::Add(const TweenPtr& tween, double now) {
   KeepPassCopy();
   running_.push_back({tween, now});
+  if (!tween->IsActive()) sweepDue_ = true;
 }
 
 void TweenManager::Detach(const Tween* tween) {
@@ -217,8 +284,7 @@ void TweenManager::Detach(const Tween* tween) {
   std::erase_if(running_, [tween](const Running& r) { return r.tween.get() == tween; });
 }
 
-void TweenManager::KeepPassCopy() {
-  if (pass_ == nullptr || pass_->copied) return;
+void TweenManager::CopyPass() {
   pass_->copy.assign(running_.begin(), running_.begin() + static_cast<std::ptrdiff_t>(pass_->count));
   pass_->copied = true;
 }
@@ -229,7 +295,10 @@ void TweenManager::Update(double now) {
   // until a completion starts, detaches or kills tweens, and only then are
   // they copied, so that most frames copy nothing. The copy (or the list)
   // holds every tween of the pass until the pass is over.
-  KeepPassCopy();  // an update within an update changes the list too
+  // An update within an update changes the list too, but one over no
+  // tweens changes nothing.
+  if (running_.empty()) return;
+  KeepPassCopy();
   Pass pass{running_.size(), std::move(spare_), false, pass_};
   pass_ = &pass;
   struct Ending {
@@ -244,8 +313,13 @@ void TweenManager::Update(double now) {
     if (tween.IsActive()) tween.Goto(elapsed);
   }
   pass_ = pass.outer;
-  KeepPassCopy();
-  std::erase_if(running_, [](const Running& r) { return !r.tween->IsActive(); });
+  if (sweepDue_ || sweptAfterEndings_ != tweenEndings) {
+    KeepPassCopy();
+    // Noted first: destroying an ended tween may end others.
+    sweptAfterEndings_ = tweenEndings;
+    sweepDue_ = false;
+    std::erase_if(running_, [](const Running& r) { return !r.tween->IsActive(); });
+  }
   pass.copy.clear();
   spare_ = std::move(pass.copy);
 }
@@ -275,33 +349,19 @@ int TweenManager::ActiveCount() const {
 }
 
 TweenPtr MoveTo(Transform& target, const Vector3& end, float duration) {
-  return Vector3To([&target] { return target.position(); }, [&target](Vector3 v) { target.SetPosition(v); }, end,
-                   duration);
+  return Started(std::make_shared<TransformTween<Vector3, PositionValue>>(target, end, duration));
 }
 
 TweenPtr LocalMoveTo(Transform& target, const Vector3& end, float duration) {
-  return Vector3To([&target] { return target.localPosition(); },
-                   [&target](Vector3 v) { target.SetLocalPosition(v); }, end, duration);
+  return Started(std::make_shared<TransformTween<Vector3, LocalPositionValue>>(target, end, duration));
 }
 
 TweenPtr MoveXTo(Transform& target, float x, float duration) {
-  return ValueTo([&target] { return target.position().x; },
-                 [&target](float v) {
-                   Vector3 p = target.position();
-                   p.x = v;
-                   target.SetPosition(p);
-                 },
-                 x, duration);
+  return Started(std::make_shared<TransformTween<float, PositionX>>(target, x, duration));
 }
 
 TweenPtr MoveYTo(Transform& target, float y, float duration) {
-  return ValueTo([&target] { return target.position().y; },
-                 [&target](float v) {
-                   Vector3 p = target.position();
-                   p.y = v;
-                   target.SetPosition(p);
-                 },
-                 y, duration);
+  return Started(std::make_shared<TransformTween<float, PositionY>>(target, y, duration));
 }
 
 TweenPtr RotateTo(Transform& target, const Vector3& euler, float duration) {
@@ -309,8 +369,7 @@ TweenPtr RotateTo(Transform& target, const Vector3& euler, float duration) {
 }
 
 TweenPtr ScaleTo(Transform& target, const Vector3& scale, float duration) {
-  return Vector3To([&target] { return target.localScale(); }, [&target](Vector3 v) { target.SetLocalScale(v); },
-                   scale, duration);
+  return Started(std::make_shared<TransformTween<Vector3, LocalScaleValue>>(target, scale, duration));
 }
 
 TweenPtr ValueTo(std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -44,11 +45,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
   virtual std::optional<double> NextEventAfter(double elapsed) const;
 
  protected:
-  explicit Tween(double duration) : duration_(duration) {}
+  // Sequences ease their children, not themselves.
+  explicit Tween(double duration, bool easesItself = true) : duration_(duration), easesItself_(easesItself) {}
   virtual void Begin() {}
   virtual void Apply(float easedProgress) = 0;
-  // Sequences ease their children, not themselves.
-  virtual bool EasesItself() const { return true; }
   virtual void KillParts() {}
   void SetDuration(double duration) { duration_ = duration; }
   double delay() const { return delay_; }
@@ -61,6 +61,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   int loops_ = 1;
   LoopType loopType_ = LoopType::Restart;
   Ease ease_ = kDefaultEase;
+  bool easesItself_;
   bool begun_ = false;
   bool killed_ = false;
   bool completed_ = false;
@@ -72,7 +73,7 @@ using TweenPtr = std::shared_ptr<Tween>;
 
 class Sequence : public Tween {
  public:
-  Sequence() : Tween(0) {}
+  Sequence() : Tween(0, false) {}
   // Plays `tween` after everything appended so far.
   Sequence& Append(const TweenPtr& tween);
   // Plays `tween` together with the last appended one.
@@ -83,7 +84,6 @@ class Sequence : public Tween {
 
  protected:
   void Apply(float progress) override;
-  bool EasesItself() const override { return false; }
   void KillParts() override;
 
  private:
@@ -123,10 +123,17 @@ class TweenManager {
   };
   // Called before anything changes the running list: an update in progress
   // then copies the part it still has to pass over.
-  void KeepPassCopy();
+  void KeepPassCopy() {
+    if (pass_ != nullptr && !pass_->copied) CopyPass();
+  }
+  void CopyPass();
 
   std::vector<Running> running_;
   Pass* pass_ = nullptr;
+  // Ended tweens are swept out of the running list only once some tween
+  // ended since the last sweep (or one came in already ended).
+  std::uint64_t sweptAfterEndings_ = 0;
+  bool sweepDue_ = false;
   // The storage of the last copy, so that copying allocates nothing.
   std::vector<Running> spare_;
 };

@@ -12,6 +12,11 @@ namespace {
 constexpr double kMinFrame = 1e-4;
 }  // namespace
 
+HeadlessRunner::HeadlessRunner(Engine& engine, double frameSeconds, double maxFrame)
+    : engine_(engine),
+      frameSeconds_(frameSeconds),
+      longest_(std::max(1.0, std::floor(maxFrame / frameSeconds + kTimeTolerance)) * frameSeconds) {}
+
 void HeadlessRunner::Step(int frames) {
   for (int i = 0; i < frames; ++i) engine_.Frame(frameSeconds_);
 }
@@ -26,23 +31,22 @@ void HeadlessRunner::Advance(double seconds) {
 double HeadlessRunner::NextFrameLength() {
   const Clock& clock = engine_.clock();
   const RoutineScheduler& routines = engine_.routines();
-  const double longest = std::max(1.0, std::floor(maxFrame_ / frameSeconds_ + kTimeTolerance)) * frameSeconds_;
   // What an event's callbacks changed is seen on the frame after the event,
   // as in plain play, by a routine's condition or by a component that polls
   // in its Update.
   const bool afterEvent = std::exchange(landsOnEvent_, false);
-  if (clock.timeScale() <= 0.0f) return longest;
+  if (clock.timeScale() <= 0.0f) return longest_;
   // New components start on the next frame, not a long frame later.
   const Scene* scene = engine_.activeScene();
   // Results of background services are handled at a frame's start.
   const bool starts = (scene && scene->HasPendingStarts()) || MainThread::HasPending();
   if (afterEvent || starts || routines.WaitsForNextFrame(clock.time())) return frameSeconds_;
   const std::optional<double> next = engine_.NextTimedEvent();
-  if (!next) return longest;
+  if (!next) return longest_;
   const double scaledFrame = frameSeconds_ * clock.timeScale();
   const double frames = std::max(1.0, std::ceil((*next - clock.time() - kTimeTolerance) / scaledFrame));
   const double length = frames * frameSeconds_;
-  if (length > longest) return longest;
+  if (length > longest_) return longest_;
   landsOnEvent_ = true;
   return length;
 }

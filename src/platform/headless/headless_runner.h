@@ -17,8 +17,7 @@ namespace platform {
 // come in the order of 60 frames a second.
 class HeadlessRunner {
  public:
-  explicit HeadlessRunner(Engine& engine, double frameSeconds = 1.0 / 60.0, double maxFrame = 0.25)
-      : engine_(engine), frameSeconds_(frameSeconds), maxFrame_(maxFrame) {}
+  explicit HeadlessRunner(Engine& engine, double frameSeconds = 1.0 / 60.0, double maxFrame = 0.25);
 
   void Step(int frames = 1);
   // Frames of the fixed length until `seconds` of unscaled time passed.
@@ -35,7 +34,9 @@ class HeadlessRunner {
 
   Engine& engine_;
   double frameSeconds_;
-  double maxFrame_;
+  // The longest fast-forward frame: whole frames of the fixed length, at
+  // most `maxFrame` but at least one.
+  double longest_;
   bool landsOnEvent_ = false;
 };
 

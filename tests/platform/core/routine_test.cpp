@@ -140,6 +140,51 @@ TEST_F(RoutineTest, StopCoroutineEndsOneRoutineAndStopAllEndsTheOwnersOnly) {
   EXPECT_EQ(ticksOther, 6);
 }
 
+TEST_F(RoutineTest, ARoutineStoppedByAnotherInTheSameFrameEndsAtOnceAndTheRestStillRun) {
+  // Set when a routine's frame is destroyed, with the locals in it.
+  struct Flag {
+    bool& set;
+    ~Flag() { set = true; }
+  };
+  int ticksA = 0;
+  int ticksB = 0;
+  int ticksC = 0;
+  bool bDestroyed = false;
+  bool bDestroyedWhenStopped = false;
+  RoutineHandle b;
+  auto stopper = [&]() -> Routine {
+    for (;;) {
+      co_await NextFrame{};
+      if (++ticksA == 2) {
+        owner.StopCoroutine(b);
+        bDestroyedWhenStopped = bDestroyed;
+      }
+    }
+  };
+  auto victim = [&]() -> Routine {
+    Flag flag{bDestroyed};
+    for (;;) {
+      co_await NextFrame{};
+      ++ticksB;
+    }
+  };
+  auto ticker = [](int& ticks) -> Routine {
+    for (;;) {
+      co_await NextFrame{};
+      ++ticks;
+    }
+  };
+  owner.StartCoroutine(stopper());
+  b = owner.StartCoroutine(victim());
+  owner.StartCoroutine(ticker(ticksC));
+  Step(4);
+  EXPECT_EQ(ticksA, 4);
+  EXPECT_EQ(ticksB, 1);
+  EXPECT_EQ(ticksC, 4);
+  EXPECT_TRUE(bDestroyedWhenStopped);
+  EXPECT_EQ(engine.routines().RunningCount(), 2);
+}
+
 TEST_F(RoutineTest, ARoutineThatStopsItselfEndsAtItsNextWait) {
   RoutineHandle self;
   std::vector<std::string> log;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -301,6 +302,48 @@ TEST_F(TweenTest, ATweenMayKillItselfFromItsOwnUpdate) {
   Step(60);
   EXPECT_EQ(updates, 3);
   EXPECT_FALSE(completed);
+}
+
+TEST_F(TweenTest, AnEndedTweenIsLetGoOfByTheEndOfTheFrameHoweverItEnded) {
+  GameObject& other = Create("other");
+  // Killed between frames, completed, and killed from another tween's
+  // update after its own step in the same frame: the engine holds none of
+  // them once that frame is over, and keeps the one still running.
+  std::weak_ptr<Tween> killedBetweenFrames = MoveXTo(at(), 1.0f, 1.0f);
+  std::weak_ptr<Tween> completes = MoveYTo(at(), 1.0f, 0.05f);
+  std::weak_ptr<Tween> killedLater = ScaleTo(at(), {2, 2, 2}, 1.0f);
+  std::weak_ptr<Tween> running = MoveTo(other.transform(), {3, 3, 3}, 1.0f);
+  bool killNow = false;
+  running.lock()->OnUpdate([&] {
+    if (killNow) killedLater.lock()->Kill();
+  });
+  Step();
+  killedBetweenFrames.lock()->Kill();
+  Step();
+  EXPECT_TRUE(killedBetweenFrames.expired());
+  Step(3);
+  EXPECT_TRUE(completes.expired());
+  ASSERT_FALSE(killedLater.expired());
+  killNow = true;
+  Step();
+  EXPECT_TRUE(killedLater.expired());
+  EXPECT_FALSE(running.expired());
+  EXPECT_EQ(engine.tweens().ActiveCount(), 1);
+}
+
+TEST_F(TweenTest, LoopsCountPassesFromTheFirstOneOn) {
+  // Three restarting passes of 0.3 s, linear: 0.15 s into each pass is half
+  // way whichever pass it is, and the last frame lands on the end.
+  std::vector<float> seen;
+  ValueTo([] { return 0.0f; }, [&](float v) { seen.push_back(v); }, 10.0f, 0.3f)
+      ->SetEase(Ease::Linear)
+      .SetLoops(3);
+  Step(60);
+  ASSERT_EQ(seen.size(), 54u);
+  EXPECT_NEAR(seen[8], 5.0f, 1e-3f);
+  EXPECT_NEAR(seen[26], 5.0f, 1e-3f);
+  EXPECT_NEAR(seen[44], 5.0f, 1e-3f);
+  EXPECT_EQ(seen.back(), 10.0f);
 }
 
 TEST_F(TweenTest, SeveralTweensDriveOneObjectAtOnce) {
