@@ -9,8 +9,9 @@ namespace okey {
 
 void StoneMix::MixIt(StoneList& lst) {
   platform::Guard([&] {
+    platform::Generator& random = platform::Random::generator();
     for (int i = 0; i < lst.Count(); ++i) {
-      const int j = platform::Random::Range(i, lst.Count());
+      const int j = random.Range(i, lst.Count());
       std::swap(lst[i], lst[j]);
     }
   });

@@ -1,7 +1,5 @@
 #include "platform/core/random.h"
 
-#include <limits>
-
 #include "platform/core/engine.h"
 
 namespace platform {
@@ -13,8 +11,6 @@ std::uint64_t SplitMix(std::uint64_t& state) {
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
   return z ^ (z >> 31);
 }
-
-std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
 
 }  // namespace
 
@@ -28,35 +24,6 @@ void Generator::Seed(std::uint64_t seed) {
   s_[3] = static_cast<std::uint32_t>(b >> 32) | 1u;
 }
 
-std::uint32_t Generator::Next() {
-  const std::uint32_t result = Rotl(s_[1] * 5, 7) * 9;
-  const std::uint32_t t = s_[1] << 9;
-  s_[2] ^= s_[0];
-  s_[3] ^= s_[1];
-  s_[1] ^= s_[2];
-  s_[0] ^= s_[3];
-  s_[2] ^= t;
-  s_[3] = Rotl(s_[3], 11);
-  return result;
-}
-
-int Generator::Range(int min, int max) {
-  if (max <= min) return min;
-  // At most 2^32 - 1 values.
-  const std::uint32_t span = static_cast<std::uint32_t>(static_cast<std::int64_t>(max) - min);
-  constexpr std::uint32_t kTopDraw = std::numeric_limits<std::uint32_t>::max();
-  // Rejection keeps every value equally likely: the top 2^32 mod span draws
-  // would make the lowest values likelier and are drawn again. They lie
-  // within the top `span` draws, so the exact count, a division, is only
-  // worked out for those.
-  std::uint32_t draw = Next();
-  if (draw > kTopDraw - span) {
-    const std::uint32_t unfair = (0u - span) % span;
-    while (draw > kTopDraw - unfair) draw = Next();
-  }
-  return static_cast<int>(static_cast<std::int64_t>(min) + draw % span);
-}
-
 float FloatInRange(std::uint32_t draw, float min, float max) {
   const float unit = static_cast<float>(draw >> 8) / 16777215.0f;
   // The top draw returns `max` itself, whatever the rounding of the sum.
@@ -65,6 +32,7 @@ float FloatInRange(std::uint32_t draw, float min, float max) {
 
 float Generator::Range(float min, float max) { return FloatInRange(Next(), min, max); }
 
+Generator& Random::generator() { return Engine::Current().random(); }
 int Random::Range(int min, int max) { return Engine::Current().random().Range(min, max); }
 float Random::Range(float min, float max) { return Engine::Current().random().Range(min, max); }
 void Random::InitState(std::uint64_t seed) { Engine::Current().random().Seed(seed); }
