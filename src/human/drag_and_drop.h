@@ -258,7 +258,10 @@ class DragAndDrop : public platform::Component {
   // group lacks.
   void CompleteSet(int number);
   void GiveRunNumbers(const StoneList& lst, int d);
-  void ShowCounter(float (DragAndDrop::*get)() const, void (DragAndDrop::*set)(float), int target, float seconds);
+  // The counter's getter and setter are template arguments, so that the
+  // tween's two functions hold no more than `this` and need no allocation.
+  template <float (DragAndDrop::*Get)() const, void (DragAndDrop::*Set)(float)>
+  void ShowCounter(int target, float seconds);
   void ShowValue(std::array<platform::Text*, 2>& texts, float value);
   void ShowZero(std::array<platform::Text*, 2>& texts, std::array<platform::Image*, 2>& badges);
   void SetBadges(std::array<platform::Image*, 2>& badges, const platform::Sprite& sprite);

@@ -85,6 +85,13 @@ bool PlainOpeningRule() { return platform::PlayerPrefs::GetInt("NoRaiseBet") == 
 
 }  // namespace
 
+template <float (DragAndDrop::*Get)() const, void (DragAndDrop::*Set)(float)>
+void DragAndDrop::ShowCounter(int target, float seconds) {
+  platform::ValueTo([this] { return (this->*Get)(); }, [this](float step) { (this->*Set)(step); },
+                    static_cast<float>(target), seconds)
+      ->SetEase(platform::Ease::OutQuad);
+}
+
 void DragAndDrop::ChangeOkName2(bool s) {
   platform::Guard([&] {
     if (s) {
@@ -276,7 +283,7 @@ void DragAndDrop::PerCountCounter() {
         break;
     }
     SetBadges(perCountBg, green ? greenSp : redSp);
-    ShowCounter(&DragAndDrop::GetCnt, &DragAndDrop::SetCnt, perCount, kPointsCounterSeconds);
+    ShowCounter<&DragAndDrop::GetCnt, &DragAndDrop::SetCnt>(perCount, kPointsCounterSeconds);
   });
 }
 
@@ -295,13 +302,13 @@ void DragAndDrop::TwinCountCounter() {
         break;
     }
     SetBadges(twinCountBg, green ? greenSp : redSp);
-    ShowCounter(&DragAndDrop::GetCnt1, &DragAndDrop::SetCnt1, tiwinCnt, kPairsCounterSeconds);
+    ShowCounter<&DragAndDrop::GetCnt1, &DragAndDrop::SetCnt1>(tiwinCnt, kPairsCounterSeconds);
   });
 }
 
 void DragAndDrop::AddStoneToPerCountCountCounter(int p) {
   platform::Guard([&] {
-    ShowCounter(&DragAndDrop::GetCnt2, &DragAndDrop::SetCnt2, p, kLayOffCounterSeconds);
+    ShowCounter<&DragAndDrop::GetCnt2, &DragAndDrop::SetCnt2>(p, kLayOffCounterSeconds);
   });
 }
 
@@ -311,13 +318,18 @@ void DragAndDrop::SetCnt2(float x) { ShowValue(addStoneToPerCountTxt, cntFloat2 
 
 // Called every frame of a counter's run, mostly with the number the fields
 // show already: the digits are written without a string of their own, and
-// a field is written only when they differ.
+// a field is written only when they differ. They are a few characters, so
+// they are compared here rather than by a library call.
 void DragAndDrop::ShowValue(std::array<platform::Text*, 2>& texts, float value) {
-  std::array<char, 16> digits{};
+  std::array<char, 16> digits;
   const std::to_chars_result written = std::to_chars(digits.begin(), digits.end(), static_cast<int>(value));
-  const std::string_view shown(digits.data(), static_cast<std::size_t>(written.ptr - digits.data()));
+  const std::size_t size = static_cast<std::size_t>(written.ptr - digits.data());
   for (platform::Text* field : texts) {
-    if (field && field->text != shown) field->text.assign(shown);
+    if (!field) continue;
+    const std::string& shown = field->text;
+    bool same = shown.size() == size;
+    for (std::size_t i = 0; same && i < size; ++i) same = shown[i] == digits[i];
+    if (!same) field->text.assign(digits.data(), size);
   }
 }
 
@@ -328,11 +340,5 @@ void DragAndDrop::ShowZero(std::array<platform::Text*, 2>& texts, std::array<pla
   SetBadges(badges, redSp);
 }
 
-void DragAndDrop::ShowCounter(float (DragAndDrop::*get)() const, void (DragAndDrop::*set)(float), int target,
-                              float seconds) {
-  platform::ValueTo([this, get] { return (this->*get)(); }, [this, set](float step) { (this->*set)(step); },
-                    static_cast<float>(target), seconds)
-      ->SetEase(platform::Ease::OutQuad);
-}
 
 }  // namespace okey

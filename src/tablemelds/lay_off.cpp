@@ -154,7 +154,7 @@ MeldFit::MeldFit(const StoneList& meld) : meld_(&meld) {
   }
 }
 
-bool MeldFit::Takes(int n, const std::string& c) const {
+bool MeldFit::TakesByMeld(int n, const std::string& c) const {
   if (holdsOkey_ && IsItThereOk(*meld_, n, c)) return true;
   if (set_) return setNumber_ == n && !HasTag(*meld_, c);
   if (runFirstPlain_ == nullptr || runFirstPlain_->tag != c) return false;

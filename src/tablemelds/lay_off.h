@@ -33,10 +33,19 @@ class MeldFit {
  public:
   MeldFit() = default;
   explicit MeldFit(const StoneList& meld);
-  // The lay-off rule for a plain stone of this number and colour.
-  bool Takes(int number, const std::string& colour) const;
+  // The lay-off rule for a plain stone of this number and colour. Asked for
+  // every stone of a rack against every meld: a meld without okeys turns
+  // most stones down by their number or colour alone, here.
+  bool Takes(int number, const std::string& colour) const {
+    if (!holdsOkey_ && (set_ ? setNumber_ != number : runFirstPlain_ == nullptr || runFirstPlain_->tag != colour)) {
+      return false;
+    }
+    return TakesByMeld(number, colour);
+  }
 
  private:
+  bool TakesByMeld(int number, const std::string& colour) const;
+
   const StoneList* meld_ = nullptr;
   bool holdsOkey_ = false;
   bool set_ = false;
