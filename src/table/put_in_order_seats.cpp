@@ -25,6 +25,14 @@ void AddOnce(StoneList& target, Stone* stone) {
   if (!target.Contains(stone)) target.Add(stone);
 }
 
+// AddOnce for each of `stones` in turn, in one call.
+void AddEachOnce(StoneList& target, const StoneList& stones) {
+  for (Stone* stone : stones) AddOnce(target, stone);
+}
+
+// The colours as views, so that comparing a tag with one measures nothing.
+constexpr std::array<std::string_view, 4> kColourViews = {kColours[0], kColours[1], kColours[2], kColours[3]};
+
 // StableSort(ByNumber) in one pass over the stones when each reads as a
 // number from 1 to 13, as every stone does; otherwise the list's own sort,
 // which fails where it always did.
@@ -125,7 +133,9 @@ void PutInOrder::SetPutInOrder1(int plyr) {
     if (!sm.playerMixed(plyr).Empty()) SetPutInOrder2(plyr);
 
     StoneList& setLeftovers = sm.playerMixed1(plyr);
-    Numbered<StoneList, 1, kMeldLists>& melds = sm.playerRp(plyr);
+    Numbered<StoneList, 1, kMeldLists>& meldLists = sm.playerRp(plyr);
+    std::array<StoneList*, kMeldLists + 1> melds{};
+    for (int k = 1; k <= kMeldLists; ++k) melds[static_cast<std::size_t>(k)] = &meldLists[k];
     StoneList& loose = sm.playerIstaka(plyr);
     std::array<MeldReading, kMeldLists + 1> readings{};
     for (int pass = 0; pass < kPasses && !setLeftovers.Empty(); ++pass) {
@@ -133,7 +143,8 @@ void PutInOrder::SetPutInOrder1(int plyr) {
       setLeftovers.RemoveAt(0);
       bool taken = false;
       for (int k = 1; k <= kMeldLists && !taken; ++k) {
-        taken = AddStone(melds[k], go, MeldListNumber(plyr, k), readings[static_cast<std::size_t>(k)]);
+        const auto at = static_cast<std::size_t>(k);
+        taken = AddStone(*melds[at], go, MeldListNumber(plyr, k), readings[at]);
       }
       if (taken) {
         readings.fill(MeldReading{});
@@ -170,7 +181,7 @@ void PutInOrder::SetPutInOrder2(int plyr) {
         sm.istaka.Add(go);
         runLeftovers.Remove(go);
       } else {
-        for (const std::string_view colour : kColours) {
+        for (const std::string_view colour : kColourViews) {
           for (int at = 0; at < sameNumber; ++at) {
             Stone* stone = runLeftovers[at];
             if (stone->tag == colour) {
@@ -196,22 +207,20 @@ void PutInOrder::AddIt(StoneList& lst, int plyr, int p) {
       for (int k = 1; k <= kMeldLists; ++k) {
         StoneList& meld = melds[k];
         if (!meld.Empty()) continue;
-        for (Stone* stone : lst) AddOnce(meld, stone);
+        AddEachOnce(meld, lst);
         return;
       }
       // Seven groups of three already hold 21 of a seat's at most 22
       // stones, so this does not arise; should it, the group stays loose
       // rather than vanish from every list.
-      for (Stone* stone : lst) AddOnce(sm.playerIstaka(plyr), stone);
+      AddEachOnce(sm.playerIstaka(plyr), lst);
       return;
     }
     if (lst.Empty()) return;
     if (p == 1) {
-      StoneList& runLeftovers = sm.playerMixed(plyr);
-      for (Stone* stone : lst) AddOnce(runLeftovers, stone);
+      AddEachOnce(sm.playerMixed(plyr), lst);
     } else if (p == 2) {
-      StoneList& setLeftovers = sm.playerMixed1(plyr);
-      for (Stone* stone : lst) AddOnce(setLeftovers, stone);
+      AddEachOnce(sm.playerMixed1(plyr), lst);
     }
   });
 }
