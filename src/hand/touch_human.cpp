@@ -1,8 +1,5 @@
 #include "hand/touch_human.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "hand/scene_instance.h"
 #include "hand/start_player.h"
 #include "hand/start_the_game.h"
@@ -33,26 +30,27 @@ int RackCount() {
   return table.player1istakaTop.Count() + table.player1istakaBottom.Count();
 }
 
-// Some slot's x is `x`. The slots stand a whole step apart from the first,
-// so the slot a whole step count away is tried before all of them.
-bool OnASlot(const std::vector<float>& slotX, float x) {
-  const float steps = x - slotX.front();
-  if (steps >= 0.0f && steps < static_cast<float>(slotX.size()) && slotX[static_cast<std::size_t>(steps)] == x) {
+// Some slot of the row stands at `x`. The slots stand a whole step apart
+// from the first, so the slot that many steps along is tried before all of
+// them: this is asked for every stone, every frame of the human's turn.
+bool OnASlot(const SlotList& slots, float x) {
+  const float steps = x - slots[0]->transform().position().x;
+  if (steps >= 0.0f && steps < static_cast<float>(slots.Count()) &&
+      slots[static_cast<int>(steps)]->transform().position().x == x) {
     return true;
   }
-  return std::find(slotX.begin(), slotX.end(), x) != slotX.end();
+  for (const platform::GameObject* slot : slots) {
+    if (slot->transform().position().x == x) return true;
+  }
+  return false;
 }
 
-// Every stone of the row stands on the x of one of the row's slots. The
-// slots' x are read into `slotX` once, not once per stone: this is asked
-// every frame of the human's turn.
-bool AtRest(const StoneList& row, const SlotList& slots, std::vector<float>& slotX) {
+// Every stone of the row stands on the x of one of the row's slots.
+bool AtRest(const StoneList& row, const SlotList& slots) {
   if (row.Empty()) return true;
-  slotX.clear();
-  for (const platform::GameObject* slot : slots) slotX.push_back(slot->transform().position().x);
-  if (slotX.empty()) return false;
+  if (slots.Empty()) return false;
   for (const Stone* stone : row) {
-    if (!OnASlot(slotX, stone->transform().position().x)) return false;
+    if (!OnASlot(slots, stone->transform().position().x)) return false;
   }
   return true;
 }
@@ -145,8 +143,7 @@ bool TouchHuman::Due() const {
   if (!match.gameState || match.order != 1) return false;
   if (!table.player1istaka.Empty() || The(Player1::player1).layoutPending()) return false;
   WayPoints& slots = The(WayPoints::wayPoints);
-  return AtRest(table.player1istakaTop, slots.wpTopList, slotX_) &&
-         AtRest(table.player1istakaBottom, slots.wpBottomList, slotX_);
+  return AtRest(table.player1istakaTop, slots.wpTopList) && AtRest(table.player1istakaBottom, slots.wpBottomList);
 }
 
 bool TouchHuman::PlayIfDue() {

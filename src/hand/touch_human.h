@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include "human/hand_touches.h"
 #include "table/stone.h"
@@ -44,8 +43,6 @@ class TouchHuman {
   HandTouches touches_;
   std::function<void(int)> wait_;
   int layOffs_ = 0;
-  // Due's working list, kept to spare an allocation every frame.
-  mutable std::vector<float> slotX_;
 };
 
 }  // namespace okey
