@@ -7,6 +7,10 @@ namespace platform {
 
 Transform& Component::transform() const { return owner_->transform(); }
 
+void Component::Update() { hasUpdate_ = false; }
+void Component::FixedUpdate() { hasFixedUpdate_ = false; }
+void Component::LateUpdate() { hasLateUpdate_ = false; }
+
 bool Component::isActiveAndEnabled() const { return enabled && owner_->activeInHierarchy(); }
 
 RoutineHandle Component::StartCoroutine(Routine routine) {

@@ -28,10 +28,12 @@ class Component {
   virtual void Start() {}
   // The empty defaults mark the component as one the frame loop can pass
   // by: most scene components never override them, and visiting them every
-  // frame would cost more than all the game's per-frame work.
-  virtual void Update() { hasUpdate_ = false; }
-  virtual void FixedUpdate() { hasFixedUpdate_ = false; }
-  virtual void LateUpdate() { hasLateUpdate_ = false; }
+  // frame would cost more than all the game's per-frame work. Defined out of
+  // line, so that the frame loop's calls go straight to the overrides
+  // instead of first testing for these.
+  virtual void Update();
+  virtual void FixedUpdate();
+  virtual void LateUpdate();
   // Called when the scene unloads; clear static instances here.
   virtual void OnDestroy() {}
   // The application went to the background (true) or came back (false).

@@ -60,12 +60,14 @@ void Engine::SwitchScene(int index) {
 void Engine::Frame(double unscaledSeconds) {
   inFrame_ = true;
   clock_.Advance(unscaledSeconds);
-  input_.BeginFrame(input_.driver().NextFrame());
+  // With no finger down and nothing pending the snapshot stays empty: most
+  // frames pass without a touch.
+  if (!input_.driver().Idle() || !input_.touches().empty()) input_.BeginFrame(input_.driver().NextFrame());
   if (lasting_) lasting_->StartPending();
   if (scene_) scene_->StartPending();
   MainThread::RunPending();
   if (scene_) {
-    for (int steps = clock_.TakeFixedSteps(); steps > 0; --steps) scene_->RunFixedUpdate();
+    scene_->RunFixedUpdates(clock_.TakeFixedSteps());
     scene_->RunUpdate();
   }
   routines_.Tick(clock_.time(), clock_.frameCount());

@@ -39,8 +39,7 @@ void Scene::Register(Component& component) {
   if (component.hasLateUpdate_) lateUpdaters_.push_back(&component);
 }
 
-void Scene::StartPending() {
-  if (awokenCount_ == components_.size()) return;
+void Scene::StartWaiting() {
   starting_ = true;
   // Components added by an Awake or a Start wait for the next frame.
   const std::size_t from = awokenCount_;
@@ -59,8 +58,6 @@ void Scene::StartPending() {
   }
   starting_ = false;
 }
-
-bool Scene::HasPendingStarts() const { return awokenCount_ < components_.size(); }
 
 template <class Call>
 void Scene::ForEachActive(std::vector<Component*>& callers, bool Component::*overrides, Call call) {
@@ -81,8 +78,10 @@ void Scene::ForEachActive(std::vector<Component*>& callers, bool Component::*ove
   }
 }
 
-void Scene::RunFixedUpdate() {
-  ForEachActive(fixedUpdaters_, &Component::hasFixedUpdate_, [](Component& c) { Guard([&c] { c.FixedUpdate(); }); });
+void Scene::RunFixedUpdates(int steps) {
+  for (; steps > 0; --steps) {
+    ForEachActive(fixedUpdaters_, &Component::hasFixedUpdate_, [](Component& c) { Guard([&c] { c.FixedUpdate(); }); });
+  }
 }
 
 void Scene::RunUpdate() {

@@ -30,14 +30,18 @@ class Scene {
   const std::vector<GameObject*>& colliderObjects() const { return colliderObjects_; }
 
   // Awake for every component not yet awoken, then Start for each of them,
-  // both in the order the components were added.
-  void StartPending();
+  // both in the order the components were added. Inline: the frame loop asks
+  // every frame, and components are rarely waiting.
+  void StartPending() {
+    if (HasPendingStarts()) StartWaiting();
+  }
   // True when some component waits for its Awake and Start.
-  bool HasPendingStarts() const;
+  bool HasPendingStarts() const { return awokenCount_ < components_.size(); }
   // True while StartPending runs: a scene load asked for meanwhile waits, so
   // the scene is not torn down under its own loop.
   bool starting() const { return starting_; }
-  void RunFixedUpdate();
+  // The fixed steps due this frame, each a pass over every component.
+  void RunFixedUpdates(int steps);
   void RunUpdate();
   void RunLateUpdate();
   // Tells every started component on an active object.
@@ -50,6 +54,7 @@ class Scene {
   friend class GameObject;
   friend class ColliderSlot;
   void Register(Component& component);
+  void StartWaiting();
   void ListCollider(GameObject& object);
   template <class Call>
   void ForEachActive(std::vector<Component*>& callers, bool Component::*overrides, Call call);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine_fixture.h"
 #include "platform/core/tween.h"
 
@@ -62,6 +64,19 @@ TEST_F(ClockTest, FixedUpdateRunsOncePerFixedStepOfGameTime) {
   fixedSteps = 0;
   Step(60);
   EXPECT_EQ(fixedSteps, 0);
+}
+
+TEST_F(ClockTest, SeveralFixedStepsOfOneFrameEachVisitEveryComponentBeforeUpdate) {
+  std::string order;
+  Script& wheel = AddScript("wheel");
+  wheel.onFixedUpdate = [&] { order += 'w'; };
+  wheel.onUpdate = [&] { order += 'U'; };
+  AddScript("brake").onFixedUpdate = [&] { order += 'b'; };
+  Step();
+  order.clear();
+  engine.clock().SetFixedDeltaTime(0.1f);
+  engine.Frame(0.35);
+  EXPECT_EQ(order, "wbwbwbU");
 }
 
 }  // namespace
