@@ -51,11 +51,23 @@ void FinishStoneMove(Stone& stone) {
 }
 
 platform::TweenPtr MoveStone(Stone& stone, const platform::Vector3& target, float seconds) {
-  KillStoneMove(stone);
+  auto& moves = RunningMoves();
+  // The stone's entry, once it has one, takes each new move in place.
+  auto found = moves.find(&stone);
+  if (found != moves.end()) {
+    if (platform::TweenPtr running = found->second.tween.lock()) running->Kill();
+  }
   // A finished tween stays referenced by nobody; keep the table small.
-  if (RunningMoves().size() > 512) DropExpired();
+  if (moves.size() - (found != moves.end() ? 1 : 0) > 512) {
+    DropExpired();
+    found = moves.find(&stone);
+  }
   platform::TweenPtr move = platform::MoveTo(stone.transform(), target, seconds);
-  RunningMoves()[&stone] = {move, target};
+  if (found != moves.end()) {
+    found->second = {move, target};
+  } else {
+    moves.emplace(&stone, RunningMove{move, target});
+  }
   return move;
 }
 

@@ -149,10 +149,9 @@ int RoutineScheduler::RunningCount() const {
                                         [](const auto& s) { return !s->done && !s->stopped; }));
 }
 
-void RoutineScheduler::Reap() {
+void RoutineScheduler::ReapFinished() {
   // A routine that stops itself (or its owner) keeps its frame until it has
   // suspended; only then is it destroyed (its resume ending marks it due).
-  if (!reapDue_) return;
   auto finished = [](const std::shared_ptr<RoutineState>& s) { return (s->done || s->stopped) && !s->running; };
   // The frames are taken first and destroyed last, as destroying one may
   // start, stop or reap routines.

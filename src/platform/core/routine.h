@@ -129,7 +129,11 @@ class RoutineScheduler {
 
  private:
   void Resume(RoutineState& state);
-  void Reap();
+  // Inline, as it runs on every frame and there is seldom anything to reap.
+  void Reap() {
+    if (reapDue_) ReapFinished();
+  }
+  void ReapFinished();
 
   std::vector<std::shared_ptr<RoutineState>> routines_;
   // Set whenever a routine ends or is stopped: until then Reap, called on

@@ -285,7 +285,7 @@ void TweenManager::Detach(const Tween* tween) {
 }
 
 void TweenManager::CopyPass() {
-  pass_->copy.assign(running_.begin(), running_.begin() + static_cast<std::ptrdiff_t>(pass_->count));
+  pass_->copy->assign(running_.begin(), running_.begin() + static_cast<std::ptrdiff_t>(pass_->count));
   pass_->copied = true;
 }
 
@@ -299,15 +299,19 @@ void TweenManager::Update(double now) {
   // tweens changes nothing.
   if (running_.empty()) return;
   KeepPassCopy();
-  Pass pass{running_.size(), std::move(spare_), false, pass_};
+  std::vector<Running> nestedCopy;
+  Pass pass{running_.size(), pass_ == nullptr ? &passCopy_ : &nestedCopy, false, pass_};
   pass_ = &pass;
   struct Ending {
     TweenManager& manager;
-    Pass* outer;
-    ~Ending() { manager.pass_ = outer; }
-  } ending{*this, pass.outer};
+    Pass& pass;
+    ~Ending() {
+      manager.pass_ = pass.outer;
+      if (pass.copied) pass.copy->clear();
+    }
+  } ending{*this, pass};
   for (std::size_t i = 0; i < pass.count; ++i) {
-    const Running& r = pass.copied ? pass.copy[i] : running_[i];
+    const Running& r = pass.copied ? (*pass.copy)[i] : running_[i];
     Tween& tween = *r.tween;
     const double elapsed = now - r.start;
     if (tween.IsActive()) tween.Goto(elapsed);
@@ -320,8 +324,6 @@ void TweenManager::Update(double now) {
     sweepDue_ = false;
     std::erase_if(running_, [](const Running& r) { return !r.tween->IsActive(); });
   }
-  pass.copy.clear();
-  spare_ = std::move(pass.copy);
 }
 
 void TweenManager::KillAll() {

@@ -117,7 +117,7 @@ class TweenManager {
   // One update's pass over the tweens that ran when it began.
   struct Pass {
     std::size_t count;
-    std::vector<Running> copy;
+    std::vector<Running>* copy;
     bool copied;
     Pass* outer;
   };
@@ -134,8 +134,9 @@ class TweenManager {
   // ended since the last sweep (or one came in already ended).
   std::uint64_t sweptAfterEndings_ = 0;
   bool sweepDue_ = false;
-  // The storage of the last copy, so that copying allocates nothing.
-  std::vector<Running> spare_;
+  // Where the outermost pass copies to, kept so that copying allocates
+  // nothing.
+  std::vector<Running> passCopy_;
 };
 
 // Factories: each tween starts on the engine's clock at the current time.
