@@ -11,11 +11,20 @@ bool ShareOutModeHard::GetCount(const StoneList& lst, const Stone* og) { return 
 void ShareOutModeHard::ShareOutIt(StoneList& lst, int stoneCnt) {
   platform::Guard([&] {
     StoneList& pile = The(StoneManager::stoneManager).stones;
+    // The stones taken leave the pile's front in one erase at the end rather
+    // than each shifting the whole pile.
+    int taken = 0;
     while (lst.Count() < stoneCnt) {
-      Stone* front = pile[0];
+      if (taken == pile.Count()) {
+        // Run dry: the pile is left empty and reading its front fails below.
+        pile.RemoveRange(0, taken);
+        taken = 0;
+      }
+      Stone* front = pile[taken];
       if (!GetCount(lst, front)) lst.Add(front);
-      pile.RemoveAt(0);
+      ++taken;
     }
+    pile.RemoveRange(0, taken);
   });
 }
 

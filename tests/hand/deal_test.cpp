@@ -203,6 +203,26 @@ TEST_F(OkeyMarkTest, TheOkeyIsOneAboveTheIndicatorAndThirteenGivesOne) {
   EXPECT_TRUE(NothingFailed());
 }
 
+TEST_F(DealTest, SharingOutTakesFromThePilesFrontAndAPileRunDryFailsLeavingItEmpty) {
+  ResetTable();
+  StoneManager& t = table();
+  t.player2istaka.Add(t.red1[0]);
+  for (int i = 0; i < 4; ++i) t.stones.Add(t.red1[i]);
+  for (int i = 0; i < 3; ++i) t.stones.Add(t.blue1[i]);
+  ShareOutModeHard dealing;
+  // A stone the hand already holds is taken off the pile but not added twice.
+  dealing.ShareOutIt(t.player2istaka, 3);
+  EXPECT_EQ(t.player2istaka, (StoneList{t.red1[0], t.red1[1], t.red1[2]}));
+  EXPECT_EQ(t.stones, (StoneList{t.red1[3], t.blue1[0], t.blue1[1], t.blue1[2]}));
+  EXPECT_TRUE(NothingFailed());
+
+  dealing.ShareOutIt(t.player3istaka, 6);
+  EXPECT_EQ(t.player3istaka, (StoneList{t.red1[3], t.blue1[0], t.blue1[1], t.blue1[2]}));
+  EXPECT_TRUE(t.stones.Empty());
+  ASSERT_EQ(errors.reports.size(), 1u);
+  EXPECT_NE(errors.reports.front().find("out of range: 0 of 0"), std::string::npos) << errors.reports.front();
+}
+
 TEST_F(DealTest, AHumanHandOverItsShareGivesItsLastStonesToThePilesEnd) {
   ResetTable();
   StoneManager& t = table();

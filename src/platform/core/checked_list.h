@@ -37,6 +37,12 @@ class List {
     return true;
   }
   void RemoveAt(int index) { items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(Checked(index))); }
+  // Removes `count` elements from `index` on in one shift of the rest.
+  void RemoveRange(int index, int count) {
+    if (count < 0 || index < 0 || index > Count() - count) OutOfRange(index);
+    const auto first = items_.begin() + index;
+    items_.erase(first, first + count);
+  }
   void Clear() { items_.clear(); }
 
   bool Contains(const T& item) const { return IndexOf(item) >= 0; }

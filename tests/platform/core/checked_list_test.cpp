@@ -36,6 +36,14 @@ TEST(ListTest, EditsKeepTheOrder) {
   EXPECT_TRUE(list.Contains("c"));
   list.RemoveAt(0);
   EXPECT_EQ(list[0], "c");
+  list.Add("d");
+  list.RemoveRange(1, 2);
+  EXPECT_EQ(list, (List<std::string>{"c"}));
+  list.RemoveRange(1, 0);
+  EXPECT_THROW(list.RemoveRange(0, 2), std::out_of_range);
+  EXPECT_THROW(list.RemoveRange(-1, 1), std::out_of_range);
+  EXPECT_THROW(list.RemoveRange(0, -1), std::out_of_range);
+  EXPECT_EQ(list, (List<std::string>{"c"}));
   list.Clear();
   EXPECT_TRUE(list.Empty());
 }
