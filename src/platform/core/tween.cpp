@@ -16,24 +16,6 @@ constexpr double kForever = std::numeric_limits<double>::infinity();
 // frame sweeps its running list only when one may have.
 std::uint64_t tweenEndings = 0;
 
-// A tween between two values of type V, read and written through functions.
-template <class V>
-class ValueTween : public Tween {
- public:
-  ValueTween(std::function<V()> getter, std::function<void(V)> setter, V end, float duration)
-      : Tween(duration), getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {}
-
- protected:
-  void Begin() override { start_ = getter_(); }
-  void Apply(float progress) override { setter_(progress >= 1.0f ? end_ : Lerp(start_, end_, progress)); }
-
- private:
-  std::function<V()> getter_;
-  std::function<void(V)> setter_;
-  V start_{};
-  V end_;
-};
-
 // A tween of one of a transform's values, read and written directly: most
 // tweens move stones, and calls through stored functions cost more per step
 // than the move itself.
@@ -122,13 +104,13 @@ class RotateTween : public Tween {
   Vector3 delta_{};
 };
 
-TweenPtr Started(TweenPtr tween) {
+}  // namespace
+
+TweenPtr StartTween(TweenPtr tween) {
   Engine& engine = Engine::Current();
   engine.tweens().Add(tween, engine.clock().time());
   return tween;
 }
-
-}  // namespace
 
 Tween& Tween::SetEase(Ease ease) {
   ease_ = ease;
@@ -351,46 +333,32 @@ int TweenManager::ActiveCount() const {
 }
 
 TweenPtr MoveTo(Transform& target, const Vector3& end, float duration) {
-  return Started(std::make_shared<TransformTween<Vector3, PositionValue>>(target, end, duration));
+  return StartTween(std::make_shared<TransformTween<Vector3, PositionValue>>(target, end, duration));
 }
 
 TweenPtr LocalMoveTo(Transform& target, const Vector3& end, float duration) {
-  return Started(std::make_shared<TransformTween<Vector3, LocalPositionValue>>(target, end, duration));
+  return StartTween(std::make_shared<TransformTween<Vector3, LocalPositionValue>>(target, end, duration));
 }
 
 TweenPtr MoveXTo(Transform& target, float x, float duration) {
-  return Started(std::make_shared<TransformTween<float, PositionX>>(target, x, duration));
+  return StartTween(std::make_shared<TransformTween<float, PositionX>>(target, x, duration));
 }
 
 TweenPtr MoveYTo(Transform& target, float y, float duration) {
-  return Started(std::make_shared<TransformTween<float, PositionY>>(target, y, duration));
+  return StartTween(std::make_shared<TransformTween<float, PositionY>>(target, y, duration));
 }
 
 TweenPtr RotateTo(Transform& target, const Vector3& euler, float duration) {
-  return Started(std::make_shared<RotateTween>(target, euler, duration));
+  return StartTween(std::make_shared<RotateTween>(target, euler, duration));
 }
 
 TweenPtr ScaleTo(Transform& target, const Vector3& scale, float duration) {
-  return Started(std::make_shared<TransformTween<Vector3, LocalScaleValue>>(target, scale, duration));
-}
-
-TweenPtr ValueTo(std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {
-  return Started(std::make_shared<ValueTween<float>>(std::move(getter), std::move(setter), end, duration));
-}
-
-TweenPtr Vector2To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
-                   float duration) {
-  return Started(std::make_shared<ValueTween<Vector2>>(std::move(getter), std::move(setter), end, duration));
-}
-
-TweenPtr Vector3To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
-                   float duration) {
-  return Started(std::make_shared<ValueTween<Vector3>>(std::move(getter), std::move(setter), end, duration));
+  return StartTween(std::make_shared<TransformTween<Vector3, LocalScaleValue>>(target, scale, duration));
 }
 
 std::shared_ptr<Sequence> MakeSequence() {
   auto sequence = std::make_shared<Sequence>();
-  Started(sequence);
+  StartTween(sequence);
   return sequence;
 }
 

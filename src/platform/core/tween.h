@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/core/ease.h"
@@ -147,11 +149,50 @@ TweenPtr MoveYTo(Transform& target, float y, float duration);
 // To absolute Euler angles, each axis the shortest way round.
 TweenPtr RotateTo(Transform& target, const Vector3& euler, float duration);
 TweenPtr ScaleTo(Transform& target, const Vector3& scale, float duration);
-TweenPtr ValueTo(std::function<float()> getter, std::function<void(float)> setter, float end, float duration);
-TweenPtr Vector2To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
-                   float duration);
-TweenPtr Vector3To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
-                   float duration);
+// Starts `tween` on the engine's clock at the current time.
+TweenPtr StartTween(TweenPtr tween);
+
+// A tween between two values of type V, read and written through the
+// caller's functions, kept as they are: a step calls them directly.
+template <class V, class Getter, class Setter>
+class ValueTween : public Tween {
+ public:
+  ValueTween(Getter getter, Setter setter, V end, float duration)
+      : Tween(duration), getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {}
+
+ protected:
+  void Begin() override { start_ = getter_(); }
+  void Apply(float progress) override { setter_(progress >= 1.0f ? end_ : Lerp(start_, end_, progress)); }
+
+ private:
+  Getter getter_;
+  Setter setter_;
+  V start_{};
+  V end_;
+};
+
+template <class V, class Getter, class Setter>
+TweenPtr ValueTweenTo(Getter&& getter, Setter&& setter, V end, float duration) {
+  using Made = ValueTween<V, std::decay_t<Getter>, std::decay_t<Setter>>;
+  return StartTween(
+      std::make_shared<Made>(std::forward<Getter>(getter), std::forward<Setter>(setter), end, duration));
+}
+
+template <class Getter, class Setter>
+TweenPtr ValueTo(Getter&& getter, Setter&& setter, float end, float duration) {
+  return ValueTweenTo<float>(std::forward<Getter>(getter), std::forward<Setter>(setter), end, duration);
+}
+
+template <class Getter, class Setter>
+TweenPtr Vector2To(Getter&& getter, Setter&& setter, Vector2 end, float duration) {
+  return ValueTweenTo<Vector2>(std::forward<Getter>(getter), std::forward<Setter>(setter), end, duration);
+}
+
+template <class Getter, class Setter>
+TweenPtr Vector3To(Getter&& getter, Setter&& setter, Vector3 end, float duration) {
+  return ValueTweenTo<Vector3>(std::forward<Getter>(getter), std::forward<Setter>(setter), end, duration);
+}
+
 std::shared_ptr<Sequence> MakeSequence();
 // Kills every running tween without completing it.
 void KillAllTweens();
