@@ -114,7 +114,7 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance) {
   for (GameObject* object : scene->colliderObjects()) {
     const ColliderSlot& collider = object->collider;
     if (!collider || !collider->enabled || !object->activeInHierarchy()) continue;
-    const ColliderBounds bounds = collider.WorldBounds();
+    const ColliderBounds& bounds = collider.WorldBounds();
     auto distance = slab.Hit(bounds.low, bounds.high);
     if (!distance || *distance > maxDistance) continue;
     if (!best || *distance < best->distance) {

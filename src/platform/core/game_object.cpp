@@ -17,14 +17,13 @@ void ColliderSlot::JoinSceneList() {
   owner_->scene().ListCollider(*owner_);
 }
 
-ColliderBounds ColliderSlot::WorkOutWorldBounds() const {
+const ColliderBounds& ColliderSlot::WorkOutWorldBounds() const {
   const Transform& transform = owner_->transform();
   const Vector3 scale = transform.lossyScale();
   const Vector3 center = transform.position() + box_->center.Scaled(scale);
   const Vector3 half = box_->size.Scaled(scale) * 0.5f;
   const Vector3 extent{std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)};
   bounds_ = {center - extent, center + extent};
-  // A child's corners also follow its ancestors: those are worked out anew.
   boundsAt_ = transform.parent() == nullptr ? transform.changeCount() : 0;
   return bounds_;
 }

@@ -66,17 +66,18 @@ class ColliderSlot {
   // The box's world corners, for a slot that holds a box. A ray cast asks
   // for every collider of the scene, while few objects move between two
   // casts: a root object's corners are kept until its transform changes.
-  ColliderBounds WorldBounds() const;
+  const ColliderBounds& WorldBounds() const;
 
  private:
   void JoinSceneList();
-  ColliderBounds WorkOutWorldBounds() const;
+  const ColliderBounds& WorkOutWorldBounds() const;
 
   GameObject* owner_;
   std::optional<BoxCollider> box_;
   mutable ColliderBounds bounds_{};
   // The change count of the root transform the corners were worked out
-  // for; 0 while none are kept.
+  // for; 0 while none are kept, as for a child, whose corners also follow
+  // its ancestors. A change of parent counts as a change.
   mutable std::uint64_t boundsAt_ = 0;
   // Once listed an object stays listed; a ray cast skips it while it has no
   // collider.
@@ -167,9 +168,8 @@ class GameObject {
   std::vector<std::unique_ptr<Component>> components_;
 };
 
-inline ColliderBounds ColliderSlot::WorldBounds() const {
-  const Transform& transform = owner_->transform();
-  if (boundsAt_ == transform.changeCount() && transform.parent() == nullptr) return bounds_;
+inline const ColliderBounds& ColliderSlot::WorldBounds() const {
+  if (boundsAt_ == owner_->transform().changeCount()) return bounds_;
   return WorkOutWorldBounds();
 }
 
