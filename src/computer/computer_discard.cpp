@@ -3,6 +3,8 @@
 // rack holds none. An okey is never discarded; before its own opening, once
 // another seat has opened, the seat also keeps every stone that would fit
 // an open meld.
+#include <span>
+
 #include "computer/computer_player.h"
 #include "hand/scene_instance.h"
 #include "hand/start_player.h"
@@ -91,18 +93,21 @@ bool ComputerPlayer::AnyMeldListFilled() const {
 
 ComputerPlayer::OpenMeldFits ComputerPlayer::ReadOpenMelds() {
   const StoneManager& table = The(StoneManager::stoneManager);
-  OpenMeldFits fits;
+  OpenMeldFits readings;
   // A meld that cannot be read takes nothing.
-  for (int n = 1; n <= meld_grid::kSlots; ++n) {
-    fits[n - 1] = platform::Guarded(lay_off::MeldFit(), [&] { return lay_off::MeldFit(table.openPerLst[n]); });
+  for (const StoneList& meld : table.openPerLst) {
+    if (meld.Empty()) continue;
+    readings.fits[static_cast<std::size_t>(readings.count++)] =
+        platform::Guarded(lay_off::MeldFit(), [&] { return lay_off::MeldFit(meld); });
   }
-  return fits;
+  return readings;
 }
 
 bool ComputerPlayer::IsUseFull(const Stone* stone, const OpenMeldFits& table) {
   return platform::Guarded(false, [&] {
     const int number = StoneNumber(*stone);
-    for (const lay_off::MeldFit& meld : table) {
+    const auto melds = std::span(table.fits).first(static_cast<std::size_t>(table.count));
+    for (const lay_off::MeldFit& meld : melds) {
       if (platform::Guarded(false, [&] { return meld.Takes(number, stone->tag); })) return true;
     }
     return false;

@@ -50,24 +50,27 @@ void ComputerPlayer::TakeAStone1(int generation) {
 
 // A stone taken into a list leaves the rack, and the stone that moved up
 // into its place is tried next. The lists' readings serve every stone
-// until one joins a list.
+// until one joins a list. Nearly every try is refused by a reading alone,
+// so the lists are walked in place, each beside its reading and number.
 void ComputerPlayer::Arrange() {
   PutInOrder& order = The(PutInOrder::putInOrder);
   StoneList& loose = rack();
   Numbered<StoneList, 1, kMeldLists>& melds = meldLists();
-  std::array<PutInOrder::MeldReading, kMeldLists + 1> readings{};
+  std::array<PutInOrder::MeldReading, kMeldLists> readings{};
   for (int i = 0; i < loose.Count(); ++i) {
     Stone* stone = loose[i];
     const bool okey = stone->tag == kOk;
-    for (int k = 1; k <= kMeldLists; ++k) {
-      const int number = row_.firstListNumber + k - 1;
-      if (okey ? order.AddOkey(melds[k], stone, number)
-               : order.AddStone(melds[k], stone, number, readings[static_cast<std::size_t>(k)])) {
+    int number = row_.firstListNumber;
+    auto reading = readings.begin();
+    for (StoneList& meld : melds) {
+      if (okey ? order.AddOkey(meld, stone, number) : order.AddStone(meld, stone, number, *reading)) {
         readings.fill(PutInOrder::MeldReading{});
         loose.RemoveAt(i);
         --i;
         break;
       }
+      ++number;
+      ++reading;
     }
   }
   // A seat must keep stones to discard.

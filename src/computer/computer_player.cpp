@@ -33,15 +33,15 @@ void ComputerPlayer::OnDestroy() {
   if (players[seat()] == this) players[seat()] = nullptr;
 }
 
-// The claim: turn code 0 names nobody, so no other seat and no human move
-// can start until this seat hands the turn on.
+// Every frame asks each seat whether it claims the turn, and nearly every
+// answer is no: that answer is read straight off the match, before anything
+// is set up for a claim (which lives with the rest of the turn, so that none
+// of it is inlined here). A missing match still goes the guarded way, which
+// reports it.
 void ComputerPlayer::Update() {
-  platform::Guard([&] {
-    StartTheGame& match = The(StartTheGame::startTheGame);
-    if (!match.gameState || match.order != seat()) return;
-    match.order = 0;
-    StartCoroutine(TurnRoutine(match.playGeneration));
-  });
+  const StartTheGame* match = StartTheGame::startTheGame;
+  if (match != nullptr && (!match->gameState || match->order != seat())) return;
+  Claim();
 }
 
 bool ComputerPlayer::Current(int generation) {

@@ -90,8 +90,13 @@ class ComputerPlayer : public platform::Component {
   void FindStone();
   void FindStone1();
   // The lay-off rule against every open run and set, as read at one
-  // moment: read again once something was laid on them.
-  using OpenMeldFits = std::array<lay_off::MeldFit, meld_grid::kSlots>;
+  // moment: read again once something was laid on them. An empty slot
+  // takes nothing, so only the slots holding stones are kept, in slot
+  // order, the first `count` of `fits`.
+  struct OpenMeldFits {
+    std::array<lay_off::MeldFit, meld_grid::kSlots> fits;
+    int count = 0;
+  };
   static OpenMeldFits ReadOpenMelds();
   // Whether some open meld would take the stone.
   bool IsUseFull(const Stone* stone, const OpenMeldFits& table);
@@ -103,6 +108,7 @@ class ComputerPlayer : public platform::Component {
   bool opened() const;
 
  private:
+  void Claim();
   platform::Routine TurnRoutine(int generation);
   void PileEmptyEnd();
   void HandToHuman();

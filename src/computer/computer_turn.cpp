@@ -1,4 +1,4 @@
-// The skeleton of a computer turn: the wait after the claim, the draw, the
+// The skeleton of a computer turn: the claim, the wait after it, the draw, the
 // finish check, the wait before the discard, the discard with the hand-over
 // and the seat's own hand ends.
 #include "computer/computer_player.h"
@@ -26,6 +26,17 @@ float CoroutineTime() { return The(StartPlayer::startPlayer).coroutineTime; }
 bool Playing() { return The(StartTheGame::startTheGame).gameState; }
 
 }  // namespace
+
+// The claim: turn code 0 names nobody, so no other seat and no human move
+// can start until this seat hands the turn on.
+void ComputerPlayer::Claim() {
+  platform::Guard([&] {
+    StartTheGame& match = The(StartTheGame::startTheGame);
+    if (!match.gameState || match.order != seat()) return;
+    match.order = 0;
+    StartCoroutine(TurnRoutine(match.playGeneration));
+  });
+}
 
 platform::Routine ComputerPlayer::TurnRoutine(int generation) {
   co_await platform::Wait{CoroutineTime()};

@@ -81,6 +81,31 @@ TEST_F(SeatTest, TheDiscardSearchReachesEveryList) {
   EXPECT_TRUE(NothingFailed()) << errors.reports.front();
 }
 
+// The open melds are read slot by slot, empty slots and all: a meld taken
+// back off the table keeps nothing, a meld in a later slot still does.
+TEST_F(SeatTest, OnlyTheMeldsStillOpenKeepAStone) {
+  BeginMatch();
+  ClearTable();
+  OpenOnTable("R3 R4 R5");
+  OpenOnTable("Y7 B7 K7");
+  OpenOnTable("B3 B4 B5");
+  int emptied = 0;
+  for (StoneList& meld : table().openPerLst) {
+    if (meld.Empty() || Codes(meld) == "B3 B4 B5") continue;
+    for (Stone* stone : meld) table().stones.Add(stone);
+    meld.Clear();
+    ++emptied;
+  }
+  ASSERT_EQ(emptied, 2);
+  seats().openHandP[1] = true;
+  Put(table().player2istaka, "B6 R6 B2 K9");
+  match().order = 0;
+  seat(2).FindStone();
+  EXPECT_EQ(Codes(table().player2Discarded), "R6");
+  EXPECT_EQ(Codes(table().player2istaka), "B6 B2 K9");
+  EXPECT_TRUE(NothingFailed()) << errors.reports.front();
+}
+
 struct FinishCase {
   const char* name;
   const char* rackBeforeDraw;

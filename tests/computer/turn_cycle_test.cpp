@@ -91,6 +91,40 @@ INSTANTIATE_TEST_SUITE_P(Speeds, TurnTimelineTest,
                          [](const auto& info) { return std::string(info.param.c == 0.5 ? "Fast" : "Slow") +
                                                        std::to_string(info.index); });
 
+// Every frame each seat asks whether the turn code names it: only the
+// named seat claims, leaving code 0 (nobody), and only while play runs.
+TEST_F(SeatTest, OnlyTheNamedSeatClaimsAndOnlyWhilePlaying) {
+  BeginMatch();
+  ClearTable();
+  struct ClaimCase {
+    int order;
+    bool playing;
+    int orderAfter;
+  };
+  for (const ClaimCase c : {ClaimCase{1, true, 1}, ClaimCase{2, true, 0}, ClaimCase{3, true, 0},
+                            ClaimCase{4, true, 0}, ClaimCase{2, false, 2}, ClaimCase{4, false, 4}}) {
+    SCOPED_TRACE("turn code " + std::to_string(c.order) + (c.playing ? ", playing" : ", stopped"));
+    match().gameState = c.playing;
+    match().order = c.order;
+    runner.Step(1);
+    EXPECT_EQ(match().order, c.orderAfter);
+  }
+  EXPECT_TRUE(NothingFailed()) << errors.reports.front();
+}
+
+// A seat whose scene has lost the match hears of it as of any missing part,
+// every frame it asks.
+TEST_F(SeatTest, ASeatWithoutAMatchReportsIt) {
+  BeginMatch();
+  StartTheGame* const present = StartTheGame::startTheGame;
+  StartTheGame::startTheGame = nullptr;
+  seat(2).Update();
+  seat(3).Update();
+  StartTheGame::startTheGame = present;
+  ASSERT_EQ(errors.reports.size(), 2u);
+  EXPECT_NE(errors.reports[0].find("StartTheGame"), std::string::npos) << errors.reports[0];
+}
+
 // Seat 4's discard gives the human the draw: the pile's next stone stands
 // out, the pile is uncovered, and the left discard too while the human has
 // not opened; the next seat's plate and spot are highlighted.
