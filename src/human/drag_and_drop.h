@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "human/rack_groups.h"
 #include "platform/core/audio.h"
 #include "platform/core/component.h"
 #include "platform/core/input.h"
@@ -280,6 +281,8 @@ class DragAndDrop : public platform::Component {
   };
   // The pairs count's working list, kept to spare allocations.
   std::vector<TwinFace> twinFaces_;
+  // The evaluation's reading of a rack row, kept to spare allocations.
+  RackGroupReading rackGroups_;
 };
 
 }  // namespace okey

@@ -144,8 +144,9 @@ void DragAndDrop::ChangeOkNameAndPerCount() {
         scoringFailed = std::current_exception();
       }
     };
-    ForEachRackGroup(sm.player1istakaTop, wp.wpTopList, kGroupsPerRow, per1, identifyAndScore);
-    ForEachRackGroup(sm.player1istakaBottom, wp.wpBottomList, kGroupsPerRow, per1, identifyAndScore);
+    ForEachGroupOfUnchangedRow(sm.player1istakaTop, wp.wpTopList, kGroupsPerRow, per1, rackGroups_, identifyAndScore);
+    ForEachGroupOfUnchangedRow(sm.player1istakaBottom, wp.wpBottomList, kGroupsPerRow, per1, rackGroups_,
+                               identifyAndScore);
     if (scoringFailed) std::rethrow_exception(scoringFailed);
     PerCountCounter();
   });
@@ -156,8 +157,8 @@ void DragAndDrop::ChangeOkName() {
     const StoneManager& sm = The(StoneManager::stoneManager);
     const WayPoints& wp = The(WayPoints::wayPoints);
     auto identify = [this](StoneList& group) { ChangeOkName1(group); };
-    ForEachRackGroup(sm.player1istakaTop, wp.wpTopList, kGroupsPerRow, cntLst, identify);
-    ForEachRackGroup(sm.player1istakaBottom, wp.wpBottomList, kGroupsPerRow, cntLst, identify);
+    ForEachGroupOfUnchangedRow(sm.player1istakaTop, wp.wpTopList, kGroupsPerRow, cntLst, rackGroups_, identify);
+    ForEachGroupOfUnchangedRow(sm.player1istakaBottom, wp.wpBottomList, kGroupsPerRow, cntLst, rackGroups_, identify);
   });
 }
 
@@ -188,8 +189,8 @@ void DragAndDrop::PerCount() {
     const WayPoints& wp = The(WayPoints::wayPoints);
     PerControl& judge = The(PerControl::perControl);
     auto score = [&](StoneList& group) { ScoreGroup(group, judge); };
-    ForEachRackGroup(sm.player1istakaTop, wp.wpTopList, kGroupsPerRow, per1, score);
-    ForEachRackGroup(sm.player1istakaBottom, wp.wpBottomList, kGroupsPerRow, per1, score);
+    ForEachGroupOfUnchangedRow(sm.player1istakaTop, wp.wpTopList, kGroupsPerRow, per1, rackGroups_, score);
+    ForEachGroupOfUnchangedRow(sm.player1istakaBottom, wp.wpBottomList, kGroupsPerRow, per1, rackGroups_, score);
     PerCountCounter();
   });
 }

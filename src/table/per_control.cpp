@@ -17,12 +17,6 @@ Stone* FirstPlain(const StoneList& list) {
   throw std::invalid_argument("a meld of okeys only");
 }
 
-int CountOkeys(const StoneList& list) {
-  int okeys = 0;
-  for (const Stone* stone : list) okeys += IsOkey(*stone) ? 1 : 0;
-  return okeys;
-}
-
 }  // namespace
 
 bool PerControl::ControlIt(const StoneList& list) {
@@ -44,12 +38,12 @@ bool PerControl::CheckBarrenPer(const StoneList& list, bool& judged) {
 
 int PerControl::PerCount(const StoneList& list) {
   return platform::Guarded(0, [&] {
-    perCount1 = 0;
+    int points = 0;
     if (Judge(list)) {
       // An okey counts by its own name here, not by what it stands for.
-      for (const Stone* stone : list) perCount1 += StoneNumber(*stone);
+      for (const Stone* stone : list) points += StoneNumber(*stone);
     }
-    return perCount1;
+    return points;
   });
 }
 
@@ -57,63 +51,52 @@ bool PerControl::IsConsecutive(const platform::List<int>& numbers) {
   return platform::Guarded(false, [&] { return Consecutive(numbers); });
 }
 
-void PerControl::ClearWorkingValues() {
-  nameLst.Clear();
-  go = nullptr;
-  go1 = nullptr;
-  perOk = false;
-  cnt = 0;
-  cnt2 = 0;
-  cnt1 = 0;
-  okcnt = 0;
-  tag1.clear();
-  name1 = 0;
-}
-
 bool PerControl::Judge(const StoneList& list) {
-  ClearWorkingValues();
-  if (list.Count() < 3) return false;
-  go1 = FirstPlain(list);
-  tag1 = go1->tag;
-  okcnt = CountOkeys(list);
-  for (const Stone* stone : list) cnt += stone->tag == tag1 ? 1 : 0;
-  cnt += okcnt;
-  if (okcnt == 2 && list.Count() == 3) {
-    perOk = true;
-    return perOk;
+  const int count = list.Count();
+  if (count < 3) return false;
+  const platform::Label& colour = FirstPlain(list)->tag;
+  int okeys = 0;
+  int ofColour = 0;
+  for (const Stone* stone : list) {
+    if (IsOkey(*stone)) {
+      ++okeys;
+    } else if (stone->tag == colour) {
+      ++ofColour;
+    }
   }
-  if (cnt == list.Count()) {
+  if (okeys == 2 && count == 3) return true;
+  if (ofColour + okeys == count) {
     // One colour: a run or nothing; it is never tried as a set.
-    for (Stone* stone : list) nameLst.Add(IsOkey(*stone) ? StoneNumber(ValueChild(*stone)) : StoneNumber(*stone));
-    nameLst.StableSort(std::less<int>());
-    perOk = Consecutive(nameLst);
-  } else {
-    perOk = IsSet(list);
+    numbers_.Clear();
+    for (Stone* stone : list) numbers_.Add(IsOkey(*stone) ? StoneNumber(ValueChild(*stone)) : StoneNumber(*stone));
+    numbers_.StableSort(std::less<int>());
+    return Consecutive(numbers_);
   }
-  return perOk;
+  return IsSet(list);
 }
 
 bool PerControl::IsSet(const StoneList& list) {
-  if (list.Count() != 3 && list.Count() != 4) return false;
-  go = FirstPlain(list);
-  name1 = StoneNumber(*go);
-  tag1 = go->tag;
-  okcnt = CountOkeys(list);
-  cnt = okcnt;
+  const int count = list.Count();
+  if (count != 3 && count != 4) return false;
+  const int number = StoneNumber(*FirstPlain(list));
+  int okeys = 0;
+  int ofNumber = 0;
   for (const Stone* stone : list) {
+    const bool okey = IsOkey(*stone);
+    if (okey) ++okeys;
     // Every name is read, an okey's too: it always carries a number.
-    if (StoneNumber(*stone) == name1 && !IsOkey(*stone)) ++cnt;
+    if (StoneNumber(*stone) == number && !okey) ++ofNumber;
   }
-  if (cnt != list.Count()) return false;
-  cnt2 = 0;
+  if (okeys + ofNumber != count) return false;
+  // Each plain stone's colour is held by no other plain stone.
+  int lone = 0;
   for (const Stone* stone : list) {
     if (IsOkey(*stone)) continue;
-    cnt1 = 0;
-    for (const Stone* other : list) cnt1 += !IsOkey(*other) && other->tag == stone->tag ? 1 : 0;
-    if (cnt1 == 1) ++cnt2;
+    int sameColour = 0;
+    for (const Stone* other : list) sameColour += !IsOkey(*other) && other->tag == stone->tag ? 1 : 0;
+    if (sameColour == 1) ++lone;
   }
-  cnt2 += okcnt;
-  return cnt2 == list.Count();
+  return lone + okeys == count;
 }
 
 bool PerControl::Consecutive(const platform::List<int>& numbers) const {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "platform/core/checked_list.h"
 #include "platform/core/component.h"
 #include "table/stone.h"
@@ -34,24 +32,13 @@ class PerControl : public platform::Component {
   // Every element equals the first plus its index.
   bool IsConsecutive(const platform::List<int>& numbers);
 
-  // Working values of the last call.
-  platform::List<int> nameLst;
-  Stone* go = nullptr;
-  Stone* go1 = nullptr;
-  bool perOk = false;
-  int cnt = 0;
-  int cnt2 = 0;
-  int cnt1 = 0;
-  int okcnt = 0;
-  std::string tag1;
-  int name1 = 0;
-  int perCount1 = 0;
-
  private:
   bool Judge(const StoneList& list);
   bool IsSet(const StoneList& list);
   bool Consecutive(const platform::List<int>& numbers) const;
-  void ClearWorkingValues();
+
+  // A run's numbers, kept to spare allocations.
+  platform::List<int> numbers_;
 };
 
 }  // namespace okey

@@ -86,6 +86,20 @@ TEST_F(EvaluationTest, AGroupHoldsTheRowsFirstStoneOnEachWholePlaceLeftToRight) 
   ForEachRackGroup(row, slots().wpTopList, 23, group, [&](StoneList& each) { groups.push_back(Codes(each)); });
   EXPECT_EQ(groups, (std::vector<std::string>{"R7 Y8 R9", "K2"}));
   EXPECT_TRUE(group.Empty());
+  // The cut that reads the row once gives the same groups, also from a
+  // reading kept from another row, and stops at the most groups asked for.
+  RackGroupReading reading;
+  const StoneList other{laid[0]};
+  ForEachGroupOfUnchangedRow(other, slots().wpTopList, 23, group, reading, [](StoneList&) {});
+  groups.clear();
+  ForEachGroupOfUnchangedRow(row, slots().wpTopList, 23, group, reading,
+                             [&](StoneList& each) { groups.push_back(Codes(each)); });
+  EXPECT_EQ(groups, (std::vector<std::string>{"R7 Y8 R9", "K2"}));
+  EXPECT_TRUE(group.Empty());
+  groups.clear();
+  ForEachGroupOfUnchangedRow(row, slots().wpTopList, 1, group, reading,
+                             [&](StoneList& each) { groups.push_back(Codes(each)); });
+  EXPECT_EQ(groups, (std::vector<std::string>{"R7 Y8 R9"}));
 }
 
 // A handler that lays a group's stones off the row, frees their slots and
