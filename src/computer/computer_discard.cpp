@@ -94,11 +94,13 @@ bool ComputerPlayer::AnyMeldListFilled() const {
 ComputerPlayer::OpenMeldFits ComputerPlayer::ReadOpenMelds() {
   const StoneManager& table = The(StoneManager::stoneManager);
   OpenMeldFits readings;
+  auto kept = keptFits_.begin();
   // A meld that cannot be read takes nothing.
   for (const StoneList& meld : table.openPerLst) {
+    KeptReading<lay_off::MeldFit>& keptFit = *kept++;
     if (meld.Empty()) continue;
-    readings.fits[static_cast<std::size_t>(readings.count++)] =
-        platform::Guarded(lay_off::MeldFit(), [&] { return lay_off::MeldFit(meld); });
+    readings.fits[static_cast<std::size_t>(readings.count++)] = platform::Guarded(
+        lay_off::MeldFit(), [&] { return keptFit.Of(meld, [&] { return lay_off::MeldFit(meld); }); });
   }
   return readings;
 }

@@ -82,8 +82,10 @@ void ComputerPlayer::OpeningTest(int generation) {
   if (seats.openHandP[row_.otherSeats[0]] && seats.openHandP[row_.otherSeats[1]]) return;
   PerControl& judge = The(PerControl::perControl);
   perCount1 = 0;
+  auto kept = keptPoints_.begin();
   for (const StoneList& meld : meldLists()) {
-    if (!meld.Empty()) perCount1 += judge.PerCount(meld);
+    KeptReading<int>& points = *kept++;
+    if (!meld.Empty()) perCount1 += points.Of(meld, [&] { return judge.PerCount(meld); });
   }
   if (perCount1 <= kMostPointsNotOpening) return;
   if (platform::PlayerPrefs::GetInt("NoRaiseBet") != 1 && !BeatsEveryEarlierOpening()) return;

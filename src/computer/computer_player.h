@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "computer/kept_reading.h"
 #include "computer/seat_table.h"
 #include "platform/core/audio.h"
 #include "platform/core/component.h"
@@ -97,7 +98,7 @@ class ComputerPlayer : public platform::Component {
     std::array<lay_off::MeldFit, meld_grid::kSlots> fits;
     int count = 0;
   };
-  static OpenMeldFits ReadOpenMelds();
+  OpenMeldFits ReadOpenMelds();
   // Whether some open meld would take the stone.
   bool IsUseFull(const Stone* stone, const OpenMeldFits& table);
 
@@ -124,6 +125,11 @@ class ComputerPlayer : public platform::Component {
   static bool Current(int generation);
 
   const SeatRow& row_;
+  // Readings of earlier turns, used again while their meld reads the same:
+  // each meld list's points for the opening test, and the lay-off rule's
+  // reading of each slot's open meld.
+  std::array<KeptReading<int>, kMeldLists> keptPoints_;
+  std::array<KeptReading<lay_off::MeldFit>, meld_grid::kSlots> keptFits_;
 };
 
 // Adds the three seats to the table scene, each wired to its position

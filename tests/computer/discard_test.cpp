@@ -106,6 +106,31 @@ TEST_F(SeatTest, OnlyTheMeldsStillOpenKeepAStone) {
   EXPECT_TRUE(NothingFailed()) << errors.reports.front();
 }
 
+// A seat reads the open melds afresh at each discard: a meld grown since
+// its last discard keeps the stone that now fits it.
+TEST_F(SeatTest, ADiscardSeesTheMeldsAsTheyAreNow) {
+  BeginMatch();
+  ClearTable();
+  OpenOnTable("B3 B4 B5");
+  seats().openHandP[1] = true;
+  Put(table().player2istaka, "B6 R9");
+  match().order = 0;
+  seat(2).FindStone();
+  ASSERT_EQ(Codes(table().player2Discarded), "R9");
+  for (StoneList& meld : table().openPerLst) {
+    if (Codes(meld) != "B3 B4 B5") continue;
+    Stone* six = table().player2istaka[0];
+    table().player2istaka.Remove(six);
+    meld.Add(six);
+  }
+  Put(table().player2istaka, "B7 R2");
+  match().order = 0;
+  seat(2).FindStone();
+  EXPECT_EQ(Codes(table().player2Discarded), "R9 R2");
+  EXPECT_EQ(Codes(table().player2istaka), "B7");
+  EXPECT_TRUE(NothingFailed()) << errors.reports.front();
+}
+
 struct FinishCase {
   const char* name;
   const char* rackBeforeDraw;

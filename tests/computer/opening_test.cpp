@@ -66,6 +66,27 @@ INSTANTIATE_TEST_SUITE_P(
                       OpeningCase{"HumanAndOneSeatOpened", k106, 1, {101, 101, 0}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The opening test counts a seat's lists afresh each turn: a list that
+// grew since the last turn counts with its new stone.
+TEST_F(SeatTest, TheOpeningTestCountsTheListsAsTheyAreNow) {
+  BeginMatch();
+  ClearTable();
+  SetInt("NoRaiseBet", 1);
+  for (std::size_t k = 0; k < k100.size(); ++k) Put(table().p3rp[static_cast<int>(k) + 1], k100[k]);
+  Put(table().player3istaka, "K1 K3");
+  NextDraw("K6");
+  ASSERT_TRUE(PlayTurn(3));
+  runner.FastForward(4.0);
+  ASSERT_FALSE(seats().openHandP[3]) << "100 points do not open";
+  table().p3rp[1].Insert(0, &Take("R10"));
+  NextDraw("K9");
+  ASSERT_TRUE(PlayTurn(3));
+  runner.FastForward(4.0);
+  EXPECT_TRUE(seats().openHandP[3]);
+  EXPECT_EQ(seats().openHandCntP[3], 110);
+  EXPECT_TRUE(NothingFailed()) << errors.reports.front();
+}
+
 // The opening lays every valid list in list order into the first free
 // slots, gives the others back to the rack and leaves all seven lists
 // empty; the turn after it lays stones off.

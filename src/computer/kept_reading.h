@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+
+#include "table/stone.h"
+
+namespace okey {
+
+// How a meld's stones read at one moment: which stones in which order, the
+// number and colour each shows and, for an okey, the number and colour it
+// stands for. A meld's points and the lay-off rule's reading of it depend
+// on nothing else, so a reading made while the meld read the same may be
+// used again: a seat's meld lists and most open melds stay as they are from
+// one turn to the next.
+class MeldFace {
+ public:
+  // `meld` reads as it did when it was taken.
+  bool Same(const StoneList& meld) const;
+  // Takes how `meld` reads now. False, keeping nothing, when a stone does
+  // not read (a name that is no number, a colour that is none of the
+  // stones', an okey without the value it stands for) or the meld holds no
+  // plain stone: readings of such a meld may fail, and a failure is to be
+  // reported every time it is met.
+  bool Take(const StoneList& meld);
+
+ private:
+  // Colours as their place in the list of stone colours (and "Ok"), so
+  // that a turn's comparisons measure no texts.
+  struct StoneFace {
+    const Stone* stone = nullptr;
+    int number = 0;
+    int colour = 0;
+    int valueNumber = 0;
+    int valueColour = 0;
+  };
+  // Fills `face` with how `stone` reads; false when it does not.
+  static bool Read(Stone& stone, StoneFace& face);
+  static bool SameFace(Stone& stone, const StoneFace& face);
+
+  const StoneList* meld_ = nullptr;
+  std::vector<StoneFace> faces_;
+};
+
+// One reading of one meld, kept while the meld reads the same.
+template <class Reading>
+class KeptReading {
+ public:
+  // The kept reading when `meld` reads as it did when it was made; else
+  // the one `read` makes now, kept when the meld reads cleanly. A failure
+  // of `read` leaves nothing kept and goes on to the caller.
+  template <class Read>
+  Reading Of(const StoneList& meld, Read&& read) {
+    if (kept_ && face_.Same(meld)) return reading_;
+    kept_ = false;
+    reading_ = read();
+    kept_ = face_.Take(meld);
+    return reading_;
+  }
+
+ private:
+  MeldFace face_;
+  Reading reading_{};
+  bool kept_ = false;
+};
+
+}  // namespace okey
