@@ -51,7 +51,8 @@ void ComputerPlayer::TakeAStone1(int generation) {
 // A stone taken into a list leaves the rack, and the stone that moved up
 // into its place is tried next. The lists' readings serve every stone
 // until one joins a list. Nearly every try is refused by a reading alone,
-// so the lists are walked in place, each beside its reading and number.
+// so the lists are walked in place, each beside its reading and number,
+// and an empty list, which takes no stone, is passed over untried.
 void ComputerPlayer::Arrange() {
   PutInOrder& order = The(PutInOrder::putInOrder);
   StoneList& loose = rack();
@@ -63,7 +64,8 @@ void ComputerPlayer::Arrange() {
     int number = row_.firstListNumber;
     auto reading = readings.begin();
     for (StoneList& meld : melds) {
-      if (okey ? order.AddOkey(meld, stone, number) : order.AddStone(meld, stone, number, *reading)) {
+      if (!meld.Empty() &&
+          (okey ? order.AddOkey(meld, stone, number) : order.AddStone(meld, stone, number, *reading))) {
         readings.fill(PutInOrder::MeldReading{});
         loose.RemoveAt(i);
         --i;

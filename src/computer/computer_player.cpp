@@ -40,7 +40,7 @@ void ComputerPlayer::OnDestroy() {
 // reports it.
 void ComputerPlayer::Update() {
   const StartTheGame* match = StartTheGame::startTheGame;
-  if (match != nullptr && (!match->gameState || match->order != seat())) return;
+  if (match != nullptr && (match->order != seat() || !match->gameState)) return;
   Claim();
 }
 
