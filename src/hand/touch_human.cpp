@@ -33,8 +33,9 @@ int RackCount() {
 // Some slot of the row stands at `x`. The slots stand a whole step apart
 // from the first, so the slot that many steps along is tried before all of
 // them: this is asked for every stone, every frame of the human's turn.
-bool OnASlot(const SlotList& slots, float x) {
-  const float steps = x - slots[0]->transform().position().x;
+// `first` is where the first slot stands.
+bool OnASlot(const SlotList& slots, float first, float x) {
+  const float steps = x - first;
   if (steps >= 0.0f && steps < static_cast<float>(slots.Count()) &&
       slots[static_cast<int>(steps)]->transform().position().x == x) {
     return true;
@@ -49,8 +50,9 @@ bool OnASlot(const SlotList& slots, float x) {
 bool AtRest(const StoneList& row, const SlotList& slots) {
   if (row.Empty()) return true;
   if (slots.Empty()) return false;
+  const float first = slots[0]->transform().position().x;
   for (const Stone* stone : row) {
-    if (!OnASlot(slots, stone->transform().position().x)) return false;
+    if (!OnASlot(slots, first, stone->transform().position().x)) return false;
   }
   return true;
 }

@@ -136,6 +136,25 @@ TEST_F(LayOffButtonTest, AStoneTakesTheOkeysPlaceInAPair) {
   ExpectTableAtRest();
 }
 
+// An okey on the table is claimed only from melds of its own kind: one in
+// a run leaves the pairs taking nothing, one in a pair leaves the runs to
+// take by their rule alone.
+TEST_F(LayOffButtonTest, OkeysAreClaimedOnlyFromTheirOwnKindOfMeld) {
+  Open(StoneList{&S("R5"), &Okey(6, kRed), &S("R7")});
+  Open(Codes({"Y3", "Y3*"}), false);
+  Rack(Codes({"R6", "K1"}));
+  Evaluate();
+  EXPECT_EQ(Listed(), "R6@1");
+
+  ResetTable();
+  Open(Codes({"R1", "R2", "R3"}));
+  Open(StoneList{&S("B7"), &Okey(7, kBlue)}, false);
+  Rack(Codes({"B7*", "R4", "R4*"}));
+  Evaluate();
+  EXPECT_EQ(Listed(), "B7@25 R4@1");
+  EXPECT_TRUE(NothingFailed());
+}
+
 TEST_F(LayOffButtonTest, TheLastRackStoneIsKept) {
   Open(Codes({"R5", "Y5", "B5"}));
   Stone& black = S("K5");
