@@ -205,11 +205,25 @@ void DragAndDrop::TwinCount() {
   platform::Guard([&] {
     StoneManager& sm = The(StoneManager::stoneManager);
     tiwinCnt = 0;
+    // The plain stones first, then the okeys, each in rack order; a rack
+    // mostly holds no okey, and is then walked once.
     twinLst.Clear();
-    for (bool okeys : {false, true}) {
-      for (const StoneList* row : {&sm.player1istakaTop, &sm.player1istakaBottom}) {
+    const std::array<const StoneList*, 2> rows{&sm.player1istakaTop, &sm.player1istakaBottom};
+    int okeysOnRack = 0;
+    for (const StoneList* row : rows) {
+      for (Stone* stone : *row) {
+        if (IsOkey(*stone)) {
+          ++okeysOnRack;
+        } else {
+          twinLst.Add(stone);
+        }
+      }
+    }
+    const int plainStones = twinLst.Count();
+    if (okeysOnRack > 0) {
+      for (const StoneList* row : rows) {
         for (Stone* stone : *row) {
-          if (IsOkey(*stone) == okeys) twinLst.Add(stone);
+          if (IsOkey(*stone)) twinLst.Add(stone);
         }
       }
     }
@@ -223,8 +237,9 @@ void DragAndDrop::TwinCount() {
     twinFaces_.clear();
     std::array<int, kTwinBuckets> firstInBucket;
     firstInBucket.fill(-1);
-    for (Stone* stone : twinLst) {
-      const bool okey = IsOkey(*stone);
+    for (int at = 0; at < twinLst.Count(); ++at) {
+      Stone* stone = twinLst[at];
+      const bool okey = at >= plainStones;
       const Stone& face = okey ? ValueChild(*stone) : *stone;
       const std::uint64_t ownKey = TextKey(stone->tag, stone->name);
       const std::uint64_t faceKey = okey ? TextKey(face.tag, face.name) : ownKey;
