@@ -10,12 +10,15 @@ enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InSine, OutSine, InOutSine
 
 constexpr Ease kDefaultEase = Ease::OutQuad;
 
+inline float EaseOutQuad(float t) { return t * (2.0f - t); }
+
 // Eased progress for t in [0, 1]; 0 and 1 map exactly onto themselves.
 // Inline: every step of every tween eases once, and the call cost more than
-// the easing.
+// the easing. Most tweens keep the default OutQuad, tried before the rest.
 inline float Evaluate(Ease ease, float t) {
   if (t <= 0.0f) return 0.0f;
   if (t >= 1.0f) return 1.0f;
+  if (ease == Ease::OutQuad) return EaseOutQuad(t);
   constexpr float pi = std::numbers::pi_v<float>;
   switch (ease) {
     case Ease::Linear:
@@ -23,7 +26,7 @@ inline float Evaluate(Ease ease, float t) {
     case Ease::InQuad:
       return t * t;
     case Ease::OutQuad:
-      return t * (2.0f - t);
+      return EaseOutQuad(t);
     case Ease::InOutQuad:
       return t < 0.5f ? 2.0f * t * t : -1.0f + (4.0f - 2.0f * t) * t;
     case Ease::InSine:

@@ -11,6 +11,8 @@ namespace platform {
 namespace {
 
 constexpr double kForever = std::numeric_limits<double>::infinity();
+// Shares of a pass below this convert to a whole number of passes exactly.
+constexpr double kWholePassesInRange = 0x1p62;
 
 // Counts the tweens (of every engine) that stopped being active, so that a
 // frame sweeps its running list only when one may have.
@@ -120,6 +122,7 @@ Tween& Tween::SetEase(Ease ease) {
 Tween& Tween::SetLoops(int loops, LoopType type) {
   loops_ = loops < 0 ? -1 : std::max(loops, 1);
   loopType_ = type;
+  KeepEnd();
   return *this;
 }
 
@@ -138,7 +141,22 @@ Tween& Tween::OnUpdate(std::function<void()> callback) {
   return *this;
 }
 
-double Tween::TotalDuration() const { return loops_ < 0 ? kForever : delay_ + duration_ * loops_; }
+void Tween::SetDuration(double duration) {
+  duration_ = duration;
+  KeepEnd();
+}
+
+void Tween::KeepEnd() {
+  if (duration_ <= 0) {
+    end_ = -kForever;
+  } else if (loops_ < 0) {
+    // No time compares at or past NaN: an endless tween never ends, not even
+    // when driven to the end of time by a sequence ending.
+    end_ = std::numeric_limits<double>::quiet_NaN();
+  } else {
+    end_ = duration_ * loops_;
+  }
+}
 
 void Tween::Kill(bool complete) {
   if (!IsActive()) return;
@@ -150,13 +168,13 @@ void Tween::Kill(bool complete) {
     Apply(1.0f);
     Complete();
   }
-  killed_ = true;
+  ended_ |= kKilled;
   ++tweenEndings;
   KillParts();
 }
 
 void Tween::Complete() {
-  completed_ = true;
+  ended_ |= kCompleted;
   ++tweenEndings;
   // Moved out first: the completion may start tweens or kill this one.
   if (auto callback = std::move(onComplete_)) callback();
@@ -169,7 +187,7 @@ void Tween::Goto(double elapsed) {
     Begin();
   }
   const double t = std::max(0.0, elapsed - delay_);
-  if (duration_ <= 0 || (loops_ >= 0 && t + kTimeTolerance >= duration_ * loops_)) {
+  if (t + kTimeTolerance >= end_) {
     const bool backAtStart = loopType_ == LoopType::Yoyo && loops_ > 0 && loops_ % 2 == 0;
     Apply(backAtStart ? 0.0f : 1.0f);
     if (onUpdate_) onUpdate_();
@@ -178,25 +196,24 @@ void Tween::Goto(double elapsed) {
   }
   // Most steps fall in a tween's first pass, where the share of the duration
   // gone is already the progress (the rest of a zero pass is all of it).
+  // Here the duration is above zero, so only an endless one is not finite.
   const double share = t / duration_;
   float progress;
-  if (share < 1.0 && std::isfinite(duration_)) {
+  if (share < 1.0 && duration_ < kForever) {
     progress = static_cast<float>(share);
+  } else if (share < kWholePassesInRange) {
+    // The share is never below zero, so dropping its fraction is its floor,
+    // and the whole number of passes tells a Yoyo's direction.
+    const long long passes = static_cast<long long>(share);
+    progress = static_cast<float>((t - static_cast<double>(passes) * duration_) / duration_);
+    if (loopType_ == LoopType::Yoyo && passes % 2 == 1) progress = 1.0f - progress;
   } else {
     const double pass = std::floor(share);
     progress = static_cast<float>((t - pass * duration_) / duration_);
     if (loopType_ == LoopType::Yoyo && static_cast<long long>(pass) % 2 == 1) progress = 1.0f - progress;
   }
-  Apply(easesItself_ ? Evaluate(ease_, progress) : progress);
+  Apply(hasParts_ ? progress : Evaluate(ease_, progress));
   if (onUpdate_) onUpdate_();
-}
-
-std::optional<double> Tween::NextEventAfter(double elapsed) const {
-  if (!IsActive()) return std::nullopt;
-  if (elapsed + kTimeTolerance < delay_) return delay_;
-  if (loops_ < 0) return std::nullopt;
-  const double end = TotalDuration();
-  return end > elapsed + kTimeTolerance ? std::optional<double>(end) : std::nullopt;
 }
 
 Sequence& Sequence::Append(const TweenPtr& tween) {
@@ -238,8 +255,8 @@ void Sequence::Apply(float progress) {
   }
 }
 
-std::optional<double> Sequence::NextEventAfter(double elapsed) const {
-  std::optional<double> next = Tween::NextEventAfter(elapsed);
+std::optional<double> Sequence::EventAfterWithParts(double elapsed) const {
+  std::optional<double> next = OwnEventAfter(elapsed);
   const double local = elapsed - delay();
   for (const Entry& entry : entries_) {
     const double at = entry.offset + delay();
@@ -268,6 +285,7 @@ void TweenManager::Detach(const Tween* tween) {
 
 void TweenManager::CopyPass() {
   pass_->copy->assign(running_.begin(), running_.begin() + static_cast<std::ptrdiff_t>(pass_->count));
+  pass_->items = pass_->copy->data();
   pass_->copied = true;
 }
 
@@ -282,7 +300,7 @@ void TweenManager::Update(double now) {
   if (running_.empty()) return;
   KeepPassCopy();
   std::vector<Running> nestedCopy;
-  Pass pass{running_.size(), pass_ == nullptr ? &passCopy_ : &nestedCopy, false, pass_};
+  Pass pass{running_.size(), running_.data(), pass_ == nullptr ? &passCopy_ : &nestedCopy, false, pass_};
   pass_ = &pass;
   struct Ending {
     TweenManager& manager;
@@ -293,7 +311,7 @@ void TweenManager::Update(double now) {
     }
   } ending{*this, pass};
   for (std::size_t i = 0; i < pass.count; ++i) {
-    const Running& r = pass.copied ? (*pass.copy)[i] : running_[i];
+    const Running& r = pass.items[i];
     Tween& tween = *r.tween;
     const double elapsed = now - r.start;
     if (tween.IsActive()) tween.Goto(elapsed);

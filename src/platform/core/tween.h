@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "platform/core/clock.h"
 #include "platform/core/ease.h"
 #include "platform/core/vector.h"
 
@@ -34,39 +36,61 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // Without completing: neither the end value nor the completion is applied.
   // With completing: jumps to the end value and runs the completion.
   void Kill(bool complete = false);
-  bool IsActive() const { return !killed_ && !completed_; }
-  bool IsComplete() const { return completed_; }
+  bool IsActive() const { return ended_ == 0; }
+  bool IsComplete() const { return (ended_ & kCompleted) != 0; }
   bool IsEndless() const { return loops_ < 0; }
   // Delay plus every loop; meaningless for endless tweens.
-  double TotalDuration() const;
+  double TotalDuration() const {
+    return loops_ < 0 ? std::numeric_limits<double>::infinity() : delay_ + duration_ * loops_;
+  }
 
   // Moves the tween to `elapsed` seconds after its start.
   void Goto(double elapsed);
   // The next moment after `elapsed` at which the tween begins, ends or (in a
   // sequence) a part of it ends; what fast-forward must not skip.
-  virtual std::optional<double> NextEventAfter(double elapsed) const;
+  std::optional<double> NextEventAfter(double elapsed) const {
+    return hasParts_ ? EventAfterWithParts(elapsed) : OwnEventAfter(elapsed);
+  }
 
  protected:
-  // Sequences ease their children, not themselves.
-  explicit Tween(double duration, bool easesItself = true) : duration_(duration), easesItself_(easesItself) {}
+  // A tween with parts (a sequence) eases its parts, not itself, and has
+  // events of its own between its start and its end.
+  explicit Tween(double duration, bool hasParts = false) : duration_(duration), hasParts_(hasParts) { KeepEnd(); }
   virtual void Begin() {}
   virtual void Apply(float easedProgress) = 0;
   virtual void KillParts() {}
-  void SetDuration(double duration) { duration_ = duration; }
+  // The next event of a tween with parts, its parts' events included.
+  virtual std::optional<double> EventAfterWithParts(double elapsed) const { return OwnEventAfter(elapsed); }
+  // The tween's own beginning or end after `elapsed`, if any is left.
+  std::optional<double> OwnEventAfter(double elapsed) const {
+    if (!IsActive()) return std::nullopt;
+    if (elapsed + kTimeTolerance < delay_) return delay_;
+    if (loops_ < 0) return std::nullopt;
+    const double end = TotalDuration();
+    return end > elapsed + kTimeTolerance ? std::optional<double>(end) : std::nullopt;
+  }
+  void SetDuration(double duration);
   double delay() const { return delay_; }
 
  private:
+  static constexpr std::uint8_t kKilled = 1;
+  static constexpr std::uint8_t kCompleted = 2;
+
   void Complete();
+  void KeepEnd();
 
   double duration_;
   double delay_ = 0;
+  // The time after the delay at which the last pass ends, worked out again
+  // whenever the length or the loops change, as every step compares it.
+  double end_ = 0;
   int loops_ = 1;
   LoopType loopType_ = LoopType::Restart;
   Ease ease_ = kDefaultEase;
-  bool easesItself_;
+  bool hasParts_;
   bool begun_ = false;
-  bool killed_ = false;
-  bool completed_ = false;
+  // kKilled and kCompleted (a kill that completes sets both); 0 while active.
+  std::uint8_t ended_ = 0;
   std::function<void()> onComplete_;
   std::function<void()> onUpdate_;
 };
@@ -75,18 +99,18 @@ using TweenPtr = std::shared_ptr<Tween>;
 
 class Sequence : public Tween {
  public:
-  Sequence() : Tween(0, false) {}
+  Sequence() : Tween(0, true) {}
   // Plays `tween` after everything appended so far.
   Sequence& Append(const TweenPtr& tween);
   // Plays `tween` together with the last appended one.
   Sequence& Join(const TweenPtr& tween);
   Sequence& AppendInterval(float seconds);
   Sequence& AppendCallback(std::function<void()> callback);
-  std::optional<double> NextEventAfter(double elapsed) const override;
 
  protected:
   void Apply(float progress) override;
   void KillParts() override;
+  std::optional<double> EventAfterWithParts(double elapsed) const override;
 
  private:
   void Place(const TweenPtr& tween, double offset);
@@ -116,9 +140,11 @@ class TweenManager {
     TweenPtr tween;
     double start;
   };
-  // One update's pass over the tweens that ran when it began.
+  // One update's pass over the tweens that ran when it began: `items` are
+  // the running list's until the pass copies them.
   struct Pass {
     std::size_t count;
+    const Running* items;
     std::vector<Running>* copy;
     bool copied;
     Pass* outer;

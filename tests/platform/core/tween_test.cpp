@@ -346,6 +346,90 @@ TEST_F(TweenTest, LoopsCountPassesFromTheFirstOneOn) {
   EXPECT_EQ(seen.back(), 10.0f);
 }
 
+TEST_F(TweenTest, TweensEndingInOneFrameCompleteInTheOrderTheyStarted) {
+  // Their lengths differ, but one long frame ends them all: they complete in
+  // the order they were started, not by length. One started by a completion
+  // waits for the next frame, one killed by a completion never completes.
+  GameObject& other = Create("other");
+  TweenPtr late;
+  TweenPtr killed;
+  MoveXTo(at(), 1.0f, 0.3f)->OnComplete([&] {
+    log.push_back("long");
+    late = MoveYTo(other.transform(), 2.0f, 0.0f)->OnComplete([&] { log.push_back("late"); }).shared_from_this();
+  });
+  MoveYTo(at(), 1.0f, 0.1f)->OnComplete([&] {
+    log.push_back("short");
+    killed->Kill();
+  });
+  ScaleTo(at(), {2, 2, 2}, 0.2f)->OnComplete([&] { log.push_back("middle"); });
+  killed = MoveXTo(other.transform(), 5.0f, 0.05f)->OnComplete([&] { log.push_back("killed"); }).shared_from_this();
+  engine.Frame(0.5);
+  EXPECT_EQ(log, (std::vector<std::string>{"long", "short", "middle"}));
+  EXPECT_EQ(other.transform().position(), (Vector3{0, 0, 0}));
+  ASSERT_TRUE(late);
+  EXPECT_TRUE(late->IsActive());
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"long", "short", "middle", "late"}));
+  EXPECT_EQ(other.transform().position(), (Vector3{0, 2, 0}));
+  EXPECT_EQ(engine.tweens().ActiveCount(), 0);
+}
+
+TEST_F(TweenTest, TheNextEndTimeFollowsStartsEndsKillsAndLaterSettings) {
+  const auto next = [&] { return engine.tweens().NextEndTime(); };
+  EXPECT_FALSE(next());
+  GameObject& other = Create("other");
+  TweenPtr first = MoveXTo(at(), 1.0f, 1.0f);
+  TweenPtr delayed = MoveYTo(other.transform(), 1.0f, 0.5f);
+  EXPECT_EQ(next(), 0.5);
+  // A delay set after the start counts from then on: first its start.
+  delayed->SetDelay(0.25f);
+  EXPECT_EQ(next(), 0.25);
+  engine.Frame(0.375);
+  EXPECT_EQ(next(), 0.75);
+  delayed->Kill();
+  EXPECT_EQ(next(), 1.0);
+  // An endless tween has no end to wait for; more loops move the end.
+  ValueTo([] { return 0.0f; }, [](float) {}, 1.0f, 0.125f)->SetLoops(-1, LoopType::Yoyo);
+  EXPECT_EQ(next(), 1.0);
+  first->SetLoops(3);
+  EXPECT_EQ(next(), 3.0);
+  engine.Frame(0.125);
+  EXPECT_EQ(next(), 3.0);
+  first->Kill(true);
+  EXPECT_FALSE(next());
+  // One started later counts from its own start.
+  MoveXTo(at(), 2.0f, 0.25f);
+  EXPECT_EQ(next(), 0.75);
+  engine.Frame(0.125);
+  EXPECT_EQ(next(), 0.75);
+  engine.Frame(0.125);
+  EXPECT_FALSE(next());
+}
+
+TEST_F(TweenTest, LoopsKeepTheirDirectionOverManyPasses) {
+  // Linear passes of 1/1024 s probed a quarter into a pass: a Yoyo runs
+  // back on every odd pass, a Restart never does, however many passes went
+  // before (a million and more by the fourth probe).
+  constexpr float kPass = 1.0f / 1024;
+  float yoyo = -1;
+  float restart = -1;
+  ValueTo([] { return 0.0f; }, [&](float v) { yoyo = v; }, 1.0f, kPass)
+      ->SetEase(Ease::Linear)
+      .SetLoops(-1, LoopType::Yoyo);
+  ValueTo([] { return 0.0f; }, [&](float v) { restart = v; }, 1.0f, kPass)
+      ->SetEase(Ease::Linear)
+      .SetLoops(-1, LoopType::Restart);
+  const struct {
+    double frame;
+    float yoyo;
+  } probes[] = {{kPass / 4, 0.25f}, {kPass, 0.75f}, {kPass, 0.25f}, {1000.0, 0.25f}, {kPass, 0.75f}};
+  for (const auto& probe : probes) {
+    engine.Frame(probe.frame);
+    EXPECT_EQ(yoyo, probe.yoyo) << "at " << engine.clock().time();
+    EXPECT_EQ(restart, 0.25f) << "at " << engine.clock().time();
+  }
+}
+
 TEST_F(TweenTest, SeveralTweensDriveOneObjectAtOnce) {
   MoveXTo(at(), 4.0f, 0.2f);
   MoveYTo(at(), 6.0f, 0.4f);
