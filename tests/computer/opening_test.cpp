@@ -166,6 +166,24 @@ TEST_F(SeatTest, ArrangingFilesStonesIntoTheDealtLists) {
   EXPECT_TRUE(NothingFailed()) << errors.reports.front();
 }
 
+// Lists left empty between the dealt ones take nothing and stop nothing:
+// stones and the okey still reach the later lists, in list order.
+TEST_F(SeatTest, ArrangingLooksBeyondEmptyLists) {
+  BeginMatch();
+  ClearTable();
+  Put(table().p3rp[3], "B5 B6 B7");
+  Put(table().p3rp[5], "R7 K7 B7");
+  Put(table().player3istaka, "B8 R3 Y7");
+  NextDraw("*");
+  ASSERT_TRUE(PlayTurn(3));
+  EXPECT_EQ(Codes(table().p3rp[3]), "B5 B6 B7 B8 *");
+  EXPECT_EQ(ValueChild(*table().p3rp[3][4]).name, "9");
+  EXPECT_EQ(Codes(table().p3rp[5]), "Y7 R7 K7 B7") << "a set takes its stone in front";
+  for (const int k : {1, 2, 4, 6, 7}) EXPECT_TRUE(table().p3rp[k].Empty()) << "list " << k;
+  EXPECT_EQ(Codes(table().player3Discarded), "R3");
+  EXPECT_TRUE(NothingFailed()) << errors.reports.front();
+}
+
 // The raise rule leaves the shared scratch list holding the counts, highest
 // first.
 TEST_F(SeatTest, TheRaiseRuleLeavesTheCountsHighestFirst) {
