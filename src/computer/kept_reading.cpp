@@ -5,6 +5,8 @@
 namespace okey {
 namespace {
 
+constexpr int kOkeyPlace = 4;
+
 // The colours a stone's tag may hold, by their place in this list; -1 for
 // any other tag.
 int ColourPlace(std::string_view tag) {
@@ -12,12 +14,12 @@ int ColourPlace(std::string_view tag) {
   if (tag == std::string_view(kYellow)) return 1;
   if (tag == std::string_view(kBlue)) return 2;
   if (tag == std::string_view(kBlack)) return 3;
-  if (tag == std::string_view(kOk)) return 4;
+  if (tag == std::string_view(kOk)) return kOkeyPlace;
   return -1;
 }
 
 // Each comparison is with a text of known length, which takes no call.
-bool HasColour(std::string_view tag, int place) {
+inline bool HasColour(std::string_view tag, int place) {
   switch (place) {
     case 0:
       return tag == std::string_view(kRed);
@@ -27,7 +29,7 @@ bool HasColour(std::string_view tag, int place) {
       return tag == std::string_view(kBlue);
     case 3:
       return tag == std::string_view(kBlack);
-    case 4:
+    case kOkeyPlace:
       return tag == std::string_view(kOk);
     default:
       return false;
@@ -60,7 +62,7 @@ bool MeldFace::Read(Stone& stone, StoneFace& face) {
 
 bool MeldFace::SameFace(Stone& stone, const StoneFace& face) {
   if (&stone != face.stone || stone.name.number() != face.number || !HasColour(stone.tag, face.colour)) return false;
-  if (!IsOkey(stone)) return true;
+  if (face.colour != kOkeyPlace) return true;
   const Stone* value = ValueOf(stone);
   return value != nullptr && value->name.number() == face.valueNumber && HasColour(value->tag, face.valueColour);
 }
