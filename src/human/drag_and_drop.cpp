@@ -68,7 +68,10 @@ void DragAndDrop::StartDragAndDrop() {
     ClearSourceMarks();
     perCount = 0;
     perCountEmumStart = false;
-    for (auto* texts : {&perCountTxt, &twinCountTxt, &addStoneToPerCountTxt}) ShowText(*texts, "0");
+    for (auto* texts : {&perCountTxt, &twinCountTxt, &addStoneToPerCountTxt}) {
+      ShowText(*texts, "0");
+      ShownOf(*texts).known = false;
+    }
     for (auto* badges : {&perCountBg, &twinCountBg, &addStoneToPerCountBg}) SetBadges(*badges, redSp);
     firstOrlast = false;
     bmark = false;

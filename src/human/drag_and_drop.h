@@ -130,7 +130,9 @@ class DragAndDrop : public platform::Component {
   platform::GameObject* putBrokenBg1 = nullptr;
   platform::GameObject* winTheGameBg1 = nullptr;
   // The points, pairs and lay-off counters, each shown twice (index 0 the
-  // field without suffix, 1 the field with suffix 1), and their badges.
+  // field without suffix, 1 the field with suffix 1), and their badges. The
+  // fields' texts are the counters' own to write: they remember what they
+  // showed last.
   std::array<platform::Text*, 2> perCountTxt{};
   std::array<platform::Text*, 2> twinCountTxt{};
   std::array<platform::Text*, 2> addStoneToPerCountTxt{};
@@ -263,8 +265,19 @@ class DragAndDrop : public platform::Component {
   // tween's two functions hold no more than `this` and need no allocation.
   template <float (DragAndDrop::*Get)() const, void (DragAndDrop::*Set)(float)>
   void ShowCounter(int target, float seconds);
-  void ShowValue(std::array<platform::Text*, 2>& texts, float value);
+  // What a counter's fields were last made to show by ShowValue. The
+  // counters' fields are written only by ShowValue, ShowZero and the hand's
+  // reset, and the last two forget it: while the number and the fields are
+  // those of the last showing, the fields still spell that number.
+  struct CounterShown {
+    std::array<platform::Text*, 2> fields{};
+    int number = 0;
+    bool known = false;
+  };
+  void ShowValue(std::array<platform::Text*, 2>& texts, CounterShown& shown, float value);
+  void ShowNumber(std::array<platform::Text*, 2>& texts, int number);
   void ShowZero(std::array<platform::Text*, 2>& texts, std::array<platform::Image*, 2>& badges);
+  CounterShown& ShownOf(const std::array<platform::Text*, 2>& texts);
   void SetBadges(std::array<platform::Image*, 2>& badges, const platform::Sprite& sprite);
 
   // A rack stone as the pairs count reads it: the stone it stands for (an
@@ -283,6 +296,8 @@ class DragAndDrop : public platform::Component {
   std::vector<TwinFace> twinFaces_;
   // The evaluation's reading of a rack row, kept to spare allocations.
   RackGroupReading rackGroups_;
+  // The points, pairs and lay-off counters' last showings.
+  std::array<CounterShown, 3> countersShown_{};
 };
 
 }  // namespace okey

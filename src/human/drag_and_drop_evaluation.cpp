@@ -328,23 +328,38 @@ void DragAndDrop::AddStoneToPerCountCountCounter(int p) {
   });
 }
 
-void DragAndDrop::SetCnt(float x) { ShowValue(perCountTxt, cntFloat = x); }
-void DragAndDrop::SetCnt1(float x) { ShowValue(twinCountTxt, cntFloat1 = x); }
-void DragAndDrop::SetCnt2(float x) { ShowValue(addStoneToPerCountTxt, cntFloat2 = x); }
+void DragAndDrop::SetCnt(float x) { ShowValue(perCountTxt, countersShown_[0], cntFloat = x); }
+void DragAndDrop::SetCnt1(float x) { ShowValue(twinCountTxt, countersShown_[1], cntFloat1 = x); }
+void DragAndDrop::SetCnt2(float x) { ShowValue(addStoneToPerCountTxt, countersShown_[2], cntFloat2 = x); }
 
-// Called every frame of a counter's run, mostly with the number the fields
-// show already: the digits are written without a string of their own, and
-// a field is written only when they differ. They are a few characters, so
-// they are compared here rather than by a library call.
-void DragAndDrop::ShowValue(std::array<platform::Text*, 2>& texts, float value) {
+// Called every frame of a counter's run, mostly with the number shown
+// last, which the fields then still spell: that is told apart here, before
+// any digit is written.
+void DragAndDrop::ShowValue(std::array<platform::Text*, 2>& texts, CounterShown& shown, float value) {
+  const int number = static_cast<int>(value);
+  if (shown.known && shown.number == number && shown.fields == texts) return;
+  ShowNumber(texts, number);
+  shown = {texts, number, true};
+}
+
+DragAndDrop::CounterShown& DragAndDrop::ShownOf(const std::array<platform::Text*, 2>& texts) {
+  if (&texts == &perCountTxt) return countersShown_[0];
+  if (&texts == &twinCountTxt) return countersShown_[1];
+  return countersShown_[2];
+}
+
+// The digits are written without a string of their own, and a field is
+// written only when they differ. They are a few characters, so they are
+// compared here rather than by a library call.
+void DragAndDrop::ShowNumber(std::array<platform::Text*, 2>& texts, int number) {
   std::array<char, 16> digits;
-  const std::to_chars_result written = std::to_chars(digits.begin(), digits.end(), static_cast<int>(value));
+  const std::to_chars_result written = std::to_chars(digits.begin(), digits.end(), number);
   const std::size_t size = static_cast<std::size_t>(written.ptr - digits.data());
   for (platform::Text* field : texts) {
     if (!field) continue;
-    const std::string& shown = field->text;
-    bool same = shown.size() == size;
-    for (std::size_t i = 0; same && i < size; ++i) same = shown[i] == digits[i];
+    const std::string& text = field->text;
+    bool same = text.size() == size;
+    for (std::size_t i = 0; same && i < size; ++i) same = text[i] == digits[i];
     if (!same) field->text.assign(digits.data(), size);
   }
 }
@@ -353,6 +368,7 @@ void DragAndDrop::ShowZero(std::array<platform::Text*, 2>& texts, std::array<pla
   for (platform::Text* field : texts) {
     if (field) field->text = "0";
   }
+  ShownOf(texts).known = false;
   SetBadges(badges, redSp);
 }
 

@@ -255,6 +255,35 @@ TEST_F(CounterTest, TheCounterEasesOutAndShowsWholeValuesOnTheWay) {
   EXPECT_EQ(hand().cntFloat, 100.0f);
 }
 
+// A counter run to the number it showed last writes it again where its
+// fields were cleared since: by the counter zeroed, by the hand's reset, or
+// in fields put in place of the old ones.
+TEST_F(CounterTest, ACounterShowsItsNumberAgainInFieldsClearedOrReplacedSince) {
+  prefs.SetInt("NoRaiseBet", 1);
+  table().indicatorStone = Stones({"R13"})[0];
+  const auto runTo24 = [&] {
+    hand().perCount = 24;
+    hand().PerCountCounter();
+    runner.FastForward(1.1);
+    return Shown(hand().perCountTxt, hand().perCountBg, hand());
+  };
+  ASSERT_EQ(runTo24(), "24 red");
+  seats().openHandP[1] = true;
+  buttons().seriOrTwin = 1;
+  hand().PerCountCounter();
+  ASSERT_EQ(hand().perCountTxt[0]->text, "0");
+  seats().openHandP[1] = false;
+  buttons().seriOrTwin = 0;
+  EXPECT_EQ(runTo24(), "24 red");
+  hand().StartDragAndDrop();
+  ASSERT_EQ(hand().perCountTxt[1]->text, "0");
+  hand().cntFloat = 24;
+  EXPECT_EQ(runTo24(), "24 red");
+  hand().perCountTxt[1] = &Field("perCountTxt", 2);
+  EXPECT_EQ(runTo24(), "24 red");
+  EXPECT_TRUE(NothingFailed());
+}
+
 TEST_F(EvaluationTest, ATakeBackEvaluationSoundsAndClearsHighlightsOfStonesNotListed) {
   platform::AudioSource& drop = scene().CreateObject("leavAS").AddComponent<platform::AudioSource>();
   drop.clip = "put";
