@@ -337,7 +337,9 @@ void DragAndDrop::SetCnt2(float x) { ShowValue(addStoneToPerCountTxt, countersSh
 // any digit is written.
 void DragAndDrop::ShowValue(std::array<platform::Text*, 2>& texts, CounterShown& shown, float value) {
   const int number = static_cast<int>(value);
-  if (shown.known && shown.number == number && shown.fields == texts) return;
+  // The fields compared one by one: the arrays' comparison would call the
+  // library to compare their bytes.
+  if (shown.known && shown.number == number && shown.fields[0] == texts[0] && shown.fields[1] == texts[1]) return;
   ShowNumber(texts, number);
   shown = {texts, number, true};
 }
