@@ -20,8 +20,7 @@ WholeHandDriver::WholeHandDriver(platform::Engine& engine, TableChecks checks)
         }
       }) {}
 
-void WholeHandDriver::Observe() {
-  if (checks_ == TableChecks::Unwatched) return;
+void WholeHandDriver::Watch() {
   watch_.Observe(now());
   const int order = The(StartTheGame::startTheGame).order;
   if (order == order_) return;

@@ -33,7 +33,11 @@ class WholeHandDriver {
   double now() const { return engine_.clock().time(); }
 
  private:
-  void Observe();
+  // Asked after every frame; inline, as unwatched hands ask for nothing.
+  void Observe() {
+    if (checks_ == TableChecks::Watched) Watch();
+  }
+  void Watch();
 
   platform::Engine& engine_;
   TableChecks checks_;

@@ -11,7 +11,7 @@ namespace platform {
 // A state machine of animations (the avatars'), known by its controller's
 // name. Headless it plays nothing: it keeps the parameters it is given and
 // a record of every request, in order.
-class Animator : public Component {
+class Animator final : public Component {
  public:
   enum class Call { SetController, Play, SetTrigger, ResetTrigger, SetBool, SetInteger, SetFloat };
   struct Record {

@@ -11,9 +11,19 @@ constexpr double kTimeTolerance = 1e-6;
 
 // The engine's one clock. Game time is scaled by timeScale (0 freezes tweens
 // and routine waits); it is kept in double so long runs stay exact enough.
+//
+// Advance and TakeFixedSteps are inline: the frame loop calls both every
+// frame, and the calls cost as much as their bodies.
 class Clock {
  public:
-  void Advance(double unscaledSeconds);
+  void Advance(double unscaledSeconds) {
+    unscaledDeltaTime_ = unscaledSeconds;
+    unscaledTime_ += unscaledSeconds;
+    deltaTime_ = unscaledSeconds * timeScale_;
+    time_ += deltaTime_;
+    fixedAccumulator_ += deltaTime_;
+    ++frameCount_;
+  }
 
   double time() const { return time_; }
   double unscaledTime() const { return unscaledTime_; }
@@ -26,7 +36,14 @@ class Clock {
   std::int64_t frameCount() const { return frameCount_; }
 
   // Fixed steps due since the last call, consumed.
-  int TakeFixedSteps();
+  int TakeFixedSteps() {
+    int steps = 0;
+    while (fixedAccumulator_ >= fixedDeltaTime_) {
+      fixedAccumulator_ -= fixedDeltaTime_;
+      ++steps;
+    }
+    return steps;
+  }
 
  private:
   double time_ = 0;

@@ -7,9 +7,9 @@ namespace platform {
 
 Transform& Component::transform() const { return owner_->transform(); }
 
-void Component::Update() { hasUpdate_ = false; }
-void Component::FixedUpdate() { hasFixedUpdate_ = false; }
-void Component::LateUpdate() { hasLateUpdate_ = false; }
+void Component::Update() {}
+void Component::FixedUpdate() {}
+void Component::LateUpdate() {}
 
 bool Component::isActiveAndEnabled() const { return enabled && owner_->activeInHierarchy(); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "platform/core/routine.h"
 
 namespace platform {
@@ -26,11 +28,11 @@ class Component {
 
   virtual void Awake() {}
   virtual void Start() {}
-  // The empty defaults mark the component as one the frame loop can pass
-  // by: most scene components never override them, and visiting them every
-  // frame would cost more than all the game's per-frame work. Defined out of
-  // line, so that the frame loop's calls go straight to the overrides
-  // instead of first testing for these.
+  // Most scene components never override these, and visiting them every
+  // frame would cost more than all the game's per-frame work: the scene
+  // calls a hook only on components whose type overrides it, as AddComponent
+  // tells it. Defined out of line, so that the frame loop's calls go straight
+  // to the overrides instead of first testing for these.
   virtual void Update();
   virtual void FixedUpdate();
   virtual void LateUpdate();
@@ -57,6 +59,9 @@ class Component {
   GameObject* owner_ = nullptr;
   // The key of the component's own (most derived) type.
   const char* exactType_ = nullptr;
+  // The component's place among its scene's components, in the order they
+  // were added: the order of every pass.
+  std::size_t order_ = 0;
   bool awoken_ = false;
   bool started_ = false;
   bool hasUpdate_ = true;

@@ -33,10 +33,26 @@ void Scene::ListCollider(GameObject& object) {
 }
 
 void Scene::Register(Component& component) {
+  component.order_ = components_.size();
   components_.push_back(&component);
-  if (component.hasFixedUpdate_) fixedUpdaters_.push_back(&component);
-  if (component.hasUpdate_) updaters_.push_back(&component);
-  if (component.hasLateUpdate_) lateUpdaters_.push_back(&component);
+}
+
+void Scene::ListInOrder(std::vector<Component*>& list, Component& component) {
+  // Components start in the order they were added, so a newly started one
+  // goes last, unless a Start started later components itself.
+  if (list.empty() || list.back()->order_ < component.order_) {
+    list.push_back(&component);
+    return;
+  }
+  const auto at = std::upper_bound(list.begin(), list.end(), component.order_,
+                                   [](std::size_t order, const Component* listed) { return order < listed->order_; });
+  list.insert(at, &component);
+}
+
+void Scene::ListForPasses(Component& component) {
+  if (component.hasFixedUpdate_) ListInOrder(fixedUpdaters_, component);
+  if (component.hasUpdate_) ListInOrder(updaters_, component);
+  if (component.hasLateUpdate_) ListInOrder(lateUpdaters_, component);
 }
 
 void Scene::StartWaiting() {
@@ -54,42 +70,36 @@ void Scene::StartWaiting() {
     Component* component = components_[i];
     if (component->started_) continue;
     component->started_ = true;
+    ListForPasses(*component);
     Guard([component] { component->Start(); });
   }
   starting_ = false;
 }
 
 template <class Call>
-void Scene::ForEachActive(std::vector<Component*>& callers, bool Component::*overrides, Call call) {
-  // By index: components added meanwhile wait for their Start next frame.
+void Scene::RunPass(const std::vector<Component*>& callers, Call call) {
+  // By index, up to the count at the pass's start: a component started
+  // meanwhile waits for the next pass.
   const std::size_t count = callers.size();
-  bool passedBy = false;
   for (std::size_t i = 0; i < count; ++i) {
     Component* component = callers[i];
-    if (!(component->*overrides)) {
-      passedBy = true;
-      continue;
-    }
     // isActiveAndEnabled, spelt out so that it inlines in this hot loop.
-    if (component->started_ && component->enabled && component->owner_->activeInHierarchy()) call(*component);
-  }
-  if (passedBy) {
-    std::erase_if(callers, [overrides](const Component* c) { return !(c->*overrides); });
+    if (component->enabled && component->owner_->activeInHierarchy()) call(*component);
   }
 }
 
 void Scene::RunFixedUpdates(int steps) {
   for (; steps > 0; --steps) {
-    ForEachActive(fixedUpdaters_, &Component::hasFixedUpdate_, [](Component& c) { Guard([&c] { c.FixedUpdate(); }); });
+    RunPass(fixedUpdaters_, [](Component& c) { Guard([&c] { c.FixedUpdate(); }); });
   }
 }
 
 void Scene::RunUpdate() {
-  ForEachActive(updaters_, &Component::hasUpdate_, [](Component& c) { Guard([&c] { c.Update(); }); });
+  RunPass(updaters_, [](Component& c) { Guard([&c] { c.Update(); }); });
 }
 
 void Scene::RunLateUpdate() {
-  ForEachActive(lateUpdaters_, &Component::hasLateUpdate_, [](Component& c) { Guard([&c] { c.LateUpdate(); }); });
+  RunPass(lateUpdaters_, [](Component& c) { Guard([&c] { c.LateUpdate(); }); });
 }
 
 void Scene::SendApplicationPause(bool paused) {

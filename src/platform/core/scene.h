@@ -55,9 +55,11 @@ class Scene {
   friend class ColliderSlot;
   void Register(Component& component);
   void StartWaiting();
+  void ListForPasses(Component& component);
+  static void ListInOrder(std::vector<Component*>& list, Component& component);
   void ListCollider(GameObject& object);
   template <class Call>
-  void ForEachActive(std::vector<Component*>& callers, bool Component::*overrides, Call call);
+  static void RunPass(const std::vector<Component*>& callers, Call call);
 
   int index_;
   bool unloaded_ = false;
@@ -68,8 +70,9 @@ class Scene {
   // Components before this index have had their Awake: components are only
   // ever appended, so the fresh ones are the tail.
   std::size_t awokenCount_ = 0;
-  // Per pass, the components that may still override it, in the order they
-  // were added; one found keeping the empty default leaves its list.
+  // Per pass, the started components whose type overrides its hook, in the
+  // order they were added: a pass visits only those, and tests no more of
+  // each than whether it is active and enabled.
   std::vector<Component*> fixedUpdaters_;
   std::vector<Component*> updaters_;
   std::vector<Component*> lateUpdaters_;

@@ -12,12 +12,7 @@ Vector3 Transform::WorldPosition() const {
   return parent_->position() + localPosition_.Scaled(parent_->lossyScale());
 }
 
-void Transform::SetPosition(const Vector3& world) {
-  ++changeCount_;
-  if (!parent_) {
-    localPosition_ = world;
-    return;
-  }
+void Transform::SetPositionUnderParent(const Vector3& world) {
   const Vector3 scale = parent_->lossyScale();
   const Vector3 offset = world - parent_->position();
   localPosition_ = {scale.x != 0 ? offset.x / scale.x : 0.0f, scale.y != 0 ? offset.y / scale.y : 0.0f,
@@ -57,11 +52,8 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
   }
 }
 
-Transform& Transform::GetChild(int index) const {
-  if (index < 0 || index >= childCount()) {
-    throw std::out_of_range("Transform child out of bounds: " + std::to_string(index));
-  }
-  return *children_[static_cast<std::size_t>(index)];
+void Transform::NoChild(int index) {
+  throw std::out_of_range("Transform child out of bounds: " + std::to_string(index));
 }
 
 int Transform::GetSiblingIndex() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -25,7 +26,15 @@ class Transform {
   // Roots answer inline: most objects of the table are roots, and their
   // places are asked for many times a frame.
   Vector3 position() const { return parent_ ? WorldPosition() : localPosition_; }
-  void SetPosition(const Vector3& world);
+  // Inline for roots too: every moving stone is one, set every frame.
+  void SetPosition(const Vector3& world) {
+    ++changeCount_;
+    if (parent_) {
+      SetPositionUnderParent(world);
+    } else {
+      localPosition_ = world;
+    }
+  }
   Vector3 localPosition() const { return localPosition_; }
   void SetLocalPosition(const Vector3& local) {
     localPosition_ = local;
@@ -49,8 +58,12 @@ class Transform {
   // in the editor would.
   void SetParent(Transform* parent, bool keepWorld = true);
   int childCount() const { return static_cast<int>(children_.size()); }
-  // Checked: a missing child fails like any out-of-range access.
-  Transform& GetChild(int index) const;
+  // Checked: a missing child fails like any out-of-range access. Inline:
+  // the game reads its stones' children hundreds of times a hand.
+  Transform& GetChild(int index) const {
+    if (index < 0 || index >= childCount()) NoChild(index);
+    return *children_[static_cast<std::size_t>(index)];
+  }
   int GetSiblingIndex() const;
 
   // Counts every change of the local position, the scale or the parent:
@@ -60,6 +73,8 @@ class Transform {
  private:
   // The world values of a transform with a parent.
   Vector3 WorldPosition() const;
+  void SetPositionUnderParent(const Vector3& world);
+  [[noreturn]] static void NoChild(int index);
   Vector3 WorldEulerAngles() const;
   Vector3 WorldScale() const;
 

@@ -58,13 +58,4 @@ void HeadlessRunner::FastForward(double seconds) {
   }
 }
 
-bool HeadlessRunner::RunUntil(const std::function<bool()>& done, double limitSeconds) {
-  const double end = engine_.clock().unscaledTime() + limitSeconds;
-  while (!done()) {
-    if (engine_.clock().unscaledTime() >= end) return false;
-    engine_.Frame(NextFrameLength());
-  }
-  return true;
-}
-
 }  // namespace platform

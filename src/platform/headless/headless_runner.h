@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "platform/core/engine.h"
 
 namespace platform {
@@ -24,8 +22,17 @@ class HeadlessRunner {
   void Advance(double seconds);
   void FastForward(double seconds);
   // Fast-forwards until `done` holds (checked after every frame) or
-  // `limitSeconds` of unscaled time passed; true when `done` held.
-  bool RunUntil(const std::function<bool()>& done, double limitSeconds);
+  // `limitSeconds` of unscaled time passed; true when `done` held. A
+  // template, so that the check, asked after every frame, inlines.
+  template <class Done>
+  bool RunUntil(Done&& done, double limitSeconds) {
+    const double end = engine_.clock().unscaledTime() + limitSeconds;
+    while (!done()) {
+      if (engine_.clock().unscaledTime() >= end) return false;
+      engine_.Frame(NextFrameLength());
+    }
+    return true;
+  }
 
  private:
   // The length of the next fast-forward frame; notes whether it lands on an

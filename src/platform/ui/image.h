@@ -19,7 +19,7 @@ struct Sprite {
 // A picture of a panel; `enabled` (from Component) hides it. An enabled
 // image with `raycastTarget` catches touches, so a panel's background keeps
 // them off the buttons behind it.
-class Image : public Component {
+class Image final : public Component {
  public:
   Sprite sprite;
   Color color = Color::white();

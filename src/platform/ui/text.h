@@ -21,7 +21,7 @@ enum class TextAnchor {
 
 // A text field of a panel: what it shows and how; the backend draws it in
 // its element's rectangle.
-class Text : public Component {
+class Text final : public Component {
  public:
   std::string text;  // UTF-8
   int fontSize = 14;

@@ -96,6 +96,113 @@ TEST_F(SceneTest, OnlyComponentsActiveAndEnabledAreUpdated) {
   EXPECT_EQ(childUpdates, 1);
 }
 
+// Logs only its LateUpdate: a component with one hook among others with all.
+class LateLogger : public Component {
+ public:
+  LateLogger(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
+  void LateUpdate() override { log_.push_back(name_ + ".LateUpdate"); }
+
+ private:
+  std::vector<std::string>& log_;
+  std::string name_;
+};
+
+// Inherits its Update from Logger without declaring one of its own.
+class QuietLogger : public Logger {
+ public:
+  using Logger::Logger;
+};
+
+TEST_F(SceneTest, EachPassCallsItsComponentsInTheOrderTheyWereAdded) {
+  GameObject& host = Create("host");
+  Script& fixed = host.AddComponent<Script>();
+  fixed.onFixedUpdate = [&] { log.push_back("fixed.FixedUpdate"); };
+  fixed.onUpdate = [&] { log.push_back("fixed.Update"); };
+  Create("late").AddComponent<LateLogger>(log, "late");
+  Create("inherited").AddComponent<QuietLogger>(log, "inherited");
+  Script& last = host.AddComponent<Script>();
+  last.onFixedUpdate = [&] { log.push_back("last.FixedUpdate"); };
+  last.onLateUpdate = [&] { log.push_back("last.LateUpdate"); };
+  Step();
+  log.clear();
+
+  // A long frame owes two fixed steps: the whole fixed pass runs twice
+  // before the Update pass.
+  engine.Frame(0.03);
+  EXPECT_EQ(log, (std::vector<std::string>{"fixed.FixedUpdate", "last.FixedUpdate", "fixed.FixedUpdate",
+                                           "last.FixedUpdate", "fixed.Update", "inherited.Update", "late.LateUpdate",
+                                           "last.LateUpdate"}));
+}
+
+TEST_F(SceneTest, AComponentSwitchedDuringAPassCountsFromThatMomentOn) {
+  GameObject& panel = Create("panel");
+  GameObject& child = Create("child", &panel);
+  Script& first = AddScript("first");
+  Script& before = AddScript("before");
+  Script& switched = AddScript("switched");
+  child.AddComponent<Logger>(log, "child");
+  Step();
+  // A component switched off by one that comes after it in the pass still
+  // had its turn; one switched on again by an earlier one has it too.
+  before.onUpdate = [&] {
+    log.push_back("before.Update");
+    switched.enabled = !switched.enabled;
+  };
+  switched.onUpdate = [&] {
+    log.push_back("switched.Update");
+    first.enabled = false;
+  };
+  first.onUpdate = [&] {
+    log.push_back("first.Update");
+    panel.SetActive(!panel.activeSelf());
+  };
+  log.clear();
+
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"first.Update", "before.Update"}));
+  log.clear();
+  first.enabled = true;
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"first.Update", "before.Update", "switched.Update", "child.Update"}));
+  EXPECT_FALSE(first.isActiveAndEnabled());
+}
+
+TEST_F(SceneTest, ComponentsStartedByAStartStillTakeTheirTurnInTheOrderTheyWereAdded) {
+  GameObject& host = Create("host");
+  Script& starter = host.AddComponent<Script>();
+  starter.onUpdate = [&] { log.push_back("starter.Update"); };
+  starter.onStart = [&] {
+    host.AddComponent<Logger>(log, "added");
+    // Started at once, before the component added ahead of it has started.
+    scene().StartPending();
+  };
+  Create("earlier").AddComponent<Logger>(log, "earlier");
+
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"earlier.Awake", "added.Awake", "added.Start", "earlier.Start",
+                                           "starter.Update", "earlier.Update", "added.Update"}));
+}
+
+TEST_F(SceneTest, AComponentAddedDuringAPassWaitsForTheNextFrameAndThenComesLast) {
+  GameObject& host = Create("host");
+  Script& spawner = host.AddComponent<Script>();
+  Create("after").AddComponent<Logger>(log, "after");
+  spawner.onUpdate = [&] {
+    if (Time::frameCount() == 2) {
+      host.AddComponent<Logger>(log, "spawned");
+      scene().CreateObject("fresh").AddComponent<LateLogger>(log, "fresh");
+    }
+  };
+  Step(2);
+  log.erase(log.begin(), log.begin() + 3);
+  EXPECT_EQ(log, (std::vector<std::string>{"after.Update"}));
+  log.clear();
+
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"spawned.Awake", "spawned.Start", "after.Update", "spawned.Update",
+                                           "fresh.LateUpdate"}));
+}
+
 TEST_F(SceneTest, UnloadCallsOnDestroyOfEveryComponentOnce) {
   Create("a").AddComponent<Logger>(log, "a");
   Create("b").AddComponent<Logger>(log, "b");
