@@ -110,10 +110,14 @@ class ButtonClick3D : public platform::Component {
   // The evaluation, `t` seconds after the request, of the rack as it then
   // stands.
   platform::Routine ToAddOpenPer(float t);
-  // A plain rack stone of the evaluation, with its number.
+  // A plain rack stone of the evaluation, with its number, and whether an
+  // okey of the runs and sets, or of the pairs, on the table stands for it:
+  // only then may it claim one.
   struct RackStone {
     Stone* stone;
     int number;
+    bool okeyInRuns = false;
+    bool okeyInPairs = false;
   };
   // An okey lying in open meld number `meld` (25 to 48: the pairs): its
   // value child, which names the colour it stands for, and that number.
@@ -122,6 +126,7 @@ class ButtonClick3D : public platform::Component {
     const Stone* value;
     int number;
   };
+  // Reads the table's okeys, and marks the rack stones they stand for.
   void FindTableOkeys();
   void ToAddOpenPer1(const StoneList& openLst, int p, bool b);
   void IsItUseful(const RackStone& search, const lay_off::MeldFit& meld, int lname, bool tp);
@@ -129,8 +134,8 @@ class ButtonClick3D : public platform::Component {
   // (IsItThereOk1) standing for number n of colour t, once per meld and
   // evaluation: the first of the table's okeys, meld by meld, whose meld
   // has not had its okey claimed yet.
-  bool IsItThereOk(int n, const std::string& t);
-  bool IsItThereOk1(int n, const std::string& t);
+  bool IsItThereOk(const RackStone& stone);
+  bool IsItThereOk1(const RackStone& stone);
   bool ClaimTableOkey(int firstMeld, int lastMeld, int n, const std::string& t);
   // Some okey of the table lies in one of the melds numbered from
   // `firstMeld` to `lastMeld`.

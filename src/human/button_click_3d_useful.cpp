@@ -76,6 +76,12 @@ void ButtonClick3D::FindTableOkeys() {
       tableOkeys_.push_back({ln1, &value, StoneNumber(value)});
     }
   }
+  for (RackStone& stone : rackStones_) {
+    for (const TableOkey& okey : tableOkeys_) {
+      if (okey.number != stone.number || okey.value->tag != stone.stone->tag) continue;
+      (okey.meld <= kMeldsPerKind ? stone.okeyInRuns : stone.okeyInPairs) = true;
+    }
+  }
 }
 
 void ButtonClick3D::ToAddOpenPer1(const StoneList& openLst, int p, bool b) {
@@ -113,13 +119,13 @@ void ButtonClick3D::IsItUseful(const RackStone& search, const lay_off::MeldFit& 
   const std::string& c = searchGo->tag;
   // A stone goes into a pair only in place of an okey standing for it.
   if (tp) {
-    if (IsItThereOk1(n, c)) {
+    if (IsItThereOk1(search)) {
       usefulLst.Add(searchGo);
       listName.Add(lname1);
     }
     return;
   }
-  if (IsItThereOk(n, c)) {
+  if (IsItThereOk(search)) {
     usefulLst.Add(searchGo);
     listName.Add(lname1);
     return;
@@ -134,15 +140,16 @@ void ButtonClick3D::IsItUseful(const RackStone& search, const lay_off::MeldFit& 
   }
 }
 
-// Most tables hold no okey at all: then nothing is searched.
-bool ButtonClick3D::IsItThereOk(int n, const std::string& t) {
+// Most stones have no okey on the table standing for them: then nothing is
+// searched.
+bool ButtonClick3D::IsItThereOk(const RackStone& stone) {
   lname1 = 0;
-  return !tableOkeys_.empty() && ClaimTableOkey(1, kMeldsPerKind, n, t);
+  return stone.okeyInRuns && ClaimTableOkey(1, kMeldsPerKind, stone.number, stone.stone->tag);
 }
 
-bool ButtonClick3D::IsItThereOk1(int n, const std::string& t) {
+bool ButtonClick3D::IsItThereOk1(const RackStone& stone) {
   lname1 = 0;
-  return !tableOkeys_.empty() && ClaimTableOkey(kMeldsPerKind + 1, 2 * kMeldsPerKind, n, t);
+  return stone.okeyInPairs && ClaimTableOkey(kMeldsPerKind + 1, 2 * kMeldsPerKind, stone.number, stone.stone->tag);
 }
 
 bool ButtonClick3D::ClaimTableOkey(int firstMeld, int lastMeld, int n, const std::string& t) {

@@ -142,7 +142,9 @@ TEST_F(LayOffButtonTest, AStoneTakesTheOkeysPlaceInAPair) {
 TEST_F(LayOffButtonTest, OkeysAreClaimedOnlyFromTheirOwnKindOfMeld) {
   Open(StoneList{&S("R5"), &Okey(6, kRed), &S("R7")});
   Open(Codes({"Y3", "Y3*"}), false);
-  Rack(Codes({"R6", "K1"}));
+  // The okey is claimed once, by the first copy, and not by a stone of its
+  // number in another colour.
+  Rack(Codes({"Y6", "R6", "R6*", "K1"}));
   Evaluate();
   EXPECT_EQ(Listed(), "R6@1");
 
