@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "computer/kept_reading.h"
 #include "platform/core/checked_list.h"
 #include "platform/core/component.h"
 #include "platform/core/input.h"
@@ -12,12 +13,9 @@
 #include "table/numbered.h"
 #include "table/stone.h"
 #include "table/way_points.h"
+#include "tablemelds/lay_off.h"
 
 namespace okey {
-
-namespace lay_off {
-class MeldFit;
-}
 
 // The human's five 3D buttons beside the rack, told apart by their tags:
 // sorting the rack, opening it in runs and sets or in pairs, laying off.
@@ -176,6 +174,9 @@ class ButtonClick3D : public platform::Component {
   // The evaluation's working lists, kept to spare allocations.
   std::vector<RackStone> rackStones_;
   std::vector<TableOkey> tableOkeys_;
+  // Each open run or set's lay-off reading, kept while the meld reads the
+  // same: most melds stay as they are from one evaluation to the next.
+  Numbered<KeptReading<lay_off::MeldFit>, 1, 24> keptFits_;
 };
 
 }  // namespace okey

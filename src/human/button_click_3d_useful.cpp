@@ -88,7 +88,8 @@ void ButtonClick3D::ToAddOpenPer1(const StoneList& openLst, int p, bool b) {
   if (openLst.Empty()) return;
   // The meld is read once for the whole rack; pairs take stones only by
   // their okeys and never ask it.
-  const lay_off::MeldFit meld = b ? lay_off::MeldFit() : lay_off::MeldFit(openLst);
+  const lay_off::MeldFit meld =
+      b ? lay_off::MeldFit() : keptFits_[p].Of(openLst, [&] { return lay_off::MeldFit(openLst); });
   if (HoldsOkeyAmong(b ? kMeldsPerKind + 1 : 1, b ? 2 * kMeldsPerKind : kMeldsPerKind)) {
     for (const RackStone& stone : rackStones_) IsItUseful(stone, meld, p, b);
     return;

@@ -157,6 +157,19 @@ TEST_F(LayOffButtonTest, OkeysAreClaimedOnlyFromTheirOwnKindOfMeld) {
   EXPECT_TRUE(NothingFailed());
 }
 
+// The evaluation after a lay-off reads the meld as it grew: the stone
+// beyond the one laid fits now.
+TEST_F(LayOffButtonTest, AMeldThatGrewIsReadAgain) {
+  Open(Codes({"R5", "R6", "R7"}));
+  Rack(Codes({"R8", "R9", "K1"}));
+  Evaluate();
+  ASSERT_EQ(Listed(), "R8@1");
+  Press();
+  EXPECT_EQ(table().openPerLst[1].Count(), 4);
+  EXPECT_EQ(Listed(), "R9@1");
+  EXPECT_TRUE(NothingFailed());
+}
+
 TEST_F(LayOffButtonTest, TheLastRackStoneIsKept) {
   Open(Codes({"R5", "Y5", "B5"}));
   Stone& black = S("K5");
