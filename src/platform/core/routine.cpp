@@ -106,22 +106,13 @@ void RoutineScheduler::Tick(double time, std::int64_t frame) {
     } ticking(ticking_);
     for (std::size_t i = 0; i < count; ++i) {
       RoutineState& state = *routines_[i];
+      // Most routines wait for a time still to come: told first, as the
+      // rest of the checks (all reads, like this one) cannot wake them.
+      if (state.wait == WaitKind::Seconds && time + kTimeTolerance < state.wakeTime) continue;
       if (state.done || state.stopped || state.running) continue;
       if (state.suspendedFrame >= frame) continue;
-      bool ready = false;
-      switch (state.wait) {
-        case WaitKind::None:
-        case WaitKind::NextFrame:
-          ready = true;
-          break;
-        case WaitKind::Seconds:
-          ready = time + kTimeTolerance >= state.wakeTime;
-          break;
-        case WaitKind::Until:
-          ready = state.until && state.until();
-          break;
-      }
-      if (ready && !state.stopped) Resume(state);
+      if (state.wait == WaitKind::Until && !(state.until && state.until())) continue;
+      if (!state.stopped) Resume(state);
     }
   }
   Reap();
@@ -152,23 +143,38 @@ int RoutineScheduler::RunningCount() const {
 void RoutineScheduler::ReapFinished() {
   // A routine that stops itself (or its owner) keeps its frame until it has
   // suspended; only then is it destroyed (its resume ending marks it due).
-  auto finished = [](const std::shared_ptr<RoutineState>& s) { return (s->done || s->stopped) && !s->running; };
+  auto finished = [](const RoutineState& s) { return (s.done || s.stopped) && !s.running; };
   // The frames are taken first and destroyed last, as destroying one may
-  // start, stop or reap routines.
-  std::vector<Reaped> dead = std::move(spare_);
-  for (auto& state : routines_) {
-    if (finished(state) && state->frame) dead.push_back({state, std::exchange(state->frame, nullptr)});
-  }
-  // Within a tick the finished stay listed (without frames) until it is over,
-  // so the reap after it must still take them out.
+  // start, stop or reap routines. A routine is marked done as its frame is
+  // taken: it was stopped or done already, which is all that anything asks
+  // of it, and its frame's promise keeps its state until the frame goes.
+  std::vector<std::coroutine_handle<>> dead = std::move(spare_);
+  const auto takeFrame = [&dead](RoutineState& state) {
+    if (!state.frame) return;
+    state.done = true;
+    dead.push_back(std::exchange(state.frame, nullptr));
+  };
   if (ticking_ == 0) {
+    // One pass takes the frames of the finished and closes up the rest.
     reapDue_ = false;
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), finished), routines_.end());
+    auto kept = routines_.begin();
+    for (auto it = routines_.begin(); it != routines_.end(); ++it) {
+      if (finished(**it)) {
+        takeFrame(**it);
+      } else {
+        if (kept != it) *kept = std::move(*it);
+        ++kept;
+      }
+    }
+    routines_.erase(kept, routines_.end());
+  } else {
+    // Within a tick the finished stay listed (without frames) until it is
+    // over, so the reap after it must still take them out.
+    for (auto& state : routines_) {
+      if (finished(*state)) takeFrame(*state);
+    }
   }
-  for (Reaped& reaped : dead) {
-    reaped.state->done = true;
-    reaped.frame.destroy();
-  }
+  for (std::coroutine_handle<> frame : dead) frame.destroy();
   dead.clear();
   spare_ = std::move(dead);
 }

@@ -144,13 +144,9 @@ class RoutineScheduler {
   // them out of the list only when the tick is over, and new routines go to
   // the end, so the list itself serves as the tick's snapshot.
   int ticking_ = 0;
-  struct Reaped {
-    std::shared_ptr<RoutineState> state;
-    std::coroutine_handle<> frame;
-  };
-  // The storage of the last reap's list of finished routines, so that a reap
+  // The storage of the last reap's list of finished frames, so that a reap
   // allocates none.
-  std::vector<Reaped> spare_;
+  std::vector<std::coroutine_handle<>> spare_;
 };
 
 }  // namespace platform

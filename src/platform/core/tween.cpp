@@ -206,7 +206,7 @@ void Tween::Goto(double elapsed) {
     // and the whole number of passes tells a Yoyo's direction.
     const long long passes = static_cast<long long>(share);
     progress = static_cast<float>((t - static_cast<double>(passes) * duration_) / duration_);
-    if (loopType_ == LoopType::Yoyo && passes % 2 == 1) progress = 1.0f - progress;
+    if (loopType_ == LoopType::Yoyo && (passes & 1) == 1) progress = 1.0f - progress;
   } else {
     const double pass = std::floor(share);
     progress = static_cast<float>((t - pass * duration_) / duration_);

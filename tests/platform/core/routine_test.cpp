@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -237,6 +238,77 @@ TEST_F(RoutineTest, AFailureInsideARoutineIsReportedAndEndsIt) {
   }());
   EXPECT_FALSE(early.IsRunning());
   EXPECT_EQ(errors.reports.size(), 2u);
+}
+
+TEST_F(RoutineTest, RoutinesDueInOneFrameResumeInTheOrderTheyStartedWhateverTheyWaitFor) {
+  // Frame 1 ends at 0.5 s: the timed waits of 0.25 s and 0.5 s are due, the
+  // one of 0.75 s is not, and the due one stopped by an earlier routine in
+  // that frame does not resume.
+  std::vector<std::string> log;
+  bool ready = false;
+  RoutineHandle stopped;
+  auto timed = [&](float seconds, const char* name) -> Routine {
+    co_await Wait{seconds};
+    log.push_back(name);
+  };
+  auto stopper = [&]() -> Routine {
+    co_await NextFrame{};
+    log.push_back("next frame");
+    owner.StopCoroutine(stopped);
+  };
+  auto until = [&]() -> Routine {
+    co_await WaitUntil{[&ready] { return ready; }};
+    log.push_back("until");
+  };
+  owner.StartCoroutine(timed(0.5f, "half"));
+  owner.StartCoroutine(until());
+  owner.StartCoroutine(timed(0.75f, "three quarters"));
+  owner.StartCoroutine(stopper());
+  stopped = owner.StartCoroutine(timed(0.25f, "stopped"));
+  owner.StartCoroutine(timed(0.25f, "quarter"));
+  ready = true;
+  engine.Frame(0.5);
+  EXPECT_EQ(log, (std::vector<std::string>{"half", "until", "next frame", "quarter"}));
+  EXPECT_EQ(engine.routines().RunningCount(), 1);
+  engine.Frame(0.25);
+  EXPECT_EQ(log.back(), "three quarters");
+  EXPECT_EQ(engine.routines().RunningCount(), 0);
+}
+
+TEST_F(RoutineTest, AStoppedRoutinesLocalsMayStartAndStopRoutinesAsTheyGo) {
+  // The locals of a routine stopped between frames die with its frame, at
+  // once; what their destruction stops ends, what it starts runs.
+  struct OnDestroy {
+    std::function<void()> run;
+    ~OnDestroy() { run(); }
+  };
+  std::vector<std::string> log;
+  RoutineHandle victim;
+  RoutineHandle started;
+  auto ticker = [&](const char* name) -> Routine {
+    for (;;) {
+      co_await NextFrame{};
+      log.push_back(name);
+    }
+  };
+  auto holder = [&]() -> Routine {
+    OnDestroy onDestroy{[&] {
+      owner.StopCoroutine(victim);
+      started = owner.StartCoroutine(ticker("started"));
+    }};
+    for (;;) co_await NextFrame{};
+  };
+  RoutineHandle held = owner.StartCoroutine(holder());
+  victim = owner.StartCoroutine(ticker("victim"));
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"victim"}));
+  owner.StopCoroutine(held);
+  EXPECT_FALSE(held.IsRunning());
+  EXPECT_FALSE(victim.IsRunning());
+  EXPECT_TRUE(started.IsRunning());
+  Step(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"victim", "started", "started"}));
+  EXPECT_EQ(engine.routines().RunningCount(), 1);
 }
 
 TEST_F(RoutineTest, RoutinesStartedByARoutineWaitForTheNextFrame) {
