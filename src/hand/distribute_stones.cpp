@@ -8,8 +8,17 @@
 
 namespace okey {
 
-void DistributeStones::SetPlate(int seat, const platform::Sprite& sprite) {
-  The(The(pNameBg[seat]).GetComponent<platform::Image>()).sprite = sprite;
+void DistributeStones::SetPlate(int seat, const platform::Sprite& sprite) { PlateImage(seat).sprite = sprite; }
+
+// Objects and their components last as long as the scene, so a plate found
+// once keeps its Image.
+platform::Image& DistributeStones::PlateImage(int seat) {
+  platform::GameObject* plate = pNameBg[seat];
+  if (plate != plateLookedUp_[seat] || plateImage_[seat] == nullptr) {
+    plateImage_[seat] = The(plate).GetComponent<platform::Image>();
+    plateLookedUp_[seat] = plate;
+  }
+  return The(plateImage_[seat]);
 }
 
 void DistributeStones::SetSpot(int seat, const std::string& material) {

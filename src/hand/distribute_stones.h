@@ -43,6 +43,12 @@ class DistributeStones : public platform::Component {
 
  private:
   void ShowSeat(int p);
+  platform::Image& PlateImage(int seat);
+
+  // Plates change looks on every turn; each plate's Image is looked up once,
+  // and again only for a plate put in its place.
+  Numbered<platform::GameObject*, 1, 4> plateLookedUp_{};
+  Numbered<platform::Image*, 1, 4> plateImage_{};
 };
 
 }  // namespace okey

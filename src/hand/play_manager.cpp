@@ -1,5 +1,7 @@
 #include "hand/play_manager.h"
 
+#include <utility>
+
 #include "hand/hand_score.h"
 #include "hand/match_keys.h"
 #include "hand/scene_instance.h"
@@ -74,7 +76,7 @@ void PlayManager::winningPlayer() {
                         seat));
     }
     seats.StableSort([](const Winning& a, const Winning& b) { return a.puan < b.puan; });
-    winning = seats;
+    winning = std::move(seats);
   });
 }
 

@@ -111,6 +111,9 @@ void AddOpenPerList::SwapUpSide(int row, bool right) {
       for (GameObject* slot : wpLst) slot->tag = kEmpty;
       MarkMeldSlots(meld, wpLst);
     }
+    // Most rows hold no meld: unless the side moves out, their slots have
+    // nothing to do.
+    if (!swp && meld.Empty()) continue;
     a = 0;
     for (GameObject* slot : wpLst) {
       wpGo = slot;
@@ -173,6 +176,7 @@ void AddOpenPerList::SwapUpSideTwin(int row, bool right) {
   WayPoints& slots = The(WayPoints::wayPoints);
   for (int k : right ? kRightSideRows : kLeftSideRows) {
     const StoneList& pair = table.openTwinPerLst[k];
+    if (!swp && pair.Empty()) continue;
     a = 0;
     for (GameObject* slot : meld_grid::PairColumn(slots, k)) {
       wpGo = slot;

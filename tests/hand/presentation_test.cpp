@@ -51,5 +51,23 @@ TEST_F(PresentationTest, ComputerStonesHideAtTheirSeatsAndTheRackWaitsHalfASecon
   EXPECT_TRUE(NothingFailed());
 }
 
+// A seat's plate may be replaced after it changed looks once: the new plate
+// takes the next looks and the old one keeps what it had.
+TEST_F(PresentationTest, APlatePutInPlaceOfAnotherTakesTheSeatsNextLooks) {
+  DistributeStones& plates = presentation();
+  plates.SetPlate(3, plates.avatarBg1);
+  platform::GameObject* first = plates.pNameBg[3];
+  platform::GameObject& second = scene().CreateObject("replacementPlate");
+  second.AddComponent<platform::Image>();
+  plates.pNameBg[3] = &second;
+  plates.SetPlate(3, plates.avatarBg);
+  EXPECT_EQ(PlateOf(3), kPlainPlateSprite);
+  EXPECT_EQ(first->GetComponent<platform::Image>()->sprite.name, kTurnPlateSprite);
+  plates.pNameBg[3] = first;
+  plates.SetPlate(3, plates.avatarBg);
+  EXPECT_EQ(first->GetComponent<platform::Image>()->sprite.name, kPlainPlateSprite);
+  EXPECT_TRUE(NothingFailed());
+}
+
 }  // namespace
 }  // namespace okey::testing

@@ -1,9 +1,33 @@
 #include "platform/store/memory_preferences.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace platform {
+
+// Not noexcept on purpose: the table then keeps each entry's hash, and a
+// walk along a bucket compares hashes before it compares keys.
+std::size_t MemoryPreferences::KeyHash::operator()(const std::string& key) const {
+  constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+  const char* bytes = key.data();
+  std::size_t left = key.size();
+  std::uint64_t hash = left * kMultiplier;
+  auto mix = [&hash](std::uint64_t word) {
+    hash = (hash ^ word) * kMultiplier;
+    hash ^= hash >> 29;
+  };
+  for (; left >= 8; left -= 8, bytes += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    mix(word);
+  }
+  std::uint64_t tail = 0;
+  for (std::size_t i = 0; i < left; ++i) tail |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
+  mix(tail);
+  return static_cast<std::size_t>(hash ^ (hash >> 32));
+}
 
 std::optional<PreferenceValue> MemoryPreferences::Read(const std::string& key) {
   const auto found = values_.find(key);

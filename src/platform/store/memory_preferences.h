@@ -18,7 +18,11 @@ class MemoryPreferences final : public Preferences {
  private:
   // Nothing lists the keys, so their order does not matter; a hand reads
   // its scores a few hundred times and a hashed key is found at once.
-  using Values = std::unordered_map<std::string, PreferenceValue>;
+  // The keys are short names, so they are hashed eight bytes at a time.
+  struct KeyHash {
+    std::size_t operator()(const std::string& key) const;
+  };
+  using Values = std::unordered_map<std::string, PreferenceValue, KeyHash>;
 
   // What one change inside a batch did, enough to take it back. Entries
   // point at the stored entries themselves: a node keeps its place when the
