@@ -34,7 +34,7 @@ inline int StoneNumber(const Stone& stone) {
   return ParseStoneName(stone);
 }
 inline bool IsOkey(const Stone& stone) { return stone.tag == kOk; }
-Stone& ValueChild(Stone& stone);
-Stone& HighlightChild(Stone& stone);
+inline Stone& ValueChild(Stone& stone) { return stone.transform().GetChild(0).gameObject(); }
+inline Stone& HighlightChild(Stone& stone) { return stone.transform().GetChild(1).gameObject(); }
 
 }  // namespace okey

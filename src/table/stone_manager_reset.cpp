@@ -9,6 +9,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/guard.h"
 #include "platform/core/transform.h"
+#include "table/in_place.h"
 #include "table/stone_manager.h"
 #include "table/way_points.h"
 
@@ -136,11 +137,14 @@ void StoneManagerReset::RestoreStone(platform::GameObject& stone, std::string_vi
   platform::GameObject& value = ValueChild(stone);
   value.name = kPlainValueName;
   value.tag = kPlainValueTag;
-  value.SetActive(true);
-  HighlightChild(stone).SetActive(false);
-  stone.transform().SetEulerAngles(kFaceDown);
-  stone.transform().SetPosition(pile);
-  stone.transform().SetLocalScale(platform::Vector3::One());
+  // Most of a reset finds what it sets already so: switches, turns and
+  // moves are then skipped inline, without a call.
+  if (!value.activeSelf()) value.SetActive(true);
+  platform::GameObject& highlight = HighlightChild(stone);
+  if (highlight.activeSelf()) highlight.SetActive(false);
+  TurnTo(stone.transform(), kFaceDown);
+  PlaceAt(stone.transform(), pile);
+  ScaleTo(stone.transform(), platform::Vector3::One());
   stone.tag = tag;
   stone.name = name;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/core/guard.h"
 #include "platform/core/transform.h"
+#include "table/in_place.h"
 #include "table/stone.h"
 
 namespace okey {
@@ -19,13 +20,13 @@ constexpr std::string_view kEmptyTag = kEmpty;
 
 void MarkEmptyAt(platform::GameObject& slot, const platform::Vector3& position) {
   slot.tag = kEmptyTag;
-  slot.transform().SetPosition(position);
+  PlaceAt(slot.transform(), position);
 }
 
 void ResetColumn(const SlotList& column, const platform::Vector3& start, platform::GameObject& plate) {
   MarkEmptyAt(*column[0], start);
   MarkEmptyAt(*column[1], {start.x + 1.0f, start.y, start.z});
-  plate.transform().SetPosition({start.x + kColumnPlateOffset, start.y, start.z});
+  PlaceAt(plate.transform(), {start.x + kColumnPlateOffset, start.y, start.z});
 }
 
 }  // namespace
@@ -33,7 +34,7 @@ void ResetColumn(const SlotList& column, const platform::Vector3& start, platfor
 void WayPoints::PlaceRowPlates(const SlotList& plates, const std::array<int, 12>& rows) {
   for (std::size_t j = 0; j < rows.size(); ++j) {
     const platform::Vector3 start = row[rows[j]];
-    plates[static_cast<int>(j)]->transform().SetPosition({start.x + kRowPlateOffset, start.y, start.z});
+    PlaceAt(plates[static_cast<int>(j)]->transform(), {start.x + kRowPlateOffset, start.y, start.z});
   }
 }
 
@@ -99,7 +100,7 @@ void WayPoints::ResetWayRowPoints() {
     for (SlotList* plates : {&wpCollumRightBgLst, &wpCollumLeftBgLst}) {
       for (platform::GameObject* plate : *plates) {
         plate->SetActive(false);
-        plate->transform().SetLocalScale(kColumnPlateScale);
+        ScaleTo(plate->transform(), kColumnPlateScale);
       }
     }
     PlaceRowPlates(wpRow1BgLeftLst, kLeftSideRows);

@@ -3,10 +3,13 @@
 #include <compare>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace platform {
 
@@ -27,7 +30,7 @@ class Label {
   // slot to "Empty" each deal, stones to their own numbers): the text and
   // its reading are then left as they are.
   Label& operator=(std::string_view text) {
-    if (text_ != text) {
+    if (!SameText(text_, text)) {
       text_.assign(text);
       read_ = Read::NotYet;
     }
@@ -36,7 +39,7 @@ class Label {
   Label& operator=(const char* text) { return *this = std::string_view(text); }
   Label& operator=(const std::string& text) { return *this = std::string_view(text); }
   Label& operator=(std::string&& text) {
-    if (text_ != text) {
+    if (!SameText(text_, text)) {
       text_ = std::move(text);
       read_ = Read::NotYet;
     }
@@ -72,11 +75,11 @@ class Label {
   std::size_t find(std::string_view what, std::size_t at = 0) const { return text_.find(what, at); }
   bool starts_with(std::string_view prefix) const { return text_.starts_with(prefix); }
 
-  friend bool operator==(const Label& a, const Label& b) { return a.text_ == b.text_; }
+  friend bool operator==(const Label& a, const Label& b) { return SameText(a.text_, b.text_); }
   template <class Text>
     requires std::convertible_to<const Text&, std::string_view>
   friend bool operator==(const Label& a, const Text& b) {
-    return std::string_view(a.text_) == std::string_view(b);
+    return SameText(a.text_, std::string_view(b));
   }
   friend std::strong_ordering operator<=>(const Label& a, const Label& b) { return a.text_ <=> b.text_; }
   template <class Text>
@@ -106,6 +109,33 @@ class Label {
  private:
   enum class Read : unsigned char { NotYet, Number, NotANumber };
   void Parse() const;
+  // Names and tags are a few letters ("Red", "12", "Empty"): two loads of
+  // up to eight bytes from each end, which may overlap, compare them
+  // without the call to the library's memcmp that texts of lengths unknown
+  // when compiling would cost.
+  static bool SameText(std::string_view a, std::string_view b) {
+    const std::size_t size = a.size();
+    if (size != b.size()) return false;
+    if (size > 16) return a == b;
+    if (size >= 8) return Ends<8>(a, b);
+    if (size >= 4) return Ends<4>(a, b);
+    if (size >= 2) return Ends<2>(a, b);
+    return size == 0 || a[0] == b[0];
+  }
+  // The first and the last `Count` bytes of texts of one size alike.
+  template <std::size_t Count>
+  static bool Ends(std::string_view a, std::string_view b) {
+    const std::size_t last = a.size() - Count;
+    return Bytes<Count>(a, 0) == Bytes<Count>(b, 0) && Bytes<Count>(a, last) == Bytes<Count>(b, last);
+  }
+  template <std::size_t Count>
+  static auto Bytes(std::string_view text, std::size_t at) {
+    using Word = std::conditional_t<Count == 8, std::uint64_t,
+                                    std::conditional_t<Count == 4, std::uint32_t, std::uint16_t>>;
+    Word word;
+    std::memcpy(&word, text.data() + at, Count);
+    return word;
+  }
 
   std::string text_;
   mutable int number_ = 0;

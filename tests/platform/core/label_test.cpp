@@ -46,5 +46,37 @@ TEST(LabelTest, ReadsAndComparesAsItsText) {
   EXPECT_EQ(label.size(), 3u);
 }
 
+// Short texts are compared a few bytes at a time from both ends: every
+// length up to past the longest handled that way, and a difference at every
+// place, must compare as the texts do.
+TEST(LabelTest, TextsOfEveryShortLengthCompareByEveryByte) {
+  for (std::size_t size = 0; size <= 20; ++size) {
+    std::string text;
+    for (std::size_t at = 0; at < size; ++at) text += static_cast<char>('a' + at);
+    const Label label = text;
+    EXPECT_TRUE(label == text) << text;
+    EXPECT_TRUE(label == Label(text)) << text;
+    EXPECT_FALSE(label == text + "x") << text;
+    for (std::size_t at = 0; at < size; ++at) {
+      std::string other = text;
+      other[at] = 'Z';
+      EXPECT_FALSE(label == other) << other;
+      EXPECT_FALSE(label == Label(other)) << other;
+      // Setting the other text must take it, reading and all.
+      Label changed = text;
+      changed = std::string_view(other);
+      EXPECT_EQ(changed.str(), other);
+      changed = std::string(text);
+      EXPECT_EQ(changed.str(), text);
+    }
+  }
+  Label number = "12";
+  EXPECT_EQ(number.number(), 12);
+  number = "13";
+  EXPECT_EQ(number.number(), 13);
+  number = std::string("21");
+  EXPECT_EQ(number.number(), 21);
+}
+
 }  // namespace
 }  // namespace platform
