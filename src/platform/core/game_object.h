@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -44,8 +45,7 @@ class ColliderSlot {
 
   ColliderSlot& operator=(const BoxCollider& box) {
     box_.emplace(box);
-    boundsAt_ = 0;
-    if (!listed_) JoinSceneList();
+    Changed();
     return *this;
   }
   ColliderSlot& operator=(std::nullopt_t) {
@@ -54,7 +54,7 @@ class ColliderSlot {
   }
   void reset() {
     box_.reset();
-    boundsAt_ = 0;
+    Changed();
   }
   bool has_value() const { return box_.has_value(); }
   explicit operator bool() const { return box_.has_value(); }
@@ -63,17 +63,25 @@ class ColliderSlot {
   BoxCollider* operator->() { return box_.operator->(); }
   const BoxCollider* operator->() const { return box_.operator->(); }
 
-  // The box's world corners, for a slot that holds a box. A ray cast asks
-  // for every collider of the scene, while few objects move between two
-  // casts: a root object's corners are kept until its transform changes.
+  // The box's world corners, for a slot that holds a box. Few objects move
+  // between two ray casts: a root object's corners are kept until its
+  // transform changes.
   const ColliderBounds& WorldBounds() const;
+  // Works out the corners again into the slot's lane of the scene's
+  // collider lanes, and lowers its flag unless it is a child's: a ray cast
+  // does so for the lanes raised stale.
+  void RefreshLane() const;
 
  private:
+  void Changed();
   void JoinSceneList();
   const ColliderBounds& WorkOutWorldBounds() const;
 
   GameObject* owner_;
   std::optional<BoxCollider> box_;
+  // Its place in the scene's list of colliders, and so its lane among the
+  // scene's collider lanes, where the corners are kept again side by side.
+  std::size_t lane_ = 0;
   mutable ColliderBounds bounds_{};
   // The change count of the root transform the corners were worked out
   // for; 0 while none are kept, as for a child, whose corners also follow

@@ -24,12 +24,15 @@ GameObject* Scene::Find(std::string_view name) const {
   return nullptr;
 }
 
-void Scene::ListCollider(GameObject& object) {
+std::size_t Scene::ListCollider(GameObject& object) {
   // Kept in creation order, so that of two hits at one distance the ray
   // cast still takes the object created first.
   const auto at = std::upper_bound(colliderObjects_.begin(), colliderObjects_.end(), object.id(),
                                    [](int id, const GameObject* listed) { return id < listed->id(); });
+  const auto index = static_cast<std::size_t>(at - colliderObjects_.begin());
   colliderObjects_.insert(at, &object);
+  colliderLanes_.Reserve(colliderObjects_.size());
+  return index;
 }
 
 void Scene::Register(Component& component) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/collider_lanes.h"
 #include "platform/core/game_object.h"
 
 namespace platform {
@@ -28,6 +29,8 @@ class Scene {
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
   // Every object that was ever given a collider, in the order of objects().
   const std::vector<GameObject*>& colliderObjects() const { return colliderObjects_; }
+  // Their kept world corners, lane by lane in the same order.
+  ColliderLanes& colliderLanes() { return colliderLanes_; }
 
   // Awake for every component not yet awoken, then Start for each of them,
   // both in the order the components were added. Inline: the frame loop asks
@@ -57,13 +60,16 @@ class Scene {
   void StartWaiting();
   void ListForPasses(Component& component);
   static void ListInOrder(std::vector<Component*>& list, Component& component);
-  void ListCollider(GameObject& object);
+  // Lists the object in creation order; the index it takes.
+  std::size_t ListCollider(GameObject& object);
   template <class Call>
   static void RunPass(const std::vector<Component*>& callers, Call call);
 
   int index_;
   bool unloaded_ = false;
   bool starting_ = false;
+  // Before the objects, which may still move while they are torn down.
+  ColliderLanes colliderLanes_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> colliderObjects_;
   std::vector<Component*> components_;

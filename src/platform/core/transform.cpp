@@ -43,7 +43,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
   parent_ = parent;
-  ++changeCount_;
+  Changed();
   if (parent_) parent_->children_.push_back(this);
   owner_->ParentChanged();
   if (keepWorld) {

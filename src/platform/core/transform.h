@@ -28,7 +28,7 @@ class Transform {
   Vector3 position() const { return parent_ ? WorldPosition() : localPosition_; }
   // Inline for roots too: every moving stone is one, set every frame.
   void SetPosition(const Vector3& world) {
-    ++changeCount_;
+    Changed();
     if (parent_) {
       SetPositionUnderParent(world);
     } else {
@@ -38,7 +38,7 @@ class Transform {
   Vector3 localPosition() const { return localPosition_; }
   void SetLocalPosition(const Vector3& local) {
     localPosition_ = local;
-    ++changeCount_;
+    Changed();
   }
 
   Vector3 eulerAngles() const { return parent_ ? WorldEulerAngles() : localEuler_; }
@@ -49,7 +49,7 @@ class Transform {
   Vector3 localScale() const { return localScale_; }
   void SetLocalScale(const Vector3& scale) {
     localScale_ = scale;
-    ++changeCount_;
+    Changed();
   }
   Vector3 lossyScale() const { return parent_ ? WorldScale() : localScale_; }
 
@@ -69,6 +69,10 @@ class Transform {
   // Counts every change of the local position, the scale or the parent:
   // what is worked out from them can be kept while the count stays.
   std::uint64_t changeCount() const { return changeCount_; }
+  // The flag each such change raises, for an object with a collider: its
+  // scene's ray casts then work out again only the corners of the colliders
+  // that moved, grew or changed parent (null for none).
+  void RaiseOnChange(std::uint8_t* flag) { raiseOnChange_ = flag; }
 
  private:
   // The world values of a transform with a parent.
@@ -78,6 +82,11 @@ class Transform {
   Vector3 WorldEulerAngles() const;
   Vector3 WorldScale() const;
 
+  void Changed() {
+    ++changeCount_;
+    if (raiseOnChange_) *raiseOnChange_ = 1;
+  }
+
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
@@ -85,6 +94,7 @@ class Transform {
   Vector3 localEuler_{};
   Vector3 localScale_ = Vector3::One();
   std::uint64_t changeCount_ = 1;
+  std::uint8_t* raiseOnChange_ = nullptr;
 };
 
 }  // namespace platform

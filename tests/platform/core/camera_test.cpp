@@ -2,8 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "engine_fixture.h"
 #include "platform/core/game_object.h"
@@ -163,6 +172,170 @@ TEST_F(CameraTest, ARayFollowsACollidersMovesBetweenCasts) {
   EXPECT_FALSE(Physics::Raycast(centre).has_value());
   stone.transform().SetPosition({0, 10, 5});
   EXPECT_EQ(Physics::Raycast(centre)->object, &stone);
+}
+
+// Within one frame the same ray may be cast several times (two parts of the
+// game reading one touch). Whatever changed between two casts along it shows
+// in the second: a box moved in front or away, switched off, taken away,
+// given to an object made earlier, or a child carried by its parent.
+TEST_F(CameraTest, TheSameRayCastTwiceSeesWhatChangedInBetween) {
+  const Ray centre = camera.ScreenPointToRay({960, 540});
+  GameObject& early = Create("early, boxed later");
+  // Enough boxes beside the line of sight to fill several vectors of lanes.
+  for (int i = 0; i < 20; ++i) Box("beside " + std::to_string(i), {static_cast<float>(3 + i), 10, 5});
+  GameObject& far = Box("far", {0, 10, 6});
+  GameObject& near = Box("near", {3, 10, 5});
+  GameObject& rack = Create("rack");
+  GameObject& child = Box("child", {3, 10, 4});
+  child.transform().SetParent(&rack.transform());
+
+  struct Step {
+    const char* what;
+    std::function<void()> make;
+    const GameObject* hit;
+  };
+  const Step steps[] = {
+      {"nothing changed", [] {}, &far},
+      // Off the line of sight by less than half its width.
+      {"a box moves in front", [&] { near.transform().SetPosition({0.4f, 10, 5}); }, &near},
+      {"it is switched off", [&] { near.collider->enabled = false; }, &far},
+      {"on again", [&] { near.collider->enabled = true; }, &near},
+      {"its object is switched off", [&] { near.SetActive(false); }, &far},
+      {"on again", [&] { near.SetActive(true); }, &near},
+      {"it shrinks out of the way", [&] { near.transform().SetLocalScale({0.1f, 0.1f, 0.1f}); }, &far},
+      {"it grows back", [&] { near.transform().SetLocalScale(Vector3::One()); }, &near},
+      {"its box moves off its centre", [&] { near.collider = BoxCollider{{3, 0, 0}, Vector3::One()}; }, &far},
+      {"its box comes back", [&] { near.collider = BoxCollider{}; }, &near},
+      {"its box is taken away", [&] { near.collider.reset(); }, &far},
+      {"an object made before all gets a box in front",
+       [&] {
+         early.transform().SetPosition({0, 10, 3});
+         early.collider = BoxCollider{};
+       },
+       &early},
+      {"it moves behind", [&] { early.transform().SetLocalPosition({0, 10, 8}); }, &far},
+      {"a parent carries its child in front", [&] { rack.transform().SetPosition({-3, 0, 0}); }, &child},
+      {"and away again", [&] { rack.transform().SetPosition({0, 0, 0}); }, &far},
+      {"the far box goes away too", [&] { far.transform().SetPosition({0, -10, 6}); }, &early},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    Physics::Raycast(centre);
+    step.make();
+    const auto hit = Physics::Raycast(centre);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->object, step.hit) << hit->object->name.str();
+    EXPECT_EQ(Physics::Raycast(centre)->object, step.hit);
+  }
+}
+
+// The answer of a plain walk over every collider, nearest first, the first
+// listed of equals: what a cast must give, however it gets there.
+std::optional<RaycastHit> EveryColliderInTurn(const Scene& scene, const Ray& ray, float maxDistance) {
+  std::optional<RaycastHit> best;
+  for (GameObject* object : scene.colliderObjects()) {
+    if (!object->collider || !object->collider->enabled || !object->activeInHierarchy()) continue;
+    const Vector3 scale = object->transform().lossyScale();
+    const Vector3 centre = object->transform().position() + object->collider->center.Scaled(scale);
+    const Vector3 half = object->collider->size.Scaled(scale) * 0.5f;
+    const Vector3 extent{std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)};
+    const Vector3 low = centre - extent;
+    const Vector3 high = centre + extent;
+    const float o[3] = {ray.origin.x, ray.origin.y, ray.origin.z};
+    const float d[3] = {ray.direction.x, ray.direction.y, ray.direction.z};
+    const float lo[3] = {low.x, low.y, low.z};
+    const float hi[3] = {high.x, high.y, high.z};
+    float tMin = 0.0f;
+    float tMax = 1e30f;
+    bool missed = false;
+    for (int axis = 0; axis < 3 && !missed; ++axis) {
+      if (std::fabs(d[axis]) < 1e-12f) {
+        missed = o[axis] < lo[axis] || o[axis] > hi[axis];
+        continue;
+      }
+      float t1 = (lo[axis] - o[axis]) / d[axis];
+      float t2 = (hi[axis] - o[axis]) / d[axis];
+      if (t1 > t2) std::swap(t1, t2);
+      tMin = std::max(tMin, t1);
+      tMax = std::min(tMax, t2);
+      missed = tMin > tMax;
+    }
+    if (missed || tMin > maxDistance) continue;
+    if (!best || tMin < best->distance) best = RaycastHit{object, ray.origin + ray.direction * tMin, tMin};
+  }
+  return best;
+}
+
+// Random tables of boxes, some touching, stacked, flat, turned inside out,
+// without numbers, switched off or children, and rays from the camera, along
+// the axes, from inside boxes and from nowhere: every cast gives the plain
+// walk's object, point and distance to the bit, also cast twice in a row
+// and after a few boxes moved.
+TEST_F(CameraTest, ACastGivesWhatAWalkOverEveryColliderGives) {
+  std::mt19937 random(20);
+  auto uniform = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+  auto whole = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  std::vector<GameObject*> boxes;
+  GameObject& rack = Create("rack");
+  for (int i = 0; i < 70; ++i) {
+    // Whole places make touching faces and equal distances common.
+    GameObject& box = Box("box " + std::to_string(i),
+                          {static_cast<float>(whole(-4, 4)), static_cast<float>(whole(6, 14)),
+                           static_cast<float>(whole(0, 6))});
+    switch (i % 10) {
+      case 1: box.transform().SetLocalScale({1, 1, 0}); break;
+      case 2: box.transform().SetLocalScale({-1, 2, 0.5f}); break;
+      case 3: box.collider->enabled = false; break;
+      case 4: box.transform().SetParent(&rack.transform()); break;
+      case 5: box.collider = BoxCollider{{0.5f, 0, 0}, {2, 1, 0.1f}}; break;
+      case 6: if (i == 6) box.transform().SetLocalScale({kNaN, 1, 1}); break;
+      case 7: box.SetActive(false); break;
+      default: break;
+    }
+    boxes.push_back(&box);
+  }
+  std::vector<Ray> rays;
+  for (int i = 0; i < 150; ++i) rays.push_back(camera.ScreenPointToRay({uniform(0, 1920), uniform(0, 1080)}));
+  for (int i = 0; i < 60; ++i) {
+    // Along an axis (the others exactly zero) from a whole or half place.
+    const int axis = whole(0, 2);
+    Vector3 direction{};
+    (axis == 0 ? direction.x : axis == 1 ? direction.y : direction.z) = whole(0, 1) == 0 ? 1.0f : -1.0f;
+    const Vector3 origin{static_cast<float>(whole(-8, 8)) * 0.5f, static_cast<float>(whole(10, 30)) * 0.5f,
+                         static_cast<float>(whole(-4, 12)) * 0.5f};
+    rays.push_back({origin, direction});
+  }
+  rays.push_back({{0, 10, 3}, {0.6f, 0, 0.8f}});
+  rays.push_back({{kNaN, 10, 3}, {0, 0, 1}});
+  rays.push_back({{0, 10, -20}, {0, 0, std::numeric_limits<float>::infinity()}});
+
+  auto expectSame = [&](const Ray& ray, float maxDistance) {
+    const auto want = EveryColliderInTurn(scene(), ray, maxDistance);
+    const auto got = Physics::Raycast(ray, maxDistance);
+    ASSERT_EQ(got.has_value(), want.has_value());
+    if (!want) return;
+    EXPECT_EQ(got->object, want->object) << got->object->name.str() << " for " << want->object->name.str();
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(got->distance), std::bit_cast<std::uint32_t>(want->distance));
+    const float gotPoint[3] = {got->point.x, got->point.y, got->point.z};
+    const float wantPoint[3] = {want->point.x, want->point.y, want->point.z};
+    for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(gotPoint[axis]), std::bit_cast<std::uint32_t>(wantPoint[axis]));
+    }
+  };
+  for (int round = 0; round < 3; ++round) {
+    for (const Ray& ray : rays) {
+      SCOPED_TRACE(round);
+      expectSame(ray, 1e30f);
+      expectSame(ray, 1e30f);
+      expectSame(ray, uniform(0, 30));
+    }
+    for (int moved = 0; moved < 10; ++moved) {
+      GameObject& box = *boxes[static_cast<std::size_t>(whole(0, static_cast<int>(boxes.size()) - 1))];
+      box.transform().SetLocalPosition(box.transform().localPosition() + Vector3{0, 0, -1});
+    }
+    rack.transform().SetPosition({0.5f * static_cast<float>(round + 1), 0, 0});
+  }
 }
 
 }  // namespace
