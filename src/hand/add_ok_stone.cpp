@@ -25,9 +25,7 @@ void AddOkStone::AddIt() {
     name3 = StoneNumber(*table.indicatorStone);
     tag1 = table.indicatorStone->tag;
     name1 = name3 == 13 ? 1 : name3 + 1;
-    // The first copy loses its colour tag, so the second round finds the other.
-    MarkOneOkey();
-    MarkOneOkey();
+    MarkBothOkeys();
     if (table.fakeok.Count() < 2) return;
     const std::string okeyNumber = name3 == 13 ? "1" : std::to_string(name3 + 1);
     for (Stone* fake : table.fakeok) {
@@ -40,18 +38,41 @@ void AddOkStone::AddIt() {
   });
 }
 
-void AddOkStone::MarkOneOkey() {
+// What two rounds of marking the first stone that stands for the okey do,
+// in one look at the census. The first round's stone loses its colour tag,
+// so the second round finds the first other stone that stands for it: a
+// stone listed twice is passed over whole. Only an okey whose colour is
+// "Ok" itself keeps its first stone found, and that stone is marked twice.
+void AddOkStone::MarkBothOkeys() {
   StoneManager& table = The(StoneManager::stoneManager);
   cnt = 0;
   Stone* first = nullptr;
+  Stone* second = nullptr;
+  int entriesOfFirst = 0;
   for (Stone* stone : table.lst1) {
     if (!StandsForOkey(*stone, name1, tag1)) continue;
-    if (first == nullptr) first = stone;
     ++cnt;
+    if (first == nullptr) first = stone;
+    if (stone == first) {
+      ++entriesOfFirst;
+    } else if (second == nullptr) {
+      second = stone;
+    }
   }
   if (first == nullptr) return;
-  first->tag = kOk;
-  Stone& value = ValueChild(*first);
+  MarkOkey(*first);
+  if (tag1 == kOk) {
+    MarkOkey(*first);
+    return;
+  }
+  // The second round's count: the first stone no longer stands for it.
+  cnt -= entriesOfFirst;
+  if (second != nullptr) MarkOkey(*second);
+}
+
+void AddOkStone::MarkOkey(Stone& stone) {
+  stone.tag = kOk;
+  Stone& value = ValueChild(stone);
   value.name = std::to_string(name1);
   value.tag = tag1;
 }

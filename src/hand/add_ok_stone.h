@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "table/stone.h"
+
 namespace okey {
 
 // Marks the two stones one above the indicator as okeys and gives the two
@@ -17,7 +19,8 @@ class AddOkStone {
   int cnt = 0;
 
  private:
-  void MarkOneOkey();
+  void MarkBothOkeys();
+  void MarkOkey(Stone& stone);
 };
 
 }  // namespace okey

@@ -10,9 +10,13 @@ namespace okey {
 void StoneMix::MixIt(StoneList& lst) {
   platform::Guard([&] {
     platform::Generator& random = platform::Random::generator();
-    for (int i = 0; i < lst.Count(); ++i) {
-      const int j = random.Range(i, lst.Count());
-      std::swap(lst[i], lst[j]);
+    // Both places lie in the list by construction, so they are not checked
+    // for every stone.
+    const int count = lst.Count();
+    const auto stones = lst.begin();
+    for (int i = 0; i < count; ++i) {
+      const int j = random.Range(i, count);
+      std::swap(stones[i], stones[j]);
     }
   });
 }

@@ -203,6 +203,55 @@ TEST_F(OkeyMarkTest, TheOkeyIsOneAboveTheIndicatorAndThirteenGivesOne) {
   EXPECT_TRUE(NothingFailed());
 }
 
+// Both copies are marked in one look at the census, as two rounds of
+// marking the first stone that stands for the okey would: a stone listed
+// twice is marked once and the next other stone after it, while an okey
+// whose colour reads "Ok" keeps finding, and marking, its first stone.
+TEST_F(OkeyMarkTest, AStoneListedTwiceAndAnOkColouredIndicatorMarkAsTwoRoundsWould) {
+  ResetTable();
+  StoneManager& t = table();
+  t.indicatorStone = t.red1[4];
+  Stone* firstCopy = t.red1[5];
+  Stone* secondCopy = t.red2[5];
+  t.lst1 = StoneList{t.blue1[5], firstCopy, t.red1[6], firstCopy, secondCopy, t.red2[7]};
+  AddOkStone marker;
+  marker.AddIt();
+  for (Stone* copy : {firstCopy, secondCopy}) {
+    EXPECT_EQ(copy->tag, kOk);
+    EXPECT_EQ(ValueChild(*copy).name, "6");
+    EXPECT_EQ(ValueChild(*copy).tag, kRed);
+  }
+  EXPECT_EQ(t.blue1[5]->tag, kBlue);
+  // The second round counted the other copy alone.
+  EXPECT_EQ(marker.cnt, 1);
+
+  ResetTable();
+  Stone* indicator = t.black1[4];
+  indicator->tag = kOk;
+  t.indicatorStone = indicator;
+  Stone* okFirst = t.red1[5];
+  Stone* okOther = t.blue1[5];
+  okFirst->tag = kOk;
+  okOther->tag = kOk;
+  t.lst1 = StoneList{t.yellow1[5], okFirst, okOther, t.red2[5]};
+  AddOkStone okColoured;
+  okColoured.AddIt();
+  EXPECT_EQ(ValueChild(*okFirst).name, "6");
+  EXPECT_EQ(ValueChild(*okFirst).tag, kOk);
+  EXPECT_EQ(ValueChild(*okOther).name, "101");
+  EXPECT_EQ(okColoured.cnt, 2);
+
+  // Nothing stands for the okey: nothing is marked and the count is 0.
+  ResetTable();
+  t.indicatorStone = t.red1[4];
+  t.lst1 = StoneList{t.blue1[5], t.red1[6]};
+  AddOkStone none;
+  none.AddIt();
+  EXPECT_EQ(t.blue1[5]->tag, kBlue);
+  EXPECT_EQ(none.cnt, 0);
+  EXPECT_TRUE(NothingFailed());
+}
+
 TEST_F(DealTest, SharingOutTakesFromThePilesFrontAndAPileRunDryFailsLeavingItEmpty) {
   ResetTable();
   StoneManager& t = table();
