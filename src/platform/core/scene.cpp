@@ -79,32 +79,6 @@ void Scene::StartWaiting() {
   starting_ = false;
 }
 
-template <class Call>
-void Scene::RunPass(const std::vector<Component*>& callers, Call call) {
-  // By index, up to the count at the pass's start: a component started
-  // meanwhile waits for the next pass.
-  const std::size_t count = callers.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* component = callers[i];
-    // isActiveAndEnabled, spelt out so that it inlines in this hot loop.
-    if (component->enabled && component->owner_->activeInHierarchy()) call(*component);
-  }
-}
-
-void Scene::RunFixedUpdates(int steps) {
-  for (; steps > 0; --steps) {
-    RunPass(fixedUpdaters_, [](Component& c) { Guard([&c] { c.FixedUpdate(); }); });
-  }
-}
-
-void Scene::RunUpdate() {
-  RunPass(updaters_, [](Component& c) { Guard([&c] { c.Update(); }); });
-}
-
-void Scene::RunLateUpdate() {
-  RunPass(lateUpdaters_, [](Component& c) { Guard([&c] { c.LateUpdate(); }); });
-}
-
 void Scene::SendApplicationPause(bool paused) {
   for (Component* component : std::vector<Component*>(components_)) {
     if (component->started_ && component->isActiveAndEnabled()) {

@@ -7,6 +7,7 @@
 
 #include "platform/core/collider_lanes.h"
 #include "platform/core/game_object.h"
+#include "platform/core/guard.h"
 
 namespace platform {
 
@@ -44,9 +45,19 @@ class Scene {
   // the scene is not torn down under its own loop.
   bool starting() const { return starting_; }
   // The fixed steps due this frame, each a pass over every component.
-  void RunFixedUpdates(int steps);
-  void RunUpdate();
-  void RunLateUpdate();
+  // The passes are inline: the frame loop runs them every frame, most of
+  // them over a handful of components.
+  void RunFixedUpdates(int steps) {
+    for (; steps > 0; --steps) {
+      RunPass(fixedUpdaters_, [](Component& c) { Guard([&c] { c.FixedUpdate(); }); });
+    }
+  }
+  void RunUpdate() {
+    RunPass(updaters_, [](Component& c) { Guard([&c] { c.Update(); }); });
+  }
+  void RunLateUpdate() {
+    RunPass(lateUpdaters_, [](Component& c) { Guard([&c] { c.LateUpdate(); }); });
+  }
   // Tells every started component on an active object.
   void SendApplicationPause(bool paused);
   void SendApplicationQuit();
@@ -63,7 +74,16 @@ class Scene {
   // Lists the object in creation order; the index it takes.
   std::size_t ListCollider(GameObject& object);
   template <class Call>
-  static void RunPass(const std::vector<Component*>& callers, Call call);
+  static void RunPass(const std::vector<Component*>& callers, Call call) {
+    // By index, up to the count at the pass's start: a component started
+    // meanwhile waits for the next pass.
+    const std::size_t count = callers.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      Component* component = callers[i];
+      // isActiveAndEnabled, spelt out so that it inlines in this hot loop.
+      if (component->enabled && component->owner_->activeInHierarchy()) call(*component);
+    }
+  }
 
   int index_;
   bool unloaded_ = false;
