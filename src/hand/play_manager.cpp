@@ -9,6 +9,7 @@
 #include "hand/start_the_game.h"
 #include "platform/core/guard.h"
 #include "platform/store/player_prefs.h"
+#include "platform/store/preferences.h"
 #include "table/stone_manager.h"
 
 namespace okey {
@@ -65,6 +66,9 @@ void PlayManager::RemainingNumber(int finishPlayer, bool ok, bool twinOrSeri, bo
 
 void PlayManager::winningPlayer() {
   platform::Guard([&] {
+    const std::uint64_t changes = platform::Preferences::ChangeCount();
+    if (standingsRead_ && changes == standingsChanges_ && winning == readStandings_) return;
+    standingsRead_ = false;
     winning.Clear();
     platform::List<Winning> seats;
     for (int seat = 1; seat <= kSeats; ++seat) {
@@ -76,7 +80,10 @@ void PlayManager::winningPlayer() {
                         seat));
     }
     seats.StableSort([](const Winning& a, const Winning& b) { return a.puan < b.puan; });
-    winning = std::move(seats);
+    winning = seats;
+    readStandings_ = std::move(seats);
+    standingsChanges_ = changes;
+    standingsRead_ = true;
   });
 }
 

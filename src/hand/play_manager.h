@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "hand/winning.h"
 #include "platform/core/checked_list.h"
 #include "platform/core/component.h"
@@ -32,6 +34,14 @@ class PlayManager : public platform::Component {
 
  private:
   int RemainderOfSeat(int seat);
+
+  // The standings come from the store alone. Read last at this change
+  // count of the store, they stand while the count stays and `winning`
+  // still holds them; a hand's end asks for them twice with no write in
+  // between.
+  bool standingsRead_ = false;
+  std::uint64_t standingsChanges_ = 0;
+  platform::List<Winning> readStandings_;
 };
 
 }  // namespace okey

@@ -36,6 +36,8 @@ class Winning {
   int sixthScore;
   int seat;
 
+  friend bool operator==(const Winning&, const Winning&) = default;
+
   // Hand 1 to 6, so that a loop over the hands reads naturally.
   int handScore(int hand) const {
     const std::array<int, 6> scores = {firstScore, secondScore, thirdScore, fourthtScore, fifthScore, sixthScore};

@@ -1,4 +1,5 @@
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,51 @@ TEST_F(StandingsTest, SeatsWithTheSameNameAreStillTwoSeats) {
   EXPECT_EQ(match().pPuanBg[2]->fill, (platform::Rgb{245, 235, 0, 255}));
   EXPECT_EQ(match().pPuanTxt[2]->color, platform::Color::black());
   EXPECT_EQ(match().pPuanTxt[1]->color, platform::Color::white());
+}
+
+// Asked again with nothing changed, the standings stay; anything that may
+// change them has them read again: a set, a deleted key, a batch taken
+// back, standings cleared elsewhere, another store.
+TEST_F(StandingsTest, StandingsAreReadAgainAfterEveryChangeOfTheStore) {
+  using Order = std::vector<int>;
+  SetTotals({40, 30, 20, 10});
+  scores().winningPlayer();
+  EXPECT_EQ(PlaceSeats(), (Order{4, 3, 2, 1}));
+  scores().winningPlayer();
+  EXPECT_EQ(PlaceSeats(), (Order{4, 3, 2, 1}));
+
+  store.SetInt(KeysOfSeat(1).total, 5);
+  scores().winningPlayer();
+  EXPECT_EQ(PlaceSeats(), (Order{1, 4, 3, 2}));
+  store.DeleteKey(KeysOfSeat(4).total);
+  scores().winningPlayer();
+  EXPECT_EQ(PlaceSeats(), (Order{4, 1, 3, 2}));
+  store.SetString(KeysOfSeat(3).name, "Deniz");
+  scores().winningPlayer();
+  EXPECT_EQ(scores().winning[2].name, "Deniz");
+
+  EXPECT_THROW(store.Batch([&] {
+    store.SetInt(KeysOfSeat(2).total, -50);
+    scores().winningPlayer();
+    EXPECT_EQ(PlaceSeats(), (Order{2, 4, 1, 3}));
+    throw std::runtime_error("abandoned");
+  }),
+               std::runtime_error);
+  scores().winningPlayer();
+  EXPECT_EQ(PlaceSeats(), (Order{4, 1, 3, 2}));
+
+  scores().winning.Clear();
+  scores().winningPlayer();
+  EXPECT_EQ(PlaceSeats(), (Order{4, 1, 3, 2}));
+
+  platform::MemoryPreferences empty;
+  platform::PlayerPrefs::Install(&empty);
+  scores().winningPlayer();
+  EXPECT_EQ(PlaceSeats(), (Order{1, 2, 3, 4}));
+  platform::PlayerPrefs::Install(&store);
+  scores().winningPlayer();
+  EXPECT_EQ(PlaceSeats(), (Order{4, 1, 3, 2}));
+  EXPECT_TRUE(NothingFailed());
 }
 
 TEST_F(StandingsTest, TheScoreboardColoursPlatesByPlace) {

@@ -13,7 +13,10 @@ Preferences*& Installed() {
 
 }  // namespace
 
-void PlayerPrefs::Install(Preferences* backend) { Installed() = backend; }
+void PlayerPrefs::Install(Preferences* backend) {
+  Preferences::NoteChange();
+  Installed() = backend;
+}
 
 Preferences& PlayerPrefs::Current() {
   Preferences* backend = Installed();

@@ -24,19 +24,33 @@ std::string Preferences::GetString(const std::string& key, const std::string& mi
   return ReadAs<std::string>(key, missing);
 }
 
-void Preferences::SetInt(const std::string& key, int value) { Write(key, value); }
+// Counted before the change: a reader racing the change reads again.
+void Preferences::SetInt(const std::string& key, int value) {
+  NoteChange();
+  Write(key, value);
+}
 
-void Preferences::SetFloat(const std::string& key, float value) { Write(key, value); }
+void Preferences::SetFloat(const std::string& key, float value) {
+  NoteChange();
+  Write(key, value);
+}
 
 void Preferences::SetString(const std::string& key, const std::string& value) {
+  NoteChange();
   Write(key, value);
 }
 
 bool Preferences::HasKey(const std::string& key) { return Read(key).has_value(); }
 
-void Preferences::DeleteKey(const std::string& key) { Erase(key); }
+void Preferences::DeleteKey(const std::string& key) {
+  NoteChange();
+  Erase(key);
+}
 
-void Preferences::DeleteAll() { EraseAll(); }
+void Preferences::DeleteAll() {
+  NoteChange();
+  EraseAll();
+}
 
 void Preferences::Batch(const std::function<void()>& sets) {
   BeginBatch();
@@ -44,6 +58,7 @@ void Preferences::Batch(const std::function<void()>& sets) {
     sets();
     CommitBatch();
   } catch (...) {
+    NoteChange();
     RollbackBatch();
     throw;
   }

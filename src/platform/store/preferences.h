@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,6 +36,12 @@ class Preferences {
   // batch inside a batch joins the outer one.
   void Batch(const std::function<void()>& sets);
 
+  // Grows with every change made to any store, every batch taken back and
+  // every store put in place: a reader that saw the same count before has
+  // nothing new to read.
+  static std::uint64_t ChangeCount() { return changes_.load(std::memory_order_acquire); }
+  static void NoteChange() { changes_.fetch_add(1, std::memory_order_acq_rel); }
+
  protected:
   Preferences() = default;
 
@@ -48,6 +56,8 @@ class Preferences {
  private:
   template <typename T>
   T ReadAs(const std::string& key, const T& missing);
+
+  static inline std::atomic<std::uint64_t> changes_{0};
 };
 
 }  // namespace platform
