@@ -128,15 +128,15 @@ void AddNamesPage(Scene& scene, SettingsControl& settings, ButtonControl& button
     const float y = 300.0f - 125.0f * static_cast<float>(seat - 1);
     settings.playerNameTxt[seat] = &Caption(scene, "player" + n + "NameTxt", page, y);
     settings.inputPlayerName[seat] = &TextInput(scene, "inputPlayer" + n + "Name", page, {{-30.0f, y}, {420.0f, 76.0f}});
-    PressButton(scene, "previousBtn" + n, page, {{250.0f, y}, {76.0f, 76.0f}},
-                Bind([seat] { Buttons().previousAvatarBtnClick(seat); }), kQuietFace, 36);
+    GameObject& previous = PressButton(scene, "previousBtn" + n, page, {{250.0f, y}, {76.0f, 76.0f}},
+                                       Bind([seat] { Buttons().previousAvatarBtnClick(seat); }), kQuietFace, 36);
     GameObject& picture = UiElement(scene, "avatar" + n, page, {{365.0f, y}, {110.0f, 110.0f}});
     picture.AddComponent<platform::Image>();
     picture.AddComponent<platform::Animator>();
-    PressButton(scene, "nextBtn" + n, page, {{480.0f, y}, {76.0f, 76.0f}},
-                Bind([seat] { Buttons().nextAvatarBtnClick(seat); }), kQuietFace, 36);
-    CaptionOf(*scene.Find("previousBtn" + n)).text = "◀";
-    CaptionOf(*scene.Find("nextBtn" + n)).text = "▶";
+    GameObject& next = PressButton(scene, "nextBtn" + n, page, {{480.0f, y}, {76.0f, 76.0f}},
+                                   Bind([seat] { Buttons().nextAvatarBtnClick(seat); }), kQuietFace, 36);
+    CaptionOf(previous).text = "◀";
+    CaptionOf(next).text = "▶";
     settings.avatar[seat] = &picture;
     buttons.avatar[seat] = &picture;
   }
@@ -244,9 +244,9 @@ void AddSettingsWindow(Scene& scene) {
   // The panel manager's window frame; the tabs and pages go on it.
   GameObject& window = The(panels.settingsPnl);
   AddTabs(scene, buttons, window);
-  PressButton(scene, "closeSettingsBtn", window, kClose, Bind([] { The(PanelControl::panelControl).CloseSettingsPnl(); }),
-              kQuietFace, 34);
-  CaptionOf(*scene.Find("closeSettingsBtn")).text = "✕";
+  GameObject& close = PressButton(scene, "closeSettingsBtn", window, kClose,
+                                  Bind([] { The(PanelControl::panelControl).CloseSettingsPnl(); }), kQuietFace, 34);
+  CaptionOf(close).text = "✕";
 
   buttons.settingsPnl1 = &Page(scene, "settingsPnl1", window);
   buttons.settingsPnl1->SetActive(true);

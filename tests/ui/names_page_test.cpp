@@ -21,6 +21,18 @@ class NamesPageTest : public SettingsTest {
   int LastAvatar() { return buttons().spLst.Count() - 1; }
 };
 
+// Each seat's avatar buttons and the window's close button show their
+// arrows and cross, whatever the language.
+TEST_F(NamesPageTest, TheAvatarButtonsShowArrowsAndTheWindowACross) {
+  platform::Scene& scene = *engine.activeScene();
+  for (const std::string n : {"1", "2", "3", "4"}) {
+    SCOPED_TRACE("seat " + n);
+    EXPECT_EQ(scene.Find("previousBtn" + n + "Txt")->GetComponent<platform::Text>()->text, "◀");
+    EXPECT_EQ(scene.Find("nextBtn" + n + "Txt")->GetComponent<platform::Text>()->text, "▶");
+  }
+  EXPECT_EQ(scene.Find("closeSettingsBtnTxt")->GetComponent<platform::Text>()->text, "✕");
+}
+
 struct AvatarCase {
   int stored;
   bool next;

@@ -18,14 +18,23 @@ std::size_t MemoryPreferences::KeyHash::operator()(const std::string& key) const
     hash = (hash ^ word) * kMultiplier;
     hash ^= hash >> 29;
   };
-  for (; left >= 8; left -= 8, bytes += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes, sizeof word);
-    mix(word);
+  auto word = [](const char* at) {
+    std::uint64_t read;
+    std::memcpy(&read, at, sizeof read);
+    return read;
+  };
+  if (left >= 8) {
+    for (; left > 8; left -= 8, bytes += 8) mix(word(bytes));
+    // The last eight bytes, overlapping the word before when the length is
+    // no multiple of eight.
+    mix(word(bytes + left - 8));
+  } else {
+    std::uint64_t tail = 0;
+    for (std::size_t i = 0; i < left; ++i) {
+      tail |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
+    }
+    mix(tail);
   }
-  std::uint64_t tail = 0;
-  for (std::size_t i = 0; i < left; ++i) tail |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
-  mix(tail);
   return static_cast<std::size_t>(hash ^ (hash >> 32));
 }
 
