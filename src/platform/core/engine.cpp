@@ -62,7 +62,7 @@ void Engine::Frame(double unscaledSeconds) {
   clock_.Advance(unscaledSeconds);
   // With no finger down and nothing pending the snapshot stays empty: most
   // frames pass without a touch.
-  if (!input_.driver().Idle() || !input_.touches().empty()) input_.BeginFrame(input_.driver().NextFrame());
+  if (!input_.driver().Idle() || !input_.touches().empty()) input_.BeginFrame();
   if (lasting_) lasting_->StartPending();
   if (scene_) scene_->StartPending();
   MainThread::RunPending();

@@ -36,7 +36,7 @@ bool TouchDriver::ApplyEdge(const Event& e, std::optional<TouchPhase>& edge, int
   return true;
 }
 
-std::vector<Touch> TouchDriver::NextFrame() {
+void TouchDriver::NextFrame(std::vector<Touch>& touches) {
   for (Finger& f : fingers_) {
     f.before = f.position;
     f.moved = false;
@@ -62,7 +62,7 @@ std::vector<Touch> TouchDriver::NextFrame() {
     break;
   }
   pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(used));
-  std::vector<Touch> touches;
+  touches.clear();
   for (const Finger& f : fingers_) {
     if (edge && f.id == edgeFinger) {
       touches.push_back({f.id, *edge, edgePosition, {}});
@@ -73,7 +73,6 @@ std::vector<Touch> TouchDriver::NextFrame() {
   if (edge && *edge != TouchPhase::Began) {
     std::erase_if(fingers_, [&](const Finger& f) { return f.id == edgeFinger; });
   }
-  return touches;
 }
 
 int Input::touchCount() { return static_cast<int>(Engine::Current().input().touches_.size()); }

@@ -29,7 +29,14 @@ class TouchDriver {
   void Release(int finger = 0);
   void Cancel(int finger = 0);
   // The touches of the frame that starts now.
-  std::vector<Touch> NextFrame();
+  std::vector<Touch> NextFrame() {
+    std::vector<Touch> touches;
+    NextFrame(touches);
+    return touches;
+  }
+  // The same into `touches`, in place of what it held: the frame loop keeps
+  // one snapshot's storage from frame to frame.
+  void NextFrame(std::vector<Touch>& touches);
   bool Idle() const { return pending_.empty() && fingers_.empty(); }
 
  private:
@@ -55,7 +62,8 @@ class TouchDriver {
 // The per-frame touch snapshot every component reads.
 class Input {
  public:
-  void BeginFrame(std::vector<Touch> touches) { touches_ = std::move(touches); }
+  // Takes the driver's touches for the frame that starts now.
+  void BeginFrame() { driver_.NextFrame(touches_); }
   TouchDriver& driver() { return driver_; }
 
   static int touchCount();
