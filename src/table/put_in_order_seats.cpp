@@ -2,7 +2,10 @@
 // per seat, addressed by list numbers 1 to 24.
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "hand/scene_instance.h"
@@ -26,50 +29,81 @@ void AddOnce(StoneList& target, Stone* stone) {
 }
 
 // AddOnce for each of `stones` in turn, in one call.
-void AddEachOnce(StoneList& target, const StoneList& stones) {
+void AddEachOnce(StoneList& target, std::span<Stone* const> stones) {
   for (Stone* stone : stones) AddOnce(target, stone);
 }
 
 // The colours as views, so that comparing a tag with one measures nothing.
 constexpr std::array<std::string_view, 4> kColourViews = {kColours[0], kColours[1], kColours[2], kColours[3]};
 
-// StableSort(ByNumber) in one pass over the stones when each reads as a
-// number from 1 to 13, as every stone does; otherwise the list's own sort,
-// which fails where it always did.
-void SortByNumber(StoneList& lst) {
-  constexpr std::size_t kMostCounted = 32;
-  constexpr int kHighest = 13;
-  const auto count = static_cast<std::size_t>(lst.Count());
-  if (count <= kMostCounted) {
-    // Only the first `count` places are ever read.
-    std::array<Stone*, kMostCounted> stones;
-    std::array<int, kMostCounted> numbers;
-    // Stones of each number, then where that number's stones start.
-    std::array<int, kHighest + 2> starts{};
-    bool counted = true;
-    std::copy(lst.begin(), lst.end(), stones.begin());
-    for (std::size_t i = 0; i < count && counted; ++i) {
-      const std::optional<int> number = stones[i]->name.number();
-      counted = number && *number >= 1 && *number <= kHighest;
-      if (counted) {
-        numbers[i] = *number;
-        ++starts[static_cast<std::size_t>(*number + 1)];
-      }
-    }
-    if (counted) {
-      for (std::size_t n = 2; n < starts.size(); ++n) starts[n] += starts[n - 1];
-      auto sorted = lst.begin();
-      for (std::size_t i = 0; i < count; ++i) sorted[starts[static_cast<std::size_t>(numbers[i])]++] = stones[i];
-      return;
-    }
+// A seat's lists hold 22 stones at most; a list this short is arranged on
+// the side, one flag bit per stone.
+constexpr std::size_t kMostOnTheSide = 32;
+
+// The flags of the first `count` stones.
+constexpr std::uint64_t FlagsBelow(std::size_t count) { return (std::uint64_t{1} << count) - 1; }
+
+// A list's stones sorted by number beside the numbers they read.
+struct NumberedStones {
+  std::array<Stone*, kMostOnTheSide> stones;
+  std::array<int, kMostOnTheSide> numbers;
+  std::size_t count = 0;
+
+  // Flags for every stone, none taken yet.
+  std::uint64_t All() const { return FlagsBelow(count); }
+  // Writes the stones whose flags are left back to `lst` in their order.
+  void KeepOnly(std::uint64_t left, StoneList& lst) const {
+    lst.Clear();
+    for (; left != 0; left &= left - 1) lst.Add(stones[static_cast<std::size_t>(std::countr_zero(left))]);
   }
-  lst.StableSort(ByNumber);
+};
+
+// StableSort(ByNumber). A short list whose every stone reads as a number is
+// sorted on the side with the numbers kept in `sorted`: true. Any other
+// list takes the list's own sort, which fails where it always did: false.
+bool SortByNumber(StoneList& lst, NumberedStones& sorted) {
+  const auto count = static_cast<std::size_t>(lst.Count());
+  bool read = count <= kMostOnTheSide;
+  for (std::size_t i = 0; i < count && read; ++i) {
+    Stone* stone = lst.begin()[static_cast<std::ptrdiff_t>(i)];
+    const std::optional<int> number = stone->name.number();
+    read = number.has_value();
+    if (!read) break;
+    // After every earlier stone of a number no higher, as a stable sort has it.
+    std::size_t at = i;
+    for (; at > 0 && sorted.numbers[at - 1] > *number; --at) {
+      sorted.numbers[at] = sorted.numbers[at - 1];
+      sorted.stones[at] = sorted.stones[at - 1];
+    }
+    sorted.numbers[at] = *number;
+    sorted.stones[at] = stone;
+  }
+  if (!read) {
+    lst.StableSort(ByNumber);
+    return false;
+  }
+  sorted.count = count;
+  std::copy(sorted.stones.begin(), sorted.stones.begin() + static_cast<std::ptrdiff_t>(count), lst.begin());
+  return true;
+}
+
+void SortByNumber(StoneList& lst) {
+  NumberedStones sorted;
+  SortByNumber(lst, sorted);
 }
 
 StoneList SortedCopy(const StoneList& lst) {
   StoneList copy = lst;
   SortByNumber(copy);
   return copy;
+}
+
+// The place of a stone's colour among kColourViews; -1 for any other tag.
+int ColourPlace(const Stone& stone) {
+  for (std::size_t place = 0; place < kColourViews.size(); ++place) {
+    if (stone.tag == kColourViews[place]) return static_cast<int>(place);
+  }
+  return -1;
 }
 
 // Moves the first stone of `from` with that number into `to`; false when
@@ -98,6 +132,117 @@ int LeadingWithNumber(const StoneList& sorted, int number) {
   return leading;
 }
 
+// The lists of one seat that arranging files its groups into.
+struct SeatLists {
+  Numbered<StoneList, 1, kMeldLists>* melds;
+  StoneList* loose;
+  StoneList* runLeftovers;
+  StoneList* setLeftovers;
+};
+
+// Fails for a seat outside 2..4, as each of the table's lookups does.
+SeatLists ListsOf(StoneManager& sm, int seat) {
+  return {&sm.playerRp(seat), &sm.playerIstaka(seat), &sm.playerMixed(seat), &sm.playerMixed1(seat)};
+}
+
+// Three stones or more go to the seat's first empty meld list (to the loose
+// stones when none is empty: seven groups of three already hold 21 of a
+// seat's at most 22 stones, so this does not arise, and the group stays
+// rather than vanish from every list); fewer go to the leftovers of pass
+// `p`, 1 for the runs' and 2 for the sets'.
+void FileGroup(const SeatLists& seat, std::span<Stone* const> group, int p) {
+  if (group.size() >= 3) {
+    for (StoneList& meld : *seat.melds) {
+      if (!meld.Empty()) continue;
+      AddEachOnce(meld, group);
+      return;
+    }
+    AddEachOnce(*seat.loose, group);
+    return;
+  }
+  if (p == 1) {
+    AddEachOnce(*seat.runLeftovers, group);
+  } else if (p == 2) {
+    AddEachOnce(*seat.setLeftovers, group);
+  }
+}
+
+// The runs' passes over one colour, sorted: each takes the first stone left,
+// then the first left of each next number, strictly consecutive (a second
+// copy of a number waits for a later pass), and files the group. The table's
+// scratch ends as the passes stone by stone leave it.
+template <class File>
+void TakeRuns(const NumberedStones& sorted, StoneList& colour, StoneManager& sm, File& file) {
+  std::uint64_t left = sorted.All();
+  std::array<Stone*, kMostOnTheSide> group;
+  for (int pass = 0; pass < kPasses && left != 0; ++pass) {
+    auto at = static_cast<std::size_t>(std::countr_zero(left));
+    left &= left - 1;
+    std::size_t size = 0;
+    group[size++] = sorted.stones[at];
+    sm.name1 = sorted.numbers[at];
+    // Every stone left before the one just taken reads no higher, so the
+    // search for the next number goes on from there and ends at the first
+    // higher number.
+    for (++at; at < sorted.count; ++at) {
+      if ((left >> at & 1u) == 0 || sorted.numbers[at] <= sm.name1) continue;
+      if (sorted.numbers[at] != sm.name1 + 1) break;
+      left &= ~(std::uint64_t{1} << at);
+      sm.go = sorted.stones[at];
+      sm.name1 = sorted.numbers[at];
+      group[size++] = sm.go;
+    }
+    file(std::span<Stone* const>(group.data(), size));
+  }
+  sorted.KeepOnly(left, colour);
+}
+
+// The sets' passes over the runs' leftovers, sorted, with each stone's
+// colour: a pass takes the first stone left and, when another colour of its
+// number is left, the first of each colour in colour order instead, and
+// files the group. The arranger's scratch ends as the passes stone by stone
+// leave it.
+template <class File>
+void TakeSets(const NumberedStones& sorted, const std::array<int, kMostOnTheSide>& colours, StoneList& leftovers,
+              PutInOrder& order, File&& file) {
+  std::uint64_t left = sorted.All();
+  std::array<Stone*, kMostOnTheSide> group;
+  std::size_t first = 0;
+  for (int pass = 0; pass < kPasses && left != 0; ++pass) {
+    first = static_cast<std::size_t>(std::countr_zero(left));
+    const int number = sorted.numbers[first];
+    // The stones of one number lie side by side.
+    std::size_t end = first + 1;
+    while (end < sorted.count && sorted.numbers[end] == number) ++end;
+    const std::uint64_t ofNumber = left & FlagsBelow(end) & ~FlagsBelow(first);
+    order.cnt = 0;
+    for (std::uint64_t rest = ofNumber; rest != 0; rest &= rest - 1) {
+      const auto at = static_cast<std::size_t>(std::countr_zero(rest));
+      if (sorted.stones[at] != sorted.stones[first] && colours[at] != colours[first]) ++order.cnt;
+    }
+    std::size_t size = 0;
+    if (order.cnt == 0) {
+      group[size++] = sorted.stones[first];
+      left &= ~(std::uint64_t{1} << first);
+    } else {
+      for (int colour = 0; colour < static_cast<int>(kColourViews.size()); ++colour) {
+        for (std::uint64_t rest = ofNumber; rest != 0; rest &= rest - 1) {
+          const auto at = static_cast<std::size_t>(std::countr_zero(rest));
+          if (colours[at] != colour) continue;
+          group[size++] = sorted.stones[at];
+          left &= ~(std::uint64_t{1} << at);
+          break;
+        }
+      }
+    }
+    order.go = sorted.stones[first];
+    order.name1 = number;
+    file(std::span<Stone* const>(group.data(), size));
+  }
+  order.tag1 = order.go->tag;
+  sorted.KeepOnly(left, leftovers);
+}
+
 }  // namespace
 
 StoneList* PutInOrder::ListNumbered(int lstName) {
@@ -114,10 +259,24 @@ void PutInOrder::SetPutInOrder1(int plyr) {
   platform::Guard([&] {
     StoneManager& sm = The(StoneManager::stoneManager);
     sm.istaka.Clear();
+    // A seat outside 2..4 is reported at every group it would take, as
+    // AddIt reports it; any other seat's lists are found once.
+    const std::optional<SeatLists> seat = plyr >= 2 && plyr <= 4 ? std::optional(ListsOf(sm, plyr)) : std::nullopt;
+    const auto file = [&](std::span<Stone* const> group) {
+      if (seat) {
+        FileGroup(*seat, group, 1);
+      } else {
+        platform::Guard([&] { FileGroup(ListsOf(sm, plyr), group, 1); });
+      }
+    };
     for (StoneList* colour : {&sm.redStones, &sm.yellowStones, &sm.blueStones, &sm.blackStones}) {
       // Passes only take stones off the list, which leaves it sorted: one
       // sort serves them all.
-      SortByNumber(*colour);
+      NumberedStones sorted;
+      if (SortByNumber(*colour, sorted)) {
+        TakeRuns(sorted, *colour, sm, file);
+        continue;
+      }
       for (int pass = 0; pass < kPasses && !colour->Empty(); ++pass) {
         sm.istaka.Clear();
         sm.istaka.Add((*colour)[0]);
@@ -137,6 +296,8 @@ void PutInOrder::SetPutInOrder1(int plyr) {
     std::array<StoneList*, kMeldLists + 1> melds{};
     for (int k = 1; k <= kMeldLists; ++k) melds[static_cast<std::size_t>(k)] = &meldLists[k];
     StoneList& loose = sm.playerIstaka(plyr);
+    // A stone that joins a list changes no other list: only the reading of
+    // the list it joined is made again.
     std::array<MeldReading, kMeldLists + 1> readings{};
     for (int pass = 0; pass < kPasses && !setLeftovers.Empty(); ++pass) {
       go = setLeftovers[0];
@@ -146,11 +307,7 @@ void PutInOrder::SetPutInOrder1(int plyr) {
         const auto at = static_cast<std::size_t>(k);
         taken = AddStone(*melds[at], go, MeldListNumber(plyr, k), readings[at]);
       }
-      if (taken) {
-        readings.fill(MeldReading{});
-      } else {
-        AddOnce(loose, go);
-      }
+      if (!taken) AddOnce(loose, go);
     }
   });
 }
@@ -163,7 +320,19 @@ void PutInOrder::SetPutInOrder2(int plyr) {
     sm.istaka.Clear();
     // Passes only take stones off the list, which leaves it sorted: one
     // sort serves them all.
-    SortByNumber(runLeftovers);
+    NumberedStones sorted;
+    std::array<int, kMostOnTheSide> colours;
+    bool onTheSide = SortByNumber(runLeftovers, sorted);
+    for (std::size_t i = 0; i < sorted.count && onTheSide; ++i) {
+      colours[i] = ColourPlace(*sorted.stones[i]);
+      onTheSide = colours[i] >= 0;
+    }
+    if (onTheSide) {
+      const SeatLists seat = ListsOf(sm, plyr);
+      TakeSets(sorted, colours, runLeftovers, *this,
+               [&](std::span<Stone* const> group) { FileGroup(seat, group, 2); });
+      return;
+    }
     // The sort read every number and the first stone has the lowest, so the
     // stones of a pass's number are the ones that lead the list.
     for (int pass = 0; pass < kPasses && !runLeftovers.Empty(); ++pass) {
@@ -202,26 +371,9 @@ void PutInOrder::SetPutInOrder2(int plyr) {
 void PutInOrder::AddIt(StoneList& lst, int plyr, int p) {
   platform::Guard([&] {
     StoneManager& sm = The(StoneManager::stoneManager);
-    if (lst.Count() >= 3) {
-      Numbered<StoneList, 1, kMeldLists>& melds = sm.playerRp(plyr);
-      for (int k = 1; k <= kMeldLists; ++k) {
-        StoneList& meld = melds[k];
-        if (!meld.Empty()) continue;
-        AddEachOnce(meld, lst);
-        return;
-      }
-      // Seven groups of three already hold 21 of a seat's at most 22
-      // stones, so this does not arise; should it, the group stays loose
-      // rather than vanish from every list.
-      AddEachOnce(sm.playerIstaka(plyr), lst);
-      return;
-    }
-    if (lst.Empty()) return;
-    if (p == 1) {
-      AddEachOnce(sm.playerMixed(plyr), lst);
-    } else if (p == 2) {
-      AddEachOnce(sm.playerMixed1(plyr), lst);
-    }
+    // What goes nowhere whatever the seat asks for no seat.
+    if (lst.Count() < 3 && (lst.Empty() || (p != 1 && p != 2))) return;
+    FileGroup(ListsOf(sm, plyr), lst.items(), p);
   });
 }
 
