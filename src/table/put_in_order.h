@@ -84,6 +84,9 @@ class PutInOrder : public platform::Component {
   int index = 0;
 
  private:
+  // As SetPutInOrder2; `unique` when each stone it files is listed once
+  // and in none of the lists it fills.
+  void SetPutInOrder2(int plyr, bool unique);
   // The list a computer list number (1 to 24) names, or none.
   StoneList* ListNumbered(int lstName);
   // Reads `lst` for AddStone; `keep` is cleared when the reading met a

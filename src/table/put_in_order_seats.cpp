@@ -28,9 +28,16 @@ void AddOnce(StoneList& target, Stone* stone) {
   if (!target.Contains(stone)) target.Add(stone);
 }
 
-// AddOnce for each of `stones` in turn, in one call.
-void AddEachOnce(StoneList& target, std::span<Stone* const> stones) {
-  for (Stone* stone : stones) AddOnce(target, stone);
+// AddOnce for each of `stones` in turn, in one call; `unique` when none of
+// them can be in `target` yet, which spares the looks.
+void AddEachOnce(StoneList& target, std::span<Stone* const> stones, bool unique = false) {
+  for (Stone* stone : stones) {
+    if (unique) {
+      target.Add(stone);
+    } else {
+      AddOnce(target, stone);
+    }
+  }
 }
 
 // The colours as views, so that comparing a tag with one measures nothing.
@@ -62,28 +69,51 @@ struct NumberedStones {
 // sorted on the side with the numbers kept in `sorted`: true. Any other
 // list takes the list's own sort, which fails where it always did: false.
 bool SortByNumber(StoneList& lst, NumberedStones& sorted) {
+  // Up to this many stones a stable insertion sort moves fewer than
+  // counting sorts' buckets cost.
+  constexpr std::size_t kFewToInsert = 8;
+  constexpr int kHighest = 13;
   const auto count = static_cast<std::size_t>(lst.Count());
-  bool read = count <= kMostOnTheSide;
-  for (std::size_t i = 0; i < count && read; ++i) {
-    Stone* stone = lst.begin()[static_cast<std::ptrdiff_t>(i)];
-    const std::optional<int> number = stone->name.number();
-    read = number.has_value();
-    if (!read) break;
-    // After every earlier stone of a number no higher, as a stable sort has it.
-    std::size_t at = i;
-    for (; at > 0 && sorted.numbers[at - 1] > *number; --at) {
-      sorted.numbers[at] = sorted.numbers[at - 1];
-      sorted.stones[at] = sorted.stones[at - 1];
-    }
-    sorted.numbers[at] = *number;
-    sorted.stones[at] = stone;
-  }
-  if (!read) {
+  if (count > kMostOnTheSide) {
     lst.StableSort(ByNumber);
     return false;
   }
+  const auto stones = lst.begin();
+  std::array<int, kMostOnTheSide> numbers;
+  bool counted = true;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::optional<int> number = stones[static_cast<std::ptrdiff_t>(i)]->name.number();
+    if (!number) {
+      lst.StableSort(ByNumber);
+      return false;
+    }
+    numbers[i] = *number;
+    counted = counted && *number >= 1 && *number <= kHighest;
+  }
+  if (counted && count > kFewToInsert) {
+    // Stones of each number, then where that number's stones start.
+    std::array<int, kHighest + 2> starts{};
+    for (std::size_t i = 0; i < count; ++i) ++starts[static_cast<std::size_t>(numbers[i] + 1)];
+    for (std::size_t n = 2; n < starts.size(); ++n) starts[n] += starts[n - 1];
+    for (std::size_t i = 0; i < count; ++i) {
+      const auto at = static_cast<std::size_t>(starts[static_cast<std::size_t>(numbers[i])]++);
+      sorted.stones[at] = stones[static_cast<std::ptrdiff_t>(i)];
+      sorted.numbers[at] = numbers[i];
+    }
+  } else {
+    for (std::size_t i = 0; i < count; ++i) {
+      // After every earlier stone of a number no higher, as a stable sort has it.
+      std::size_t at = i;
+      for (; at > 0 && sorted.numbers[at - 1] > numbers[i]; --at) {
+        sorted.numbers[at] = sorted.numbers[at - 1];
+        sorted.stones[at] = sorted.stones[at - 1];
+      }
+      sorted.numbers[at] = numbers[i];
+      sorted.stones[at] = stones[static_cast<std::ptrdiff_t>(i)];
+    }
+  }
   sorted.count = count;
-  std::copy(sorted.stones.begin(), sorted.stones.begin() + static_cast<std::ptrdiff_t>(count), lst.begin());
+  std::copy(sorted.stones.begin(), sorted.stones.begin() + static_cast<std::ptrdiff_t>(count), stones);
   return true;
 }
 
@@ -138,11 +168,34 @@ struct SeatLists {
   StoneList* loose;
   StoneList* runLeftovers;
   StoneList* setLeftovers;
+  // Each stone the passes file is listed once in the colour lists, and the
+  // loose and leftover lists started empty: every stone is filed once, so
+  // no list it is filed into can hold it already.
+  bool unique = false;
 };
 
 // Fails for a seat outside 2..4, as each of the table's lookups does.
 SeatLists ListsOf(StoneManager& sm, int seat) {
   return {&sm.playerRp(seat), &sm.playerIstaka(seat), &sm.playerMixed(seat), &sm.playerMixed1(seat)};
+}
+
+// Whether the passes file each stone once (SeatLists::unique): the colour
+// lists hold 32 stones at most, none of them twice, and the loose and
+// leftover lists are empty.
+bool FilesEachStoneOnce(StoneManager& sm, const SeatLists& seat) {
+  if (!seat.loose->Empty() || !seat.runLeftovers->Empty() || !seat.setLeftovers->Empty()) return false;
+  std::array<const Stone*, kMostOnTheSide> seen;
+  std::size_t count = 0;
+  for (const StoneList* colour : {&sm.redStones, &sm.yellowStones, &sm.blueStones, &sm.blackStones}) {
+    for (const Stone* stone : *colour) {
+      if (count == seen.size() || std::find(seen.begin(), seen.begin() + static_cast<std::ptrdiff_t>(count), stone) !=
+                                      seen.begin() + static_cast<std::ptrdiff_t>(count)) {
+        return false;
+      }
+      seen[count++] = stone;
+    }
+  }
+  return true;
 }
 
 // Three stones or more go to the seat's first empty meld list (to the loose
@@ -154,16 +207,16 @@ void FileGroup(const SeatLists& seat, std::span<Stone* const> group, int p) {
   if (group.size() >= 3) {
     for (StoneList& meld : *seat.melds) {
       if (!meld.Empty()) continue;
-      AddEachOnce(meld, group);
+      AddEachOnce(meld, group, seat.unique);
       return;
     }
-    AddEachOnce(*seat.loose, group);
+    AddEachOnce(*seat.loose, group, seat.unique);
     return;
   }
   if (p == 1) {
-    AddEachOnce(*seat.runLeftovers, group);
+    AddEachOnce(*seat.runLeftovers, group, seat.unique);
   } else if (p == 2) {
-    AddEachOnce(*seat.setLeftovers, group);
+    AddEachOnce(*seat.setLeftovers, group, seat.unique);
   }
 }
 
@@ -261,7 +314,11 @@ void PutInOrder::SetPutInOrder1(int plyr) {
     sm.istaka.Clear();
     // A seat outside 2..4 is reported at every group it would take, as
     // AddIt reports it; any other seat's lists are found once.
-    const std::optional<SeatLists> seat = plyr >= 2 && plyr <= 4 ? std::optional(ListsOf(sm, plyr)) : std::nullopt;
+    std::optional<SeatLists> seat;
+    if (plyr >= 2 && plyr <= 4) {
+      seat = ListsOf(sm, plyr);
+      seat->unique = FilesEachStoneOnce(sm, *seat);
+    }
     const auto file = [&](std::span<Stone* const> group) {
       if (seat) {
         FileGroup(*seat, group, 1);
@@ -289,7 +346,7 @@ void PutInOrder::SetPutInOrder1(int plyr) {
       }
     }
     sm.istaka.Clear();
-    if (!sm.playerMixed(plyr).Empty()) SetPutInOrder2(plyr);
+    if (!sm.playerMixed(plyr).Empty()) SetPutInOrder2(plyr, seat && seat->unique);
 
     StoneList& setLeftovers = sm.playerMixed1(plyr);
     Numbered<StoneList, 1, kMeldLists>& meldLists = sm.playerRp(plyr);
@@ -307,12 +364,14 @@ void PutInOrder::SetPutInOrder1(int plyr) {
         const auto at = static_cast<std::size_t>(k);
         taken = AddStone(*melds[at], go, MeldListNumber(plyr, k), readings[at]);
       }
-      if (!taken) AddOnce(loose, go);
+      if (!taken) AddEachOnce(loose, std::span(&go, 1), seat && seat->unique);
     }
   });
 }
 
-void PutInOrder::SetPutInOrder2(int plyr) {
+void PutInOrder::SetPutInOrder2(int plyr) { SetPutInOrder2(plyr, false); }
+
+void PutInOrder::SetPutInOrder2(int plyr, bool unique) {
   platform::Guard([&] {
     StoneManager& sm = The(StoneManager::stoneManager);
     StoneList& runLeftovers = sm.playerMixed(plyr);
@@ -328,7 +387,8 @@ void PutInOrder::SetPutInOrder2(int plyr) {
       onTheSide = colours[i] >= 0;
     }
     if (onTheSide) {
-      const SeatLists seat = ListsOf(sm, plyr);
+      SeatLists seat = ListsOf(sm, plyr);
+      seat.unique = unique;
       TakeSets(sorted, colours, runLeftovers, *this,
                [&](std::span<Stone* const> group) { FileGroup(seat, group, 2); });
       return;
@@ -388,8 +448,11 @@ PutInOrder::MeldReading PutInOrder::ReadMeld(const StoneList& lst, bool& keep) {
     reading.kind = MeldReading::Kind::TakesNothing;
     return reading;
   }
-  bool judged = false;
-  const bool set = The(PerControl::perControl).CheckBarrenPer(lst, judged);
+  // Only three or four stones can be a set; the judge says no to any other
+  // count before it reads a stone.
+  PerControl& judge = The(PerControl::perControl);
+  bool judged = true;
+  const bool set = (lst.Count() == 3 || lst.Count() == 4) && judge.CheckBarrenPer(lst, judged);
   keep = judged;
   if (set) {
     // A set holding an okey takes nothing; the set's stones all read as
@@ -404,15 +467,24 @@ PutInOrder::MeldReading PutInOrder::ReadMeld(const StoneList& lst, bool& keep) {
   }
   // The ends a stable sort by number would give (the first of the lowest,
   // the last of the highest), found without sorting a copy.
+  // Each stone's number is read once, in list order, so a name that is no
+  // number fails at the first such stone, as comparing stone by stone does.
   reading.kind = MeldReading::Kind::Run;
   reading.lowest = lst[0];
   reading.highest = lst[0];
+  reading.lowestNumber = StoneNumber(*lst[0]);
+  reading.highestNumber = reading.lowestNumber;
   for (Stone* stone : lst) {
-    if (StoneNumber(*stone) < StoneNumber(*reading.lowest)) reading.lowest = stone;
-    if (StoneNumber(*stone) >= StoneNumber(*reading.highest)) reading.highest = stone;
+    const int number = StoneNumber(*stone);
+    if (number < reading.lowestNumber) {
+      reading.lowest = stone;
+      reading.lowestNumber = number;
+    }
+    if (number >= reading.highestNumber) {
+      reading.highest = stone;
+      reading.highestNumber = number;
+    }
   }
-  reading.lowestNumber = StoneNumber(*reading.lowest);
-  reading.highestNumber = StoneNumber(*reading.highest);
   return reading;
 }
 

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "table/arrange_fixture.h"
 
 namespace okey::testing {
@@ -112,6 +114,100 @@ TEST_F(ArrangeSeatsTest, ListNumbersNameEachSeatsListsAndNothingElse) {
   for (const Target& target : targets) EXPECT_FALSE(target.list->Contains(stray));
   EXPECT_TRUE(NothingFailed());
 }
+
+// The lists arranging starts from, as codes; "=R5" lists again the very
+// stone that the last "R5" took (the lists are made loose, run leftovers,
+// set leftovers, red, yellow, in this order).
+struct ListingCase {
+  const char* name;
+  std::vector<std::string> red;
+  std::vector<std::string> yellow;
+  std::vector<std::string> loose;
+  std::vector<std::string> runLeftovers;
+  std::vector<std::string> setLeftovers;
+  std::vector<const char*> melds;  // lists 1, 2, 3 afterwards
+  const char* looseAfter;
+  const char* redAfter;
+};
+
+class ListingCases : public ArrangeSeatsTest, public ::testing::WithParamInterface<ListingCase> {
+ protected:
+  StoneList Listed(const std::vector<std::string>& codes) {
+    StoneList list;
+    for (const std::string& code : codes) {
+      if (code.starts_with("=")) {
+        list.Add(taken_.at(code.substr(1)));
+      } else {
+        list.Add(taken_[code] = Stones({code})[0]);
+      }
+    }
+    return list;
+  }
+
+ private:
+  std::map<std::string, Stone*> taken_;
+};
+
+// A stone listed twice, or already in a list that arranging fills, still
+// ends up at most once in each list; lists too long to arrange on the side
+// and passes that run out leave what they always left.
+TEST_P(ListingCases, EachListHoldsAStoneOnce) {
+  const ListingCase& c = GetParam();
+  constexpr int kSeat = 3;
+  StoneManager& sm = table();
+  sm.playerIstaka(kSeat) = Listed(c.loose);
+  sm.playerMixed(kSeat) = Listed(c.runLeftovers);
+  sm.playerMixed1(kSeat) = Listed(c.setLeftovers);
+  sm.redStones = Listed(c.red);
+  sm.yellowStones = Listed(c.yellow);
+  order().SetPutInOrder1(kSeat);
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(Meld(kSeat, k), c.melds[static_cast<std::size_t>(k - 1)]) << k;
+  EXPECT_EQ(Loose(kSeat), c.looseAfter);
+  EXPECT_EQ(Codes(sm.redStones), c.redAfter);
+  EXPECT_EQ(Codes(sm.playerMixed(kSeat)), "");
+  EXPECT_EQ(Codes(sm.playerMixed1(kSeat)), "");
+  EXPECT_TRUE(NothingFailed());
+}
+
+std::vector<std::string> TwentyThreeTimesRedFive() {
+  std::vector<std::string> codes(23, "=R5");
+  codes[0] = "R5";
+  return codes;
+}
+
+// Both copies of every red number, then the second copies of 1 to 7 again:
+// 33 stones.
+std::vector<std::string> ThirtyThreeRed() {
+  std::vector<std::string> codes;
+  for (int copy = 0; copy < 2; ++copy) {
+    for (int n = 1; n <= 13; ++n) codes.push_back("R" + std::to_string(n));
+  }
+  for (int n = 1; n <= 7; ++n) codes.push_back("=R" + std::to_string(n));
+  return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ListingCases,
+    ::testing::Values(
+        ListingCase{"OneStoneTwiceInItsColour", {"R5", "=R5"}, {}, {}, {}, {}, {"", "", ""}, "R5", ""},
+        ListingCase{"OneStoneInTwoColours", {"R5"}, {"=R5"}, {}, {}, {}, {"", "", ""}, "R5", ""},
+        ListingCase{"AStoneAlreadyLoose", {"=R9"}, {}, {"R9"}, {}, {}, {"", "", ""}, "R9", ""},
+        ListingCase{"AStoneAlreadyInTheRunLeftovers", {"=R3"}, {}, {}, {"R3"}, {}, {"", "", ""}, "R3", ""},
+        ListingCase{"AStoneAlreadyInTheSetLeftovers", {"=R3"}, {}, {}, {}, {"R3"}, {"", "", ""}, "R3", ""},
+        ListingCase{"ARunStoneListedTwice", {"R5", "R6", "=R6", "R7"}, {}, {}, {}, {},
+                    {"R5 R6 R7", "", ""}, "R6", ""},
+        ListingCase{"MorePassesThanAColourTakes", TwentyThreeTimesRedFive(), {}, {}, {}, {}, {"", "", ""}, "R5", "R5"},
+        ListingCase{"AColourTooLongToArrangeOnTheSide",
+                    ThirtyThreeRed(),
+                    {},
+                    {},
+                    {},
+                    {},
+                    {"R1 R2 R3 R4 R5 R6 R7 R8 R9 R10 R11 R12 R13", "R1 R2 R3 R4 R5 R6 R7 R8 R9 R10 R11 R12 R13",
+                     "R1 R2 R3 R4 R5 R6 R7"},
+                    "",
+                    ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct StoneCase {
   const char* name;
