@@ -50,9 +50,12 @@ void ComputerPlayer::TakeAStone1(int generation) {
 
 // A stone taken into a list leaves the rack, and the stone that moved up
 // into its place is tried next. The lists' readings serve every stone
-// until one joins a list. Nearly every try is refused by a reading alone,
-// so the lists are walked in place, each beside its reading and number,
-// and an empty list, which takes no stone, is passed over untried.
+// until one joins a list: a plain stone changes only the list it joined,
+// whose reading AddStone forgets, while an okey is renamed for what it
+// stands for, which any list listing it too would read differently. Nearly
+// every try is refused by a reading alone, so the lists are walked in
+// place, each beside its reading and number, and an empty list, which
+// takes no stone, is passed over untried.
 void ComputerPlayer::Arrange() {
   PutInOrder& order = The(PutInOrder::putInOrder);
   StoneList& loose = rack();
@@ -66,7 +69,7 @@ void ComputerPlayer::Arrange() {
     for (StoneList& meld : melds) {
       if (!meld.Empty() &&
           (okey ? order.AddOkey(meld, stone, number) : order.AddStone(meld, stone, number, *reading))) {
-        readings.fill(PutInOrder::MeldReading{});
+        if (okey) readings.fill(PutInOrder::MeldReading{});
         loose.RemoveAt(i);
         --i;
         break;

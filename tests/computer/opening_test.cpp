@@ -184,6 +184,28 @@ TEST_F(SeatTest, ArrangingLooksBeyondEmptyLists) {
   EXPECT_TRUE(NothingFailed()) << errors.reports.front();
 }
 
+// An okey that joins a list is renamed for the place it fills, so every
+// list's reading is made again after it: here the okey is listed in a
+// second list too, whose run then ends in the okey's new number and no
+// longer takes B8, though the reading made for Y11 before would have.
+TEST_F(SeatTest, AnOkeyJoiningAListMakesEveryListReadAgain) {
+  BeginMatch();
+  ClearTable();
+  Stone& okey = OkeyFor("R1");
+  Put(table().p3rp[1], "R5 R6 R7");
+  Put(table().p3rp[2], "B6 B7");
+  table().p3rp[2].Add(&okey);
+  Put(table().player3istaka, "Y11");
+  table().player3istaka.Add(&okey);
+  Put(table().player3istaka, "B8");
+  NextDraw("K13");
+  ASSERT_TRUE(PlayTurn(3));
+  EXPECT_EQ(Codes(table().p3rp[1]), "R5 R6 R7 *");
+  EXPECT_EQ(okey.name, "8");
+  EXPECT_EQ(Codes(table().p3rp[2]), "B6 B7 *");
+  EXPECT_TRUE(NothingFailed()) << errors.reports.front();
+}
+
 // The raise rule leaves the shared scratch list holding the counts, highest
 // first.
 TEST_F(SeatTest, TheRaiseRuleLeavesTheCountsHighestFirst) {
