@@ -10,7 +10,6 @@
 namespace platform {
 namespace {
 
-constexpr double kForever = std::numeric_limits<double>::infinity();
 // Shares of a pass below this convert to a whole number of passes exactly.
 constexpr double kWholePassesInRange = 0x1p62;
 
@@ -161,10 +160,7 @@ void Tween::KeepEnd() {
 void Tween::Kill(bool complete) {
   if (!IsActive()) return;
   if (complete) {
-    if (!begun_) {
-      begun_ = true;
-      Begin();
-    }
+    if (!begun_) BeginNow();
     Apply(1.0f);
     Complete();
   }
@@ -180,28 +176,21 @@ void Tween::Complete() {
   if (auto callback = std::move(onComplete_)) callback();
 }
 
-void Tween::Goto(double elapsed) {
-  if (!IsActive() || elapsed + kTimeTolerance < delay_) return;
-  if (!begun_) {
-    begun_ = true;
-    Begin();
-  }
-  const double t = std::max(0.0, elapsed - delay_);
-  if (t + kTimeTolerance >= end_) {
-    const bool backAtStart = loopType_ == LoopType::Yoyo && loops_ > 0 && loops_ % 2 == 0;
-    Apply(backAtStart ? 0.0f : 1.0f);
-    if (onUpdate_) onUpdate_();
-    if (IsActive()) Complete();
-    return;
-  }
-  // Most steps fall in a tween's first pass, where the share of the duration
-  // gone is already the progress (the rest of a zero pass is all of it).
-  // Here the duration is above zero, so only an endless one is not finite.
-  const double share = t / duration_;
+void Tween::BeginNow() {
+  begun_ = true;
+  Begin();
+}
+
+void Tween::Finish() {
+  const bool backAtStart = loopType_ == LoopType::Yoyo && loops_ > 0 && loops_ % 2 == 0;
+  Apply(backAtStart ? 0.0f : 1.0f);
+  if (onUpdate_) onUpdate_();
+  if (IsActive()) Complete();
+}
+
+float Tween::LaterPassProgress(double t, double share) const {
   float progress;
-  if (share < 1.0 && duration_ < kForever) {
-    progress = static_cast<float>(share);
-  } else if (share < kWholePassesInRange) {
+  if (share < kWholePassesInRange) {
     // The share is never below zero, so dropping its fraction is its floor,
     // and the whole number of passes tells a Yoyo's direction.
     const long long passes = static_cast<long long>(share);
@@ -212,8 +201,7 @@ void Tween::Goto(double elapsed) {
     progress = static_cast<float>((t - pass * duration_) / duration_);
     if (loopType_ == LoopType::Yoyo && static_cast<long long>(pass) % 2 == 1) progress = 1.0f - progress;
   }
-  Apply(hasParts_ ? progress : Evaluate(ease_, progress));
-  if (onUpdate_) onUpdate_();
+  return progress;
 }
 
 Sequence& Sequence::Append(const TweenPtr& tween) {

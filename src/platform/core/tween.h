@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -44,8 +45,26 @@ class Tween : public std::enable_shared_from_this<Tween> {
     return loops_ < 0 ? std::numeric_limits<double>::infinity() : delay_ + duration_ * loops_;
   }
 
-  // Moves the tween to `elapsed` seconds after its start.
-  void Goto(double elapsed);
+  // Moves the tween to `elapsed` seconds after its start. Inline, with its
+  // rare parts apart, as the frame's pass takes a step of every tween.
+  void Goto(double elapsed) {
+    if (!IsActive() || elapsed + kTimeTolerance < delay_) return;
+    if (!begun_) BeginNow();
+    const double t = std::max(0.0, elapsed - delay_);
+    if (t + kTimeTolerance >= end_) {
+      Finish();
+      return;
+    }
+    // Most steps fall in a tween's first pass, where the share of the
+    // duration gone is already the progress (the rest of a zero pass is all
+    // of it). Here the duration is above zero, so only an endless one is not
+    // finite.
+    const double share = t / duration_;
+    const float progress =
+        share < 1.0 && duration_ < kForever ? static_cast<float>(share) : LaterPassProgress(t, share);
+    Apply(hasParts_ ? progress : Evaluate(ease_, progress));
+    if (onUpdate_) onUpdate_();
+  }
   // The next moment after `elapsed` at which the tween begins, ends or (in a
   // sequence) a part of it ends; what fast-forward must not skip.
   std::optional<double> NextEventAfter(double elapsed) const {
@@ -53,6 +72,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   }
 
  protected:
+  static constexpr double kForever = std::numeric_limits<double>::infinity();
+
   // A tween with parts (a sequence) eases its parts, not itself, and has
   // events of its own between its start and its end.
   explicit Tween(double duration, bool hasParts = false) : duration_(duration), hasParts_(hasParts) { KeepEnd(); }
@@ -78,6 +99,11 @@ class Tween : public std::enable_shared_from_this<Tween> {
 
   void Complete();
   void KeepEnd();
+  // The rare parts of a step, apart so that the usual step stays small: the
+  // first step, the last one, and the progress in a pass after the first.
+  void BeginNow();
+  void Finish();
+  float LaterPassProgress(double t, double share) const;
 
   double duration_;
   double delay_ = 0;
