@@ -8,11 +8,18 @@
 
 namespace okey {
 
+// The failure of `The`, out of line: where an instance is asked for, many
+// times a frame, the check stays a compare and a branch.
+template <class T>
+[[noreturn, gnu::cold, gnu::noinline]] void NoSceneInstance() {
+  throw std::logic_error(std::string("the scene has no ") + platform::TypeName<T>());
+}
+
 // The registered instance of a scene component; a scene built without it
 // is a failure the error reporter hears of, not a crash.
 template <class T>
 T& The(T* instance) {
-  if (instance == nullptr) throw std::logic_error(std::string("the scene has no ") + platform::TypeName<T>());
+  if (instance == nullptr) [[unlikely]] NoSceneInstance<T>();
   return *instance;
 }
 
