@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -85,8 +86,9 @@ class PutInOrder : public platform::Component {
 
  private:
   // As SetPutInOrder2; `unique` when each stone it files is listed once
-  // and in none of the lists it fills.
-  void SetPutInOrder2(int plyr, bool unique);
+  // and in none of the lists it fills. The flags, by list number, of the
+  // meld lists that took a set it made on the side.
+  std::uint32_t SetPutInOrder2(int plyr, bool unique);
   // The list a computer list number (1 to 24) names, or none.
   StoneList* ListNumbered(int lstName);
   // Reads `lst` for AddStone; `keep` is cleared when the reading met a

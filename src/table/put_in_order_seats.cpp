@@ -202,22 +202,52 @@ bool FilesEachStoneOnce(StoneManager& sm, const SeatLists& seat) {
 // stones when none is empty: seven groups of three already hold 21 of a
 // seat's at most 22 stones, so this does not arise, and the group stays
 // rather than vanish from every list); fewer go to the leftovers of pass
-// `p`, 1 for the runs' and 2 for the sets'.
-void FileGroup(const SeatLists& seat, std::span<Stone* const> group, int p) {
+// `p`, 1 for the runs' and 2 for the sets'. The flag of the meld list that
+// took the group, by its number; none when no meld list took it.
+std::uint32_t FileGroup(const SeatLists& seat, std::span<Stone* const> group, int p) {
   if (group.size() >= 3) {
+    int k = 0;
     for (StoneList& meld : *seat.melds) {
+      ++k;
       if (!meld.Empty()) continue;
       AddEachOnce(meld, group, seat.unique);
-      return;
+      return std::uint32_t{1} << k;
     }
     AddEachOnce(*seat.loose, group, seat.unique);
-    return;
+    return 0;
   }
   if (p == 1) {
     AddEachOnce(*seat.runLeftovers, group, seat.unique);
   } else if (p == 2) {
     AddEachOnce(*seat.setLeftovers, group, seat.unique);
   }
+  return 0;
+}
+
+// How ReadMeld reads a meld list that a run group of the passes filled: the
+// group is of one colour and climbs by one, so it is no set and its first
+// and last stones are its ends.
+PutInOrder::MeldReading ReadingOfRun(const StoneList& run) {
+  PutInOrder::MeldReading reading;
+  if (run.Count() > kMostStonesToExtend) {
+    reading.kind = PutInOrder::MeldReading::Kind::TakesNothing;
+    return reading;
+  }
+  reading.kind = PutInOrder::MeldReading::Kind::Run;
+  reading.lowest = run[0];
+  reading.highest = run[run.Count() - 1];
+  reading.lowestNumber = StoneNumber(*reading.lowest);
+  reading.highestNumber = StoneNumber(*reading.highest);
+  return reading;
+}
+
+// How ReadMeld reads a meld list that a set group of the passes filled:
+// three or four plain stones of one number, each of its own colour.
+PutInOrder::MeldReading ReadingOfSet(const StoneList& set) {
+  PutInOrder::MeldReading reading;
+  reading.kind = PutInOrder::MeldReading::Kind::Set;
+  reading.setNumber = StoneNumber(*set[0]);
+  return reading;
 }
 
 // The runs' passes over one colour, sorted: each takes the first stone left,
@@ -319,9 +349,12 @@ void PutInOrder::SetPutInOrder1(int plyr) {
       seat = ListsOf(sm, plyr);
       seat->unique = FilesEachStoneOnce(sm, *seat);
     }
+    // The meld lists that run groups and set groups went to, as flags.
+    std::uint32_t runMelds = 0;
+    std::uint32_t setMelds = 0;
     const auto file = [&](std::span<Stone* const> group) {
       if (seat) {
-        FileGroup(*seat, group, 1);
+        runMelds |= FileGroup(*seat, group, 1);
       } else {
         platform::Guard([&] { FileGroup(ListsOf(sm, plyr), group, 1); });
       }
@@ -346,7 +379,7 @@ void PutInOrder::SetPutInOrder1(int plyr) {
       }
     }
     sm.istaka.Clear();
-    if (!sm.playerMixed(plyr).Empty()) SetPutInOrder2(plyr, seat && seat->unique);
+    if (!sm.playerMixed(plyr).Empty()) setMelds = SetPutInOrder2(plyr, seat && seat->unique);
 
     StoneList& setLeftovers = sm.playerMixed1(plyr);
     Numbered<StoneList, 1, kMeldLists>& meldLists = sm.playerRp(plyr);
@@ -354,11 +387,26 @@ void PutInOrder::SetPutInOrder1(int plyr) {
     for (int k = 1; k <= kMeldLists; ++k) melds[static_cast<std::size_t>(k)] = &meldLists[k];
     StoneList& loose = sm.playerIstaka(plyr);
     // A stone that joins a list changes no other list: only the reading of
-    // the list it joined is made again.
+    // the list it joined is made again. An empty list takes nothing, and the
+    // lists the passes filled read as the groups they took; the others are
+    // read by the meld judge when first tried (and every time while it is
+    // missing, which it reports).
     std::array<MeldReading, kMeldLists + 1> readings{};
-    for (int pass = 0; pass < kPasses && !setLeftovers.Empty(); ++pass) {
-      go = setLeftovers[0];
-      setLeftovers.RemoveAt(0);
+    const bool judged = PerControl::perControl != nullptr;
+    for (int k = 1; k <= kMeldLists; ++k) {
+      const auto at = static_cast<std::size_t>(k);
+      if (melds[at]->Empty()) {
+        readings[at].kind = MeldReading::Kind::TakesNothing;
+      } else if (judged && (runMelds >> k & 1u) != 0) {
+        readings[at] = ReadingOfRun(*melds[at]);
+      } else if (judged && (setMelds >> k & 1u) != 0) {
+        readings[at] = ReadingOfSet(*melds[at]);
+      }
+    }
+    // The leftovers tried leave the list's front in one erase at the end.
+    int tried = 0;
+    for (int pass = 0; pass < kPasses && tried < setLeftovers.Count(); ++pass) {
+      go = setLeftovers[tried++];
       bool taken = false;
       for (int k = 1; k <= kMeldLists && !taken; ++k) {
         const auto at = static_cast<std::size_t>(k);
@@ -366,12 +414,14 @@ void PutInOrder::SetPutInOrder1(int plyr) {
       }
       if (!taken) AddEachOnce(loose, std::span(&go, 1), seat && seat->unique);
     }
+    setLeftovers.RemoveRange(0, tried);
   });
 }
 
 void PutInOrder::SetPutInOrder2(int plyr) { SetPutInOrder2(plyr, false); }
 
-void PutInOrder::SetPutInOrder2(int plyr, bool unique) {
+std::uint32_t PutInOrder::SetPutInOrder2(int plyr, bool unique) {
+  std::uint32_t setMelds = 0;
   platform::Guard([&] {
     StoneManager& sm = The(StoneManager::stoneManager);
     StoneList& runLeftovers = sm.playerMixed(plyr);
@@ -390,7 +440,7 @@ void PutInOrder::SetPutInOrder2(int plyr, bool unique) {
       SeatLists seat = ListsOf(sm, plyr);
       seat.unique = unique;
       TakeSets(sorted, colours, runLeftovers, *this,
-               [&](std::span<Stone* const> group) { FileGroup(seat, group, 2); });
+               [&](std::span<Stone* const> group) { setMelds |= FileGroup(seat, group, 2); });
       return;
     }
     // The sort read every number and the first stone has the lowest, so the
@@ -426,6 +476,7 @@ void PutInOrder::SetPutInOrder2(int plyr, bool unique) {
       sm.istaka.Clear();
     }
   });
+  return setMelds;
 }
 
 void PutInOrder::AddIt(StoneList& lst, int plyr, int p) {

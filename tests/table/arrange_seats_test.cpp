@@ -54,6 +54,28 @@ TEST_F(ArrangeSeatsTest, TwoColoursOfOneNumberStayLoose) {
   EXPECT_EQ(Loose(4), "R4 K4");
 }
 
+// A leftover is refused by a run that the same arranging just made: a
+// second copy within its numbers joins neither end.
+TEST_F(ArrangeSeatsTest, ASecondCopyWithinANewRunStaysLoose) {
+  Arrange(2, {"R5", "R6", "R7", "R6"});
+  EXPECT_EQ(Meld(2, 1), "R5 R6 R7");
+  EXPECT_EQ(Loose(2), "R6");
+  EXPECT_TRUE(LeftoversEmpty(2));
+  EXPECT_TRUE(NothingFailed());
+}
+
+// Without the meld judge every try of a list that holds stones fails and is
+// reported, the lists made just now included; an empty list needs no judge.
+TEST_F(ArrangeSeatsTest, AMissingJudgeIsReportedAtEveryTryOfAList) {
+  PerControl* judge = PerControl::perControl;
+  PerControl::perControl = nullptr;
+  Arrange(2, {"R5", "R6", "R7", "K1", "Y9"});
+  PerControl::perControl = judge;
+  EXPECT_EQ(Meld(2, 1), "R5 R6 R7");
+  EXPECT_EQ(Loose(2), "K1 Y9");
+  EXPECT_EQ(errors.reports.size(), 2u);
+}
+
 // Each seat's leftovers reach its own meld lists through its own list
 // numbers (8 (s - 2) + k): here meld list 2, after the seat's new run in 1.
 TEST_F(ArrangeSeatsTest, LeftoversExtendTheSeatsOwnMeldList) {
