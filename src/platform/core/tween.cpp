@@ -115,13 +115,14 @@ TweenPtr StartTween(TweenPtr tween) {
 
 Tween& Tween::SetEase(Ease ease) {
   ease_ = ease;
+  KeepStepping();
   return *this;
 }
 
 Tween& Tween::SetLoops(int loops, LoopType type) {
   loops_ = loops < 0 ? -1 : std::max(loops, 1);
   loopType_ = type;
-  KeepEnd();
+  KeepStepping();
   return *this;
 }
 
@@ -142,10 +143,11 @@ Tween& Tween::OnUpdate(std::function<void()> callback) {
 
 void Tween::SetDuration(double duration) {
   duration_ = duration;
-  KeepEnd();
+  KeepStepping();
 }
 
-void Tween::KeepEnd() {
+void Tween::KeepStepping() {
+  plainOutQuad_ = !hasParts_ && ease_ == Ease::OutQuad && duration_ > 0 && duration_ < kForever;
   if (duration_ <= 0) {
     end_ = -kForever;
   } else if (loops_ < 0) {

@@ -60,9 +60,15 @@ class Tween : public std::enable_shared_from_this<Tween> {
     // of it). Here the duration is above zero, so only an endless one is not
     // finite.
     const double share = t / duration_;
-    const float progress =
-        share < 1.0 && duration_ < kForever ? static_cast<float>(share) : LaterPassProgress(t, share);
-    Apply(hasParts_ ? progress : Evaluate(ease_, progress));
+    if (share < 1.0 && plainOutQuad_) {
+      // The share is at least 0 and, as a float, at most 1, where out-quad
+      // needs none of Evaluate's checks to land on 0 and 1 exactly.
+      Apply(EaseOutQuad(static_cast<float>(share)));
+    } else {
+      const float progress =
+          share < 1.0 && duration_ < kForever ? static_cast<float>(share) : LaterPassProgress(t, share);
+      Apply(hasParts_ ? progress : Evaluate(ease_, progress));
+    }
     if (onUpdate_) onUpdate_();
   }
   // The next moment after `elapsed` at which the tween begins, ends or (in a
@@ -76,7 +82,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
 
   // A tween with parts (a sequence) eases its parts, not itself, and has
   // events of its own between its start and its end.
-  explicit Tween(double duration, bool hasParts = false) : duration_(duration), hasParts_(hasParts) { KeepEnd(); }
+  explicit Tween(double duration, bool hasParts = false) : duration_(duration), hasParts_(hasParts) { KeepStepping(); }
   virtual void Begin() {}
   virtual void Apply(float easedProgress) = 0;
   virtual void KillParts() {}
@@ -98,7 +104,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   static constexpr std::uint8_t kCompleted = 2;
 
   void Complete();
-  void KeepEnd();
+  // Works out again what every step reads of the length, the loops and the
+  // ease: the end and whether the step is a plain out-quad one.
+  void KeepStepping();
   // The rare parts of a step, apart so that the usual step stays small: the
   // first step, the last one, and the progress in a pass after the first.
   void BeginNow();
@@ -114,6 +122,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   LoopType loopType_ = LoopType::Restart;
   Ease ease_ = kDefaultEase;
   bool hasParts_;
+  // An out-quad tween of its own finite length, not a sequence: its steps in
+  // the first pass ease straight away.
+  bool plainOutQuad_ = false;
   bool begun_ = false;
   // kKilled and kCompleted (a kill that completes sets both); 0 while active.
   std::uint8_t ended_ = 0;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "engine_fixture.h"
@@ -109,6 +110,47 @@ TEST_F(TweenTest, EasingCurvesAndTheOutQuadDefault) {
   ValueTo([&] { return sine; }, [&](float v) { sine = v; }, 1.0f, 1.0f)->SetEase(Ease::InOutSine);
   engine.Frame(0.25);
   EXPECT_FLOAT_EQ(sine, 0.5f - 0.5f * std::cos(pi * 0.25f));
+}
+
+// What a step eases with is kept with the tween: an ease set at the start
+// or between steps is the one the next step uses, and a sequence passes its
+// progress on to its parts uneased whatever ease it is given.
+struct EaseChangeCase {
+  const char* what;
+  std::optional<Ease> atStart;
+  std::optional<Ease> afterAQuarter;
+  float atAQuarter;
+  float atAHalf;
+};
+
+TEST_F(TweenTest, EachStepEasesWithTheEaseSetLast) {
+  const EaseChangeCase cases[] = {
+      {"linear from the start", Ease::Linear, std::nullopt, 25.0f, 50.0f},
+      {"linear after a quarter", std::nullopt, Ease::Linear, 43.75f, 50.0f},
+      {"out-quad again after a quarter", Ease::Linear, Ease::OutQuad, 25.0f, 75.0f},
+      {"in-quad from the start", Ease::InQuad, std::nullopt, 6.25f, 25.0f},
+  };
+  for (const EaseChangeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    float value = 0;
+    TweenPtr tween = ValueTo([&] { return value; }, [&](float v) { value = v; }, 100.0f, 1.0f);
+    if (c.atStart) tween->SetEase(*c.atStart);
+    engine.Frame(0.25);
+    EXPECT_FLOAT_EQ(value, c.atAQuarter);
+    if (c.afterAQuarter) tween->SetEase(*c.afterAQuarter);
+    engine.Frame(0.25);
+    EXPECT_FLOAT_EQ(value, c.atAHalf);
+    tween->Kill();
+  }
+
+  float part = 0;
+  auto sequence = MakeSequence();
+  sequence->SetEase(Ease::OutQuad);
+  TweenPtr linearPart = ValueTo([&] { return part; }, [&](float v) { part = v; }, 100.0f, 1.0f);
+  linearPart->SetEase(Ease::Linear);
+  sequence->Append(linearPart);
+  engine.Frame(0.25);
+  EXPECT_FLOAT_EQ(part, 25.0f);
 }
 
 struct RotateCase {
