@@ -1,5 +1,6 @@
 #include "table/per_control.h"
 
+#include <array>
 #include <functional>
 #include <stdexcept>
 
@@ -81,22 +82,28 @@ bool PerControl::IsSet(const StoneList& list) {
   const int number = StoneNumber(*FirstPlain(list));
   int okeys = 0;
   int ofNumber = 0;
+  // The plain stones' colours, four at most.
+  std::array<const platform::Label*, 4> colours{};
+  int plain = 0;
   for (const Stone* stone : list) {
     const bool okey = IsOkey(*stone);
-    if (okey) ++okeys;
+    if (okey) {
+      ++okeys;
+    } else {
+      colours[static_cast<std::size_t>(plain++)] = &stone->tag;
+    }
     // Every name is read, an okey's too: it always carries a number.
     if (StoneNumber(*stone) == number && !okey) ++ofNumber;
   }
   if (okeys + ofNumber != count) return false;
-  // Each plain stone's colour is held by no other plain stone.
-  int lone = 0;
-  for (const Stone* stone : list) {
-    if (IsOkey(*stone)) continue;
-    int sameColour = 0;
-    for (const Stone* other : list) sameColour += !IsOkey(*other) && other->tag == stone->tag ? 1 : 0;
-    if (sameColour == 1) ++lone;
+  // Each plain stone's colour is held by no other plain stone: no two of
+  // them are alike.
+  for (int i = 0; i < plain; ++i) {
+    for (int j = i + 1; j < plain; ++j) {
+      if (*colours[static_cast<std::size_t>(i)] == *colours[static_cast<std::size_t>(j)]) return false;
+    }
   }
-  return lone + okeys == count;
+  return true;
 }
 
 bool PerControl::Consecutive(const platform::List<int>& numbers) const {
