@@ -350,19 +350,21 @@ DragAndDrop::CounterShown& DragAndDrop::ShownOf(const std::array<platform::Text*
   return countersShown_[2];
 }
 
-// The digits are written without a string of their own, and a field is
-// written only when they differ. They are a few characters, so they are
-// compared here rather than by a library call.
+// The digits are written without a string of their own, over the field's
+// own characters while their count stays; a field of another length is
+// given them by a library call.
 void DragAndDrop::ShowNumber(std::array<platform::Text*, 2>& texts, int number) {
   std::array<char, 16> digits;
   const std::to_chars_result written = std::to_chars(digits.begin(), digits.end(), number);
   const std::size_t size = static_cast<std::size_t>(written.ptr - digits.data());
   for (platform::Text* field : texts) {
     if (!field) continue;
-    const std::string& text = field->text;
-    bool same = text.size() == size;
-    for (std::size_t i = 0; same && i < size; ++i) same = text[i] == digits[i];
-    if (!same) field->text.assign(digits.data(), size);
+    std::string& text = field->text;
+    if (text.size() != size) {
+      text.assign(digits.data(), size);
+      continue;
+    }
+    for (std::size_t i = 0; i < size; ++i) text[i] = digits[i];
   }
 }
 
