@@ -250,6 +250,50 @@ PutInOrder::MeldReading ReadingOfSet(const StoneList& set) {
   return reading;
 }
 
+// For each number a leftover may read, the meld lists (as flags by list
+// number) whose readings do not refuse it outright: a run's numbers beside
+// its ends, a set's own number, and any number for a list not read yet.
+// A list that refuses a stone by its reading alone needs no try.
+class OpenLists {
+ public:
+  // Every meld list, for a stone whose number is not looked up here.
+  static constexpr std::uint32_t kAll = ((std::uint32_t{1} << kMeldLists) - 1) << 1;
+
+  // Takes list `k`'s reading as it is now.
+  void Update(int k, const PutInOrder::MeldReading& reading) {
+    using Kind = PutInOrder::MeldReading::Kind;
+    const std::uint32_t flag = std::uint32_t{1} << k;
+    any_ &= ~flag;
+    for (std::uint32_t& lists : byNumber_) lists &= ~flag;
+    if (reading.kind == Kind::Unread) {
+      any_ |= flag;
+    } else if (reading.kind == Kind::Set) {
+      Open(reading.setNumber, flag);
+    } else if (reading.kind == Kind::Run) {
+      if (reading.highestNumber < kTop) Open(reading.highestNumber + 1, flag);
+      if (reading.lowestNumber > 0) Open(reading.lowestNumber - 1, flag);
+    }
+  }
+
+  // The lists that may take a stone reading `number`; every list for a
+  // stone that reads no number or a number beyond those kept here.
+  std::uint32_t For(std::optional<int> number) const {
+    if (!number || *number < 0 || *number >= kTop) return kAll;
+    return any_ | byNumber_[static_cast<std::size_t>(*number)];
+  }
+
+ private:
+  // Numbers 0 to 14 are what runs and sets of stones 1 to 13 take.
+  static constexpr int kTop = 15;
+
+  void Open(int number, std::uint32_t flag) {
+    if (number >= 0 && number < kTop) byNumber_[static_cast<std::size_t>(number)] |= flag;
+  }
+
+  std::uint32_t any_ = 0;
+  std::array<std::uint32_t, kTop> byNumber_{};
+};
+
 // The runs' passes over one colour, sorted: each takes the first stone left,
 // then the first left of each next number, strictly consecutive (a second
 // copy of a number waits for a later pass), and files the group. The table's
@@ -403,14 +447,21 @@ void PutInOrder::SetPutInOrder1(int plyr) {
         readings[at] = ReadingOfSet(*melds[at]);
       }
     }
+    // Most leftovers fit no list: each is tried, in list order, only on the
+    // lists whose readings do not refuse it outright. A try may read its
+    // list, or change it, and so its reading; no other list's.
+    OpenLists open;
+    for (int k = 1; k <= kMeldLists; ++k) open.Update(k, readings[static_cast<std::size_t>(k)]);
     // The leftovers tried leave the list's front in one erase at the end.
     int tried = 0;
     for (int pass = 0; pass < kPasses && tried < setLeftovers.Count(); ++pass) {
       go = setLeftovers[tried++];
       bool taken = false;
-      for (int k = 1; k <= kMeldLists && !taken; ++k) {
+      for (std::uint32_t lists = open.For(go->name.number()); lists != 0 && !taken; lists &= lists - 1) {
+        const int k = std::countr_zero(lists);
         const auto at = static_cast<std::size_t>(k);
         taken = AddStone(*melds[at], go, MeldListNumber(plyr, k), readings[at]);
+        open.Update(k, readings[at]);
       }
       if (!taken) AddEachOnce(loose, std::span(&go, 1), seat && seat->unique);
     }

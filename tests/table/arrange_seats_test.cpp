@@ -107,6 +107,17 @@ TEST_F(ArrangeSeatsTest, LeftoversExtendARunTheyGrewJustBefore) {
   EXPECT_TRUE(NothingFailed());
 }
 
+// K2 has the dealt run read, and refused, before B8 joins it; B9 then
+// finds the run as B8 left it.
+TEST_F(ArrangeSeatsTest, ARunReadBeforeALeftoverJoinedItIsReadAgain) {
+  table().p3rp[1] = Stones({"B5", "B6", "B7"});
+  Arrange(3, {"B9", "K2", "B8"});
+  EXPECT_EQ(Meld(3, 1), "B5 B6 B7 B8 B9");
+  EXPECT_EQ(Loose(3), "K2");
+  EXPECT_TRUE(LeftoversEmpty(3));
+  EXPECT_TRUE(NothingFailed());
+}
+
 TEST_F(ArrangeSeatsTest, NewRunsGoToTheFirstEmptyMeldList) {
   table().p2rp[1] = Stones({"K1", "K2", "K3"});
   table().p2rp[2] = Stones({"Y9", "B9", "K9"});
