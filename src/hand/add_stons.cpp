@@ -10,7 +10,7 @@ void AddStons::AddIt() {
   platform::Guard([] {
     StoneManager& table = The(StoneManager::stoneManager);
     auto gather = [&](StoneList& from) {
-      for (Stone* stone : from) table.stones.Add(stone);
+      table.stones.AddRange(from);
       from.Clear();
     };
     for (StoneList& meld : table.rp) gather(meld);

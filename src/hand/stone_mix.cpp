@@ -9,7 +9,11 @@ namespace okey {
 
 void StoneMix::MixIt(StoneList& lst) {
   platform::Guard([&] {
-    platform::Generator& random = platform::Random::generator();
+    platform::Generator& global = platform::Random::generator();
+    // Drawn from a copy, which the loop keeps in registers: the compiler
+    // would write the global one back after every draw. The global one
+    // takes the copy's state once the shuffle is done.
+    platform::Generator random = global;
     // Both places lie in the list by construction, so they are not checked
     // for every stone.
     const int count = lst.Count();
@@ -18,6 +22,7 @@ void StoneMix::MixIt(StoneList& lst) {
       const int j = random.Range(i, count);
       std::swap(stones[i], stones[j]);
     }
+    global = random;
   });
 }
 

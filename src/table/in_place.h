@@ -1,7 +1,7 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/core/transform.h"
 #include "platform/core/vector.h"
@@ -14,9 +14,17 @@ namespace okey {
 // world values exactly as given, so setting the same bits again would
 // change nothing (while -0 and 0, equal as numbers, are set).
 inline bool SameBits(const platform::Vector3& a, const platform::Vector3& b) {
-  return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
-         std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
-         std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
+  static_assert(sizeof(platform::Vector3) == 12, "three floats side by side");
+  // x and y as one word and z as another, compared without a branch between.
+  std::uint64_t aXY = 0;
+  std::uint64_t bXY = 0;
+  std::uint32_t aZ = 0;
+  std::uint32_t bZ = 0;
+  std::memcpy(&aXY, &a, sizeof aXY);
+  std::memcpy(&bXY, &b, sizeof bXY);
+  std::memcpy(&aZ, reinterpret_cast<const unsigned char*>(&a) + sizeof aXY, sizeof aZ);
+  std::memcpy(&bZ, reinterpret_cast<const unsigned char*>(&b) + sizeof bXY, sizeof bZ);
+  return ((aXY ^ bXY) | (aZ ^ bZ)) == 0;
 }
 
 inline void PlaceAt(platform::Transform& transform, const platform::Vector3& position) {

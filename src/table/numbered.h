@@ -25,12 +25,15 @@ class Numbered {
   auto end() const { return items_.end(); }
 
  private:
+  // The check inline, the failure apart: an index is worked out in every
+  // pass over a family.
   static std::size_t Index(int number) {
-    if (number < First || number > Last) {
-      throw std::out_of_range("number " + std::to_string(number) + " outside " + std::to_string(First) + ".." +
-                              std::to_string(Last));
-    }
+    if (number < First || number > Last) OutOfRange(number);
     return static_cast<std::size_t>(number - First);
+  }
+  [[noreturn]] static void OutOfRange(int number) {
+    throw std::out_of_range("number " + std::to_string(number) + " outside " + std::to_string(First) + ".." +
+                            std::to_string(Last));
   }
   std::array<T, static_cast<std::size_t>(size)> items_{};
 };

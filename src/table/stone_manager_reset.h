@@ -1,10 +1,7 @@
 #pragma once
 
-#include <string_view>
-
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
-#include "platform/core/vector.h"
 
 namespace okey {
 
@@ -31,8 +28,6 @@ class StoneManagerReset : public platform::Component {
  private:
   void ClearLists();
   void ClearMeldLists();
-  void RestoreStone(platform::GameObject& stone, std::string_view name, std::string_view tag,
-                    const platform::Vector3& pile);
 };
 
 }  // namespace okey

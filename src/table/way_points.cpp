@@ -1,5 +1,7 @@
 #include "table/way_points.h"
 
+#include <array>
+#include <cstring>
 #include <string_view>
 
 #include "platform/core/guard.h"
@@ -23,19 +25,23 @@ void MarkEmptyAt(platform::GameObject& slot, const platform::Vector3& position) 
   PlaceAt(slot.transform(), position);
 }
 
-void ResetColumn(const SlotList& column, const platform::Vector3& start, platform::GameObject& plate) {
-  MarkEmptyAt(*column[0], start);
-  MarkEmptyAt(*column[1], {start.x + 1.0f, start.y, start.z});
-  PlaceAt(plate.transform(), {start.x + kColumnPlateOffset, start.y, start.z});
+// Bit for bit: a start of -0 is not one of 0.
+template <class Starts>
+bool SameStarts(const Starts& a, const Starts& b) {
+  static_assert(sizeof(Starts) == Starts::size * sizeof(platform::Vector3), "starts lie side by side");
+  return std::memcmp(&a, &b, sizeof(Starts)) == 0;
 }
 
 }  // namespace
 
-void WayPoints::PlaceRowPlates(const SlotList& plates, const std::array<int, 12>& rows) {
+void WayPoints::PlaceRowPlates(const SlotList& plates, const std::array<int, 12>& rows, LastReset& lastReset) {
+  // Fewer plates than rows fail at the first one missing, as ever.
+  if (plates.Count() >= static_cast<int>(rows.size()) && lastReset.StillHolds(plates.items())) return;
   for (std::size_t j = 0; j < rows.size(); ++j) {
     const platform::Vector3 start = row[rows[j]];
     PlaceAt(plates[static_cast<int>(j)]->transform(), {start.x + kRowPlateOffset, start.y, start.z});
   }
+  lastReset.Record(plates.items());
 }
 
 void WayPoints::Awake() {
@@ -80,31 +86,69 @@ void WayPoints::ResetWayPoints() {
   });
 }
 
+void WayPoints::ForgetResetsIfStartsMoved() {
+  if (SameStarts(row, resetFrom_.row) && SameStarts(collumLeft, resetFrom_.collumLeft) &&
+      SameStarts(collumRight, resetFrom_.collumRight)) {
+    return;
+  }
+  for (LastReset* group : {&collumLeftPlatesReset_, &collumRightPlatesReset_, &rowLeftPlatesReset_,
+                           &rowRightPlatesReset_}) {
+    group->Forget();
+  }
+  for (LastReset& group : rowResets_) group.Forget();
+  for (LastReset& group : collumLeftResets_) group.Forget();
+  for (LastReset& group : collumRightResets_) group.Forget();
+  resetFrom_ = {row, collumLeft, collumRight};
+}
+
+void WayPoints::ResetRow(int n) {
+  const SlotList& slots = wpRow[n];
+  LastReset& lastReset = rowResets_[n];
+  if (lastReset.StillHolds(slots.items())) return;
+  const platform::Vector3 start = row[n];
+  // Whole steps, which a float counts exactly.
+  float step = 0.0f;
+  for (platform::GameObject* slot : slots) {
+    MarkEmptyAt(*slot, {start.x + step, start.y, start.z});
+    step += 1.0f;
+  }
+  lastReset.Record(slots.items());
+}
+
+void WayPoints::ResetColumns(const Numbered<SlotList, 1, 12>& columns, const Numbered<platform::Vector3, 1, 12>& starts,
+                             const SlotList& plates, Numbered<LastReset, 1, 12>& lastResets) {
+  for (int k = columns.first; k <= columns.last; ++k) {
+    const SlotList& column = columns[k];
+    const platform::Vector3 start = starts[k];
+    platform::GameObject& plate = *plates[k - 1];
+    LastReset& lastReset = lastResets[k];
+    // A column short of its two slots fails on the one missing, as ever.
+    if (column.Count() >= 2 && lastReset.StillHolds(std::array{column[0], column[1], &plate})) continue;
+    MarkEmptyAt(*column[0], start);
+    MarkEmptyAt(*column[1], {start.x + 1.0f, start.y, start.z});
+    PlaceAt(plate.transform(), {start.x + kColumnPlateOffset, start.y, start.z});
+    lastReset.Record(std::array{column[0], column[1], &plate});
+  }
+}
+
 void WayPoints::ResetWayRowPoints() {
   platform::Guard([&] {
-    for (int n = row.first; n <= row.last; ++n) {
-      const platform::Vector3 start = row[n];
-      // Whole steps, which a float counts exactly.
-      float step = 0.0f;
-      for (platform::GameObject* slot : wpRow[n]) {
-        MarkEmptyAt(*slot, {start.x + step, start.y, start.z});
-        step += 1.0f;
-      }
-    }
-    for (int k = collumLeft.first; k <= collumLeft.last; ++k) {
-      ResetColumn(wpCollumLeft[k], collumLeft[k], *wpCollumLeftBgLst[k - 1]);
-    }
-    for (int k = collumRight.first; k <= collumRight.last; ++k) {
-      ResetColumn(wpCollumRight[k], collumRight[k], *wpCollumRightBgLst[k - 1]);
-    }
-    for (SlotList* plates : {&wpCollumRightBgLst, &wpCollumLeftBgLst}) {
+    ForgetResetsIfStartsMoved();
+    for (int n = row.first; n <= row.last; ++n) ResetRow(n);
+    ResetColumns(wpCollumLeft, collumLeft, wpCollumLeftBgLst, collumLeftResets_);
+    ResetColumns(wpCollumRight, collumRight, wpCollumRightBgLst, collumRightResets_);
+    for (auto [plates, lastReset] : {std::pair{&wpCollumRightBgLst, &collumRightPlatesReset_},
+                                     std::pair{&wpCollumLeftBgLst, &collumLeftPlatesReset_}}) {
+      // Switching a plate off touches no count: it is always done.
+      const bool scaled = lastReset->StillHolds(plates->items());
       for (platform::GameObject* plate : *plates) {
-        plate->SetActive(false);
-        ScaleTo(plate->transform(), kColumnPlateScale);
+        if (plate->activeSelf()) plate->SetActive(false);
+        if (!scaled) ScaleTo(plate->transform(), kColumnPlateScale);
       }
+      if (!scaled) lastReset->Record(plates->items());
     }
-    PlaceRowPlates(wpRow1BgLeftLst, kLeftSideRows);
-    PlaceRowPlates(wpRow1BgRightLst, kRightSideRows);
+    PlaceRowPlates(wpRow1BgLeftLst, kLeftSideRows, rowLeftPlatesReset_);
+    PlaceRowPlates(wpRow1BgRightLst, kRightSideRows, rowRightPlatesReset_);
   });
 }
 

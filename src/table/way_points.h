@@ -6,6 +6,7 @@
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/vector.h"
+#include "table/last_reset.h"
 #include "table/numbered.h"
 
 namespace okey {
@@ -57,9 +58,31 @@ class WayPoints : public platform::Component {
   void ResetWayRowPoints();
 
  private:
+  // The starts the table's resets were last worked out from.
+  struct Starts {
+    Numbered<platform::Vector3, 1, 24> row;
+    Numbered<platform::Vector3, 1, 12> collumLeft;
+    Numbered<platform::Vector3, 1, 12> collumRight;
+  };
+
   bool CountEmptyRightOf(const SlotList& slots, float x);
   void RecordStarts();
-  void PlaceRowPlates(const SlotList& plates, const std::array<int, 12>& rows);
+  void ForgetResetsIfStartsMoved();
+  void ResetRow(int n);
+  void ResetColumns(const Numbered<SlotList, 1, 12>& columns, const Numbered<platform::Vector3, 1, 12>& starts,
+                    const SlotList& plates, Numbered<LastReset, 1, 12>& lastResets);
+  void PlaceRowPlates(const SlotList& plates, const std::array<int, 12>& rows, LastReset& lastReset);
+
+  // Most of the table's 400-odd slots and plates are still as the last
+  // reset left them when the next hand is dealt: a hand opens few melds.
+  Starts resetFrom_;
+  Numbered<LastReset, 1, 24> rowResets_;
+  Numbered<LastReset, 1, 12> collumLeftResets_;
+  Numbered<LastReset, 1, 12> collumRightResets_;
+  LastReset collumLeftPlatesReset_;
+  LastReset collumRightPlatesReset_;
+  LastReset rowLeftPlatesReset_;
+  LastReset rowRightPlatesReset_;
 };
 
 }  // namespace okey

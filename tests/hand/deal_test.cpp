@@ -272,6 +272,44 @@ TEST_F(DealTest, SharingOutTakesFromThePilesFrontAndAPileRunDryFailsLeavingItEmp
   EXPECT_NE(errors.reports.front().find("out of range: 0 of 0"), std::string::npos) << errors.reports.front();
 }
 
+// The hand is looked at for each stone dealt: one it held before, one dealt
+// to it earlier in the same share, one it held twice, and one it held in an
+// earlier share but not in this one, are never dealt to it again.
+TEST_F(DealTest, SharingOutPassesOverStonesTheHandHoldsHoweverItCameToHoldThem) {
+  ResetTable();
+  StoneManager& t = table();
+  Stone* a = t.red1[0];
+  Stone* b = t.red1[1];
+  Stone* c = t.red1[2];
+  Stone* d = t.blue1[0];
+  struct Case {
+    const char* what;
+    StoneList hand;
+    StoneList pile;
+    int share;
+    StoneList handAfter;
+    StoneList pileAfter;
+  };
+  const Case cases[] = {
+      {"held before", {a}, {b, a, c, d}, 3, {a, b, c}, {d}},
+      {"listed twice on the pile", {}, {a, a, b}, 2, {a, b}, {}},
+      {"dealt earlier in the share", {}, {a, b, a, c}, 3, {a, b, c}, {}},
+      {"held twice before", {a, a}, {a, b}, 3, {a, a, b}, {}},
+      {"held in the share before", {b}, {c, a, d}, 3, {b, c, a}, {d}},
+  };
+  ShareOutModeHard dealing;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    t.player2istaka = k.hand;
+    t.stones = k.pile;
+    dealing.ShareOutIt(t.player2istaka, k.share);
+    EXPECT_EQ(t.player2istaka, k.handAfter);
+    EXPECT_EQ(t.stones, k.pileAfter);
+    EXPECT_EQ(dealing.cnt, 0);
+  }
+  EXPECT_TRUE(NothingFailed());
+}
+
 TEST_F(DealTest, AHumanHandOverItsShareGivesItsLastStonesToThePilesEnd) {
   ResetTable();
   StoneManager& t = table();

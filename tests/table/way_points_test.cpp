@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "scenes/table_layout.h"
@@ -145,6 +147,84 @@ TEST_F(WayPointsTest, AMissingPlateStopsTheResetWithTheRowsAlreadyBack) {
   EXPECT_EQ(slots().wpCollumLeft[12][0]->transform().position(),
             (Vector3{layout::kLeftPairX, layout::kFirstPairY - 11 * layout::kPairStepY, layout::kPairZ}));
   EXPECT_TRUE(slots().wpCollumLeftBgLst[0]->activeSelf());
+}
+
+// A reset passes over slots and plates that nothing touched since the last
+// one: every kind of touch in between must still be undone by the next.
+TEST_F(WayPointsTest, EachTouchSinceTheLastResetIsUndoneByTheNext) {
+  struct Case {
+    const char* touch;
+    std::function<void(WayPoints&)> apply;
+  };
+  const Case cases[] = {
+      {"a row slot moved", [](WayPoints& w) { w.wpRow[4][6]->transform().SetPosition({1, 2, 3}); }},
+      {"a row slot freed of its tag", [](WayPoints& w) { w.wpRow[9][0]->tag = "Full"; }},
+      {"a row slot given another slot's tag", [](WayPoints& w) {
+         w.wpRow[10][3]->tag = "Full";
+         w.wpRow[11][12]->tag = w.wpRow[10][3]->tag;
+       }},
+      {"a row slot's tag cleared", [](WayPoints& w) { w.wpRow[12][1]->tag.clear(); }},
+      {"a row slot rescaled", [](WayPoints& w) { w.wpRow[13][2]->transform().SetLocalScale({2, 2, 2}); }},
+      {"two slots of a row swapped in it", [](WayPoints& w) { std::swap(w.wpRow[15][0], w.wpRow[15][1]); }},
+      {"a pair slot moved", [](WayPoints& w) { w.wpCollumLeft[3][1]->transform().SetPosition({0, 0, 0}); }},
+      {"a pair slot taken", [](WayPoints& w) { w.wpCollumRight[8][0]->tag = "Full"; }},
+      {"the two slots of a pair swapped", [](WayPoints& w) {
+         std::swap(w.wpCollumRight[2][0], w.wpCollumRight[2][1]);
+       }},
+      {"a pair plate moved", [](WayPoints& w) { w.wpCollumLeftBgLst[5]->transform().SetPosition({0, 0, 0}); }},
+      {"a pair plate grown", [](WayPoints& w) { w.wpCollumRightBgLst[0]->transform().SetLocalScale({1, 1, 1}); }},
+      {"a pair plate shown", [](WayPoints& w) { w.wpCollumRightBgLst[6]->SetActive(true); }},
+      {"two pair plates swapped", [](WayPoints& w) {
+         std::swap(w.wpCollumLeftBgLst[0], w.wpCollumLeftBgLst[1]);
+       }},
+      {"a row plate moved", [](WayPoints& w) { w.wpRow1BgRightLst[11]->transform().SetPosition({0, 0, 0}); }},
+      {"two row plates swapped", [](WayPoints& w) { std::swap(w.wpRow1BgLeftLst[2], w.wpRow1BgLeftLst[3]); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.touch);
+    slots().ResetWayRowPoints();
+    slots().ResetWayRowPoints();
+    c.apply(slots());
+    slots().ResetWayRowPoints();
+    ExpectTableSlotsAtStart();
+  }
+  EXPECT_TRUE(NothingFailed());
+}
+
+// A slot under a parent moves with it, which its own transform does not
+// count: the reset must set it each time.
+TEST_F(WayPointsTest, ASlotUnderAParentIsPlacedAgainAfterTheParentMoved) {
+  GameObject& holder = scene().CreateObject("holder");
+  GameObject& slot = *slots().wpRow[7][4];
+  const Vector3 start = slot.transform().position();
+  slot.transform().SetParent(&holder.transform());
+  slots().ResetWayRowPoints();
+  holder.transform().SetPosition({5, 5, 5});
+  EXPECT_NE(slot.transform().position(), start);
+  slots().ResetWayRowPoints();
+  EXPECT_EQ(slot.transform().position(), start);
+  EXPECT_TRUE(NothingFailed());
+}
+
+// The rows' and columns' starts are what the reset works its places out
+// from: after a start moved, its row or column follows it.
+TEST_F(WayPointsTest, AMovedStartTakesItsRowColumnAndPlatesAlong) {
+  WayPoints& w = slots();
+  w.ResetWayRowPoints();
+  const int row = kLeftSideRows[4];
+  w.row[row].x += 2;
+  w.collumRight[9].y -= 1;
+  w.ResetWayRowPoints();
+  for (int i = 0; i < 13; ++i) {
+    EXPECT_EQ(w.wpRow[row][i]->transform().position(),
+              (Vector3{w.row[row].x + static_cast<float>(i), w.row[row].y, w.row[row].z}));
+  }
+  EXPECT_EQ(w.wpRow1BgLeftLst[4]->transform().position(), (Vector3{w.row[row].x + 6, w.row[row].y, w.row[row].z}));
+  EXPECT_EQ(w.wpCollumRight[9][1]->transform().position(),
+            (Vector3{w.collumRight[9].x + 1, w.collumRight[9].y, w.collumRight[9].z}));
+  EXPECT_EQ(w.wpCollumRightBgLst[8]->transform().position(),
+            (Vector3{w.collumRight[9].x + 0.5f, w.collumRight[9].y, w.collumRight[9].z}));
+  EXPECT_TRUE(NothingFailed());
 }
 
 class SetDiscarded1Test : public testing::TableTest {

@@ -25,6 +25,7 @@ class Label {
   Label(std::string text) : text_(std::move(text)) {}
   Label(const char* text) : text_(text) {}
   Label(std::string_view text) : text_(text) {}
+  Label(const Label&) = default;
 
   // Names and tags are mostly set again to what they already say (every
   // slot to "Empty" each deal, stones to their own numbers): the text and
@@ -32,7 +33,7 @@ class Label {
   Label& operator=(std::string_view text) {
     if (!SameText(text_, text)) {
       text_.assign(text);
-      read_ = Read::NotYet;
+      TextChanged();
     }
     return *this;
   }
@@ -41,14 +42,29 @@ class Label {
   Label& operator=(std::string&& text) {
     if (!SameText(text_, text)) {
       text_ = std::move(text);
-      read_ = Read::NotYet;
+      TextChanged();
+    }
+    return *this;
+  }
+  // Taking another label's text, and its reading, is a change of this
+  // one's like any other: its change count stays its own.
+  Label& operator=(const Label& other) {
+    if (!SameText(text_, other.text_)) {
+      text_ = other.text_;
+      number_ = other.number_;
+      read_ = other.read_;
+      ++changeCount_;
     }
     return *this;
   }
   void clear() {
     text_.clear();
-    read_ = Read::NotYet;
+    TextChanged();
   }
+
+  // Counts every change of the text: what is worked out from it can be
+  // kept while the count stays.
+  std::uint64_t changeCount() const { return changeCount_; }
 
   const std::string& str() const { return text_; }
   operator const std::string&() const { return text_; }
@@ -109,6 +125,10 @@ class Label {
  private:
   enum class Read : unsigned char { NotYet, Number, NotANumber };
   void Parse() const;
+  void TextChanged() {
+    read_ = Read::NotYet;
+    ++changeCount_;
+  }
   // Names and tags are a few letters ("Red", "12", "Empty"): two loads of
   // up to eight bytes from each end, which may overlap, compare them
   // without the call to the library's memcmp that texts of lengths unknown
@@ -140,6 +160,7 @@ class Label {
   std::string text_;
   mutable int number_ = 0;
   mutable Read read_ = Read::NotYet;
+  std::uint64_t changeCount_ = 0;
 };
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,6 +29,44 @@ TEST(LabelTest, TheNumberFollowsEveryChangeOfTheText) {
   EXPECT_EQ(copy.number(), std::nullopt);
   label = "99999999999";
   EXPECT_EQ(label.number(), std::nullopt);
+}
+
+// What is worked out from a label may be kept while its change count
+// stays: every way of changing the text must move it, and only a change.
+TEST(LabelTest, EveryChangeOfTheTextAndOnlyAChangeIsCounted) {
+  struct Case {
+    const char* how;
+    std::function<void(Label&)> assign;
+    bool changes;
+  };
+  const Label full = "Full";
+  const Label empty = "Empty";
+  const Case cases[] = {
+      {"the same text as a view", [](Label& l) { l = std::string_view("Empty"); }, false},
+      {"the same text as a C string", [](Label& l) { l = "Empty"; }, false},
+      {"the same text as a string", [](Label& l) { l = std::string("Empty"); }, false},
+      {"the same text as a kept string", [](Label& l) { const std::string text = "Empty"; l = text; }, false},
+      {"the same text from a label", [&](Label& l) { l = empty; }, false},
+      {"itself", [](Label& l) { l = l; }, false},
+      {"another text as a view", [](Label& l) { l = std::string_view("Full"); }, true},
+      {"another text as a C string", [](Label& l) { l = "Full"; }, true},
+      {"another text as a string", [](Label& l) { l = std::string("Full"); }, true},
+      {"another text as a kept string", [](Label& l) { const std::string text = "Full"; l = text; }, true},
+      // The other label's own count is no part of this one's.
+      {"another label's text", [&](Label& l) { l = full; }, true},
+      {"another text of the same length", [](Label& l) { l = "Emptz"; }, true},
+      {"nothing", [](Label& l) { l.clear(); }, true},
+  };
+  for (const Case& c : cases) {
+    Label label = "Empty";
+    const std::uint64_t before = label.changeCount();
+    c.assign(label);
+    EXPECT_EQ(label.changeCount(), c.changes ? before + 1 : before) << c.how;
+  }
+  Label copy = "Ok";
+  copy = full;
+  EXPECT_EQ(copy.str(), "Full");
+  EXPECT_EQ(copy.number(), std::nullopt);
 }
 
 TEST(LabelTest, ReadsAndComparesAsItsText) {
