@@ -3,6 +3,8 @@
 // and opens above 100 points; after its opening it lays stones off.
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <optional>
 
 #include "computer/computer_player.h"
@@ -53,30 +55,41 @@ void ComputerPlayer::TakeAStone1(int generation) {
 // until one joins a list: a plain stone changes only the list it joined,
 // whose reading AddStone forgets, while an okey is renamed for what it
 // stands for, which any list listing it too would read differently. Nearly
-// every try is refused by a reading alone, so the lists are walked in
-// place, each beside its reading and number, and an empty list, which
-// takes no stone, is passed over untried.
+// every plain stone is refused by the readings alone, so it is tried only
+// on the lists whose readings do not refuse its number outright; an okey
+// is offered to each list in turn. An empty list takes no stone and stays
+// empty, so it is passed over untried.
 void ComputerPlayer::Arrange() {
   PutInOrder& order = The(PutInOrder::putInOrder);
   StoneList& loose = rack();
   Numbered<StoneList, 1, kMeldLists>& melds = meldLists();
-  std::array<PutInOrder::MeldReading, kMeldLists> readings{};
+  std::array<PutInOrder::MeldReading, kMeldLists + 1> readings{};
+  PutInOrder::OpenLists open;
+  std::uint32_t filled = 0;
+  for (int k = 1; k <= kMeldLists; ++k) filled |= melds[k].Empty() ? 0u : std::uint32_t{1} << k;
   for (int i = 0; i < loose.Count(); ++i) {
     Stone* stone = loose[i];
     const bool okey = stone->tag == kOk;
-    int number = row_.firstListNumber;
-    auto reading = readings.begin();
-    for (StoneList& meld : melds) {
-      if (!meld.Empty() &&
-          (okey ? order.AddOkey(meld, stone, number) : order.AddStone(meld, stone, number, *reading))) {
-        if (okey) readings.fill(PutInOrder::MeldReading{});
-        loose.RemoveAt(i);
-        --i;
-        break;
+    bool taken = false;
+    for (std::uint32_t lists = okey ? filled : filled & open.For(stone->name.number()); lists != 0 && !taken;
+         lists &= lists - 1) {
+      const int k = std::countr_zero(lists);
+      const int number = row_.firstListNumber + k - 1;
+      if (okey) {
+        taken = order.AddOkey(melds[k], stone, number);
+      } else {
+        PutInOrder::MeldReading& reading = readings[static_cast<std::size_t>(k)];
+        taken = order.AddStone(melds[k], stone, number, reading);
+        open.Update(k, reading);
       }
-      ++number;
-      ++reading;
     }
+    if (!taken) continue;
+    if (okey) {
+      readings.fill(PutInOrder::MeldReading{});
+      open = PutInOrder::OpenLists{};
+    }
+    loose.RemoveAt(i);
+    --i;
   }
   // A seat must keep stones to discard.
   if (loose.Empty()) FindStone1();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -56,6 +57,49 @@ class PutInOrder : public platform::Component {
       if (kind == Kind::Set) return *number != setNumber;
       return kind == Kind::Run && *number != highestNumber + 1 && *number != lowestNumber - 1;
     }
+  };
+  // For each number a stone may read, the meld lists 1 to 7 (as flags by
+  // list number) whose readings do not refuse it outright: a run's numbers
+  // beside its ends, a set's own number, and any number for a list not read
+  // yet. A list that refuses a stone by its reading alone needs no try.
+  class OpenLists {
+   public:
+    // Every meld list, for a stone whose number is not looked up here.
+    static constexpr std::uint32_t kAll = 0xFE;
+
+    // Takes list `k`'s reading as it is now.
+    void Update(int k, const MeldReading& reading) {
+      const std::uint32_t flag = std::uint32_t{1} << k;
+      any_ &= ~flag;
+      for (std::uint32_t& lists : byNumber_) lists &= ~flag;
+      if (reading.kind == MeldReading::Kind::Unread) {
+        any_ |= flag;
+      } else if (reading.kind == MeldReading::Kind::Set) {
+        Open(reading.setNumber, flag);
+      } else if (reading.kind == MeldReading::Kind::Run) {
+        if (reading.highestNumber < kTop) Open(reading.highestNumber + 1, flag);
+        if (reading.lowestNumber > 0) Open(reading.lowestNumber - 1, flag);
+      }
+    }
+
+    // The lists that may take a stone reading `number`; every list for a
+    // stone that reads no number or a number beyond those kept here.
+    std::uint32_t For(std::optional<int> number) const {
+      if (!number || *number < 0 || *number >= kTop) return kAll;
+      return any_ | byNumber_[static_cast<std::size_t>(*number)];
+    }
+
+   private:
+    // Numbers 0 to 14 are what runs and sets of stones 1 to 13 take.
+    static constexpr int kTop = 15;
+
+    void Open(int number, std::uint32_t flag) {
+      if (number >= 0 && number < kTop) byNumber_[static_cast<std::size_t>(number)] |= flag;
+    }
+
+    // Lists not read yet: all of them until each is taken as read.
+    std::uint32_t any_ = kAll;
+    std::array<std::uint32_t, kTop> byNumber_{};
   };
   // As AddStone, with the list's reading kept from an earlier call on the
   // same unchanged list, or Unread. Most tries are refused by the reading

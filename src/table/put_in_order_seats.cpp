@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kPasses = 22;
 constexpr int kMeldLists = 7;
+static_assert(PutInOrder::OpenLists::kAll == ((std::uint32_t{1} << kMeldLists) - 1) << 1);
 // Longer lists take nothing more: a run never holds more than 13 stones.
 constexpr int kMostStonesToExtend = 12;
 
@@ -249,50 +250,6 @@ PutInOrder::MeldReading ReadingOfSet(const StoneList& set) {
   reading.setNumber = StoneNumber(*set[0]);
   return reading;
 }
-
-// For each number a leftover may read, the meld lists (as flags by list
-// number) whose readings do not refuse it outright: a run's numbers beside
-// its ends, a set's own number, and any number for a list not read yet.
-// A list that refuses a stone by its reading alone needs no try.
-class OpenLists {
- public:
-  // Every meld list, for a stone whose number is not looked up here.
-  static constexpr std::uint32_t kAll = ((std::uint32_t{1} << kMeldLists) - 1) << 1;
-
-  // Takes list `k`'s reading as it is now.
-  void Update(int k, const PutInOrder::MeldReading& reading) {
-    using Kind = PutInOrder::MeldReading::Kind;
-    const std::uint32_t flag = std::uint32_t{1} << k;
-    any_ &= ~flag;
-    for (std::uint32_t& lists : byNumber_) lists &= ~flag;
-    if (reading.kind == Kind::Unread) {
-      any_ |= flag;
-    } else if (reading.kind == Kind::Set) {
-      Open(reading.setNumber, flag);
-    } else if (reading.kind == Kind::Run) {
-      if (reading.highestNumber < kTop) Open(reading.highestNumber + 1, flag);
-      if (reading.lowestNumber > 0) Open(reading.lowestNumber - 1, flag);
-    }
-  }
-
-  // The lists that may take a stone reading `number`; every list for a
-  // stone that reads no number or a number beyond those kept here.
-  std::uint32_t For(std::optional<int> number) const {
-    if (!number || *number < 0 || *number >= kTop) return kAll;
-    return any_ | byNumber_[static_cast<std::size_t>(*number)];
-  }
-
- private:
-  // Numbers 0 to 14 are what runs and sets of stones 1 to 13 take.
-  static constexpr int kTop = 15;
-
-  void Open(int number, std::uint32_t flag) {
-    if (number >= 0 && number < kTop) byNumber_[static_cast<std::size_t>(number)] |= flag;
-  }
-
-  std::uint32_t any_ = 0;
-  std::array<std::uint32_t, kTop> byNumber_{};
-};
 
 // The runs' passes over one colour, sorted: each takes the first stone left,
 // then the first left of each next number, strictly consecutive (a second

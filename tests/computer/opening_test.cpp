@@ -184,6 +184,19 @@ TEST_F(SeatTest, ArrangingLooksBeyondEmptyLists) {
   EXPECT_TRUE(NothingFailed()) << errors.reports.front();
 }
 
+// K2 has the run read, and refused, before B8 joins it; B9 then finds the
+// run as B8 left it.
+TEST_F(SeatTest, ArrangingReadsAListAgainAfterAStoneJoinedIt) {
+  BeginMatch();
+  ClearTable();
+  Put(table().p3rp[1], "B5 B6 B7");
+  Put(table().player3istaka, "K2 B8 B9");
+  NextDraw("Y12");
+  ASSERT_TRUE(PlayTurn(3));
+  EXPECT_EQ(Codes(table().p3rp[1]), "B5 B6 B7 B8 B9");
+  EXPECT_TRUE(NothingFailed()) << errors.reports.front();
+}
+
 // An okey that joins a list is renamed for the place it fills, so every
 // list's reading is made again after it: here the okey is listed in a
 // second list too, whose run then ends in the okey's new number and no
@@ -203,6 +216,25 @@ TEST_F(SeatTest, AnOkeyJoiningAListMakesEveryListReadAgain) {
   EXPECT_EQ(Codes(table().p3rp[1]), "R5 R6 R7 *");
   EXPECT_EQ(okey.name, "8");
   EXPECT_EQ(Codes(table().p3rp[2]), "B6 B7 *");
+  EXPECT_TRUE(NothingFailed()) << errors.reports.front();
+}
+
+// The other way round: once renamed 6, the okey opens the second list to
+// B5, which that list's reading made for Y11 refused.
+TEST_F(SeatTest, AnOkeyJoiningAListOpensAnotherListListingItToNewStones) {
+  BeginMatch();
+  ClearTable();
+  Stone& okey = OkeyFor("R1");
+  Put(table().p3rp[1], "R3 R4 R5");
+  table().p3rp[2].Add(&okey);
+  Put(table().p3rp[2], "B7 B8");
+  Put(table().player3istaka, "Y11");
+  table().player3istaka.Add(&okey);
+  Put(table().player3istaka, "B5");
+  NextDraw("K13");
+  ASSERT_TRUE(PlayTurn(3));
+  EXPECT_EQ(okey.name, "6");
+  EXPECT_EQ(Codes(table().p3rp[2]), "B5 * B7 B8");
   EXPECT_TRUE(NothingFailed()) << errors.reports.front();
 }
 
