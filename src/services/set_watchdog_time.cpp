@@ -9,7 +9,7 @@ namespace {
 constexpr const char* kWatchdogClass = "com.watchdogservice.plugin.WachDog";
 constexpr int kFramesPerSignal = 6;
 
-bool OnAndroid() { return platform::Application::platform() == "Android"; }
+bool OnAndroid() { return platform::Application::isAndroid(); }
 
 }  // namespace
 

@@ -16,8 +16,13 @@ constexpr const char* kMonitorClass = "com.systemmonitor.mylibrary.SystemMonitor
 
 void SystemMonitorManager::Start() {
   pnl = false;
-  onAndroid_ = platform::Application::platform() == "Android";
-  if (!onAndroid_) return;
+  onAndroid_ = platform::Application::isAndroid();
+  // Elsewhere every check does nothing, for the whole run.
+  if (!onAndroid_) {
+    Rest(platform::Hook::Update);
+    return;
+  }
+  Wake(platform::Hook::Update);
   try {
     platform::AndroidBridge& bridge = platform::InstalledAndroidBridge();
     androidJavaClass = bridge.HostActivityClass();

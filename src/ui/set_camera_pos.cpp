@@ -23,12 +23,19 @@ void SetCameraPos::Start() {
 }
 
 void SetCameraPos::Update() {
-  platform::Guard([&] {
-    const platform::Engine& engine = platform::Engine::Current();
-    if (engine.screenWidth() == placedWidth_ && engine.screenHeight() == placedHeight_) return;
-    The(cam).transform().SetPosition(scenePosition_);
-    SetIt();
-  });
+  const platform::Engine& engine = platform::Engine::Current();
+  const auto placedForScreen = [&] {
+    return engine.screenWidth() == placedWidth_ && engine.screenHeight() == placedHeight_;
+  };
+  if (!placedForScreen()) {
+    platform::Guard([&] {
+      The(cam).transform().SetPosition(scenePosition_);
+      SetIt();
+    });
+  }
+  // A placing that failed before it took the screen's size tries again
+  // next frame, and reports again.
+  if (placedForScreen()) RestUntilScreenChanges(platform::Hook::Update);
 }
 
 void SetCameraPos::SetIt() {

@@ -19,7 +19,8 @@ class SetCameraPos : public platform::Component {
 
   void Start() override;
   // A desktop window can change its shape, which a phone's screen never
-  // does: the camera is then placed again from where the scene put it.
+  // does: the camera is then placed again from where the scene put it. It
+  // rests while the screen keeps the size it was placed for.
   void Update() override;
   void SetIt();
 

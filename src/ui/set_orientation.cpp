@@ -18,6 +18,8 @@ void SetOrientation::FixedUpdate() {
       Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
     }
   });
+  // Held: the fixed steps have nothing to do until the screen turns again.
+  if (Screen::orientation() == ScreenOrientation::LandscapeLeft) RestUntilScreenChanges(platform::Hook::FixedUpdate);
 }
 
 }  // namespace okey

@@ -72,6 +72,43 @@ TEST_F(TableViewResizeTest, ANewWindowShapePlacesTheCameraAgain) {
   EXPECT_EQ(camera().transform().position().z, layout::kCameraStart.z);
 }
 
+// However many frames pass between them, each new shape is placed for, and
+// a size set again as it is leaves the camera where it is.
+TEST_F(TableViewResizeTest, EveryNewShapeIsPlacedForHoweverLongTheLastOneStood) {
+  Start(1920, 1080);
+  const Shape shapes[] = {{1440, 1080, -12.6f}, {1440, 1080, -12.6f}, {2340, 1080, -9.9f},
+                          {1728, 1080, -10.6f}, {1920, 1080, -9.9f}};
+  int frames = 1;
+  for (const Shape& shape : shapes) {
+    SCOPED_TRACE(shape.width);
+    for (int i = 0; i < frames; ++i) engine.Frame(1.0 / 60.0);
+    frames *= 3;
+    engine.SetScreenSize(shape.width, shape.height);
+    engine.Frame(1.0 / 60.0);
+    EXPECT_NEAR(camera().transform().position().z, shape.cameraZ, 1e-3f);
+    EXPECT_TRUE(EdgeInView());
+  }
+  EXPECT_TRUE(errors.reports.empty());
+}
+
+// A placing that fails before it takes the new size is tried again, and
+// reported again, every frame until it succeeds.
+TEST_F(TableViewResizeTest, APlacingThatFailsIsTriedAndReportedEveryFrameUntilItSucceeds) {
+  Start(1920, 1080);
+  platform::Camera* const cam = pullBack().cam;
+  pullBack().cam = nullptr;
+  engine.SetScreenSize(1440, 1080);
+  for (std::size_t frame = 1; frame <= 3; ++frame) {
+    engine.Frame(1.0 / 60.0);
+    EXPECT_EQ(errors.reports.size(), frame);
+  }
+  pullBack().cam = cam;
+  engine.Frame(1.0 / 60.0);
+  engine.Frame(1.0 / 60.0);
+  EXPECT_EQ(errors.reports.size(), 3u);
+  EXPECT_NEAR(camera().transform().position().z, -12.6f, 1e-3f);
+}
+
 TEST_F(TableViewResizeTest, AnEdgeNeverInViewStopsTheCameraAtTheFirstStepBeyondTheLimit) {
   Start(1920, 1080);
   camera().transform().SetPosition({0.0f, 3.8f, -14.95f});

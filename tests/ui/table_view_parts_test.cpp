@@ -59,6 +59,22 @@ TEST_F(TableViewPartsTest, TheScreenIsTurnedBackToLandscapeLeftAtTheNextFixedSte
   EXPECT_EQ(platform::Screen::orientation(), platform::ScreenOrientation::LandscapeLeft);
 }
 
+// Every turn, however long the screen held before it, is turned back.
+TEST_F(TableViewPartsTest, EveryTurnIsTurnedBackHoweverLongTheScreenHeldBefore) {
+  using platform::ScreenOrientation;
+  const ScreenOrientation turns[] = {ScreenOrientation::Portrait, ScreenOrientation::LandscapeRight,
+                                     ScreenOrientation::PortraitUpsideDown, ScreenOrientation::AutoRotation};
+  double held = 0.05;
+  for (const ScreenOrientation turn : turns) {
+    runner.Advance(held);
+    held *= 4;
+    platform::Screen::SetOrientation(turn);
+    EXPECT_EQ(platform::Screen::orientation(), turn);
+    runner.Advance(0.05);
+    EXPECT_EQ(platform::Screen::orientation(), ScreenOrientation::LandscapeLeft);
+  }
+}
+
 // The menu's settings button answers the mouse as a finger: a press on it
 // opens the window.
 TEST_F(TableViewPartsTest, TheMenuButtonOpensTheWindowByTouch) {

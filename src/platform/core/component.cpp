@@ -13,6 +13,12 @@ void Component::LateUpdate() {}
 
 bool Component::isActiveAndEnabled() const { return enabled && owner_->activeInHierarchy(); }
 
+void Component::Rest(Hook hook) { owner_->scene().Rest(*this, hook); }
+
+void Component::Wake(Hook hook) { owner_->scene().Wake(*this, hook); }
+
+void Component::RestUntilScreenChanges(Hook hook) { owner_->scene().RestUntilScreenChanges(*this, hook); }
+
 RoutineHandle Component::StartCoroutine(Routine routine) {
   return Engine::Current().routines().Start(std::move(routine), this);
 }

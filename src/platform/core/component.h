@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/core/routine.h"
 
@@ -8,6 +9,10 @@ namespace platform {
 
 class GameObject;
 class Transform;
+
+// The per-frame hooks, each a pass of its own over a scene's components.
+enum class Hook : std::uint8_t { FixedUpdate, Update, LateUpdate };
+inline constexpr std::size_t kHookCount = 3;
 
 // One distinct address per component type: what GetComponent compares.
 template <class T>
@@ -53,6 +58,18 @@ class Component {
   // active in the hierarchy.
   bool isActiveAndEnabled() const;
 
+  // A hook with nothing to do until some change comes can leave its pass
+  // meanwhile, so that frames pass it by without a visit; it must still do
+  // right when called. Rest takes effect when a running pass of that hook
+  // ends, so a hook may rest itself. Wake puts it back at once in its place
+  // in the order: a pass still to reach that place calls it.
+  void Rest(Hook hook);
+  void Wake(Hook hook);
+  bool resting(Hook hook) const { return (resting_ & Bit(hook)) != 0; }
+  // Rests the hook until the screen's size or orientation changes, for
+  // hooks that only follow the screen.
+  void RestUntilScreenChanges(Hook hook);
+
  private:
   friend class GameObject;
   friend class Scene;
@@ -64,9 +81,13 @@ class Component {
   std::size_t order_ = 0;
   bool awoken_ = false;
   bool started_ = false;
-  bool hasUpdate_ = true;
-  bool hasFixedUpdate_ = true;
-  bool hasLateUpdate_ = true;
+  static constexpr std::uint8_t Bit(Hook hook) { return static_cast<std::uint8_t>(1u << static_cast<unsigned>(hook)); }
+  // By Hook bit: the hooks its type overrides, those resting, and those
+  // its scene lists for their passes (a hook resting from within its own
+  // pass stays listed until that pass ends).
+  std::uint8_t overridden_ = 0b111;
+  std::uint8_t resting_ = 0;
+  std::uint8_t listed_ = 0;
 };
 
 }  // namespace platform

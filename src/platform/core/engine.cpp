@@ -26,8 +26,24 @@ void Engine::NoEngine() { throw std::logic_error("no engine is running"); }
 std::uint64_t Engine::NextFreshSeed() { return seed_ * 0x100000001B3ULL + (++freshCount_) * 0x9E3779B97F4A7C15ULL; }
 
 void Engine::SetScreenSize(int width, int height) {
-  screenWidth_ = width > 0 ? width : 1;
-  screenHeight_ = height > 0 ? height : 1;
+  width = width > 0 ? width : 1;
+  height = height > 0 ? height : 1;
+  if (width == screenWidth_ && height == screenHeight_) return;
+  screenWidth_ = width;
+  screenHeight_ = height;
+  ++screenChanges_;
+  WakeScreenFollowers();
+}
+
+void Engine::ScreenTurned() {
+  ++screenChanges_;
+  if (current_ != nullptr) current_->WakeScreenFollowers();
+}
+
+void Engine::WakeScreenFollowers() {
+  screenChangesSeen_ = screenChanges_;
+  if (lasting_) lasting_->ScreenChanged();
+  if (scene_) scene_->ScreenChanged();
 }
 
 Scene& Engine::lastingScene() {
@@ -60,6 +76,7 @@ void Engine::SwitchScene(int index) {
 void Engine::Frame(double unscaledSeconds) {
   inFrame_ = true;
   clock_.Advance(unscaledSeconds);
+  if (screenChangesSeen_ != screenChanges_) WakeScreenFollowers();
   // With no finger down and nothing pending the snapshot stays empty: most
   // frames pass without a touch.
   if (!input_.driver().Idle() || !input_.touches().empty()) input_.BeginFrame();

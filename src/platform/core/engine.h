@@ -46,7 +46,11 @@ class Engine {
 
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
+  // A change of size wakes the hooks resting until the screen changes.
   void SetScreenSize(int width, int height);
+  // The screen turned: the hooks resting until the screen changes come
+  // back, in the current engine at once and in any other at its next frame.
+  static void ScreenTurned();
 
   void RegisterScene(int index, SceneBuilder builder);
   // Inside a frame (or while a scene starts) the load happens when the
@@ -70,9 +74,13 @@ class Engine {
 
  private:
   void SwitchScene(int index);
+  void WakeScreenFollowers();
   [[noreturn]] static void NoEngine();
 
   static inline Engine* current_ = nullptr;
+  // Screen changes of every engine, and those this one has woken for.
+  static inline std::uint64_t screenChanges_ = 0;
+  std::uint64_t screenChangesSeen_ = screenChanges_;
   Engine* previous_;
   std::uint64_t seed_;
   std::uint64_t freshCount_ = 0;

@@ -75,9 +75,9 @@ void GameObject::RefreshActiveInHierarchy() {
 }
 
 void GameObject::MarkPerFrameHooks(Component& component, bool update, bool fixedUpdate, bool lateUpdate) {
-  component.hasUpdate_ = update;
-  component.hasFixedUpdate_ = fixedUpdate;
-  component.hasLateUpdate_ = lateUpdate;
+  component.overridden_ = static_cast<std::uint8_t>((update ? Component::Bit(Hook::Update) : 0) |
+                                                   (fixedUpdate ? Component::Bit(Hook::FixedUpdate) : 0) |
+                                                   (lateUpdate ? Component::Bit(Hook::LateUpdate) : 0));
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

@@ -40,22 +40,89 @@ void Scene::Register(Component& component) {
   components_.push_back(&component);
 }
 
-void Scene::ListInOrder(std::vector<Component*>& list, Component& component) {
+void Scene::ListInOrder(Component& component, Hook hook, bool joinsThisPass) {
+  std::vector<Component*>& list = PassList(hook);
+  component.listed_ |= Component::Bit(hook);
   // Components start in the order they were added, so a newly started one
-  // goes last, unless a Start started later components itself.
-  if (list.empty() || list.back()->order_ < component.order_) {
-    list.push_back(&component);
-    return;
-  }
-  const auto at = std::upper_bound(list.begin(), list.end(), component.order_,
-                                   [](std::size_t order, const Component* listed) { return order < listed->order_; });
+  // goes last, unless a Start started later components itself or a hook
+  // comes back from resting.
+  const auto at = list.empty() || list.back()->order_ < component.order_
+                      ? list.end()
+                      : std::upper_bound(list.begin(), list.end(), component.order_,
+                                         [](std::size_t order, const Component* listed) { return order < listed->order_; });
+  const auto place = static_cast<std::size_t>(at - list.begin());
   list.insert(at, &component);
+  for (PassCursor* cursor = cursor_; cursor != nullptr; cursor = cursor->outer) {
+    if (cursor->list != &list) continue;
+    // Before the running component's place it has missed its turn, as it
+    // would have while resting; ahead of it, the pass still comes to it.
+    if (place <= cursor->at) {
+      ++cursor->at;
+      ++cursor->end;
+    } else if (place < cursor->end || (joinsThisPass && place == cursor->end)) {
+      ++cursor->end;
+    }
+  }
+}
+
+bool Scene::Running(const std::vector<Component*>& list) const {
+  for (const PassCursor* cursor = cursor_; cursor != nullptr; cursor = cursor->outer) {
+    if (cursor->list == &list) return true;
+  }
+  return false;
 }
 
 void Scene::ListForPasses(Component& component) {
-  if (component.hasFixedUpdate_) ListInOrder(fixedUpdaters_, component);
-  if (component.hasUpdate_) ListInOrder(updaters_, component);
-  if (component.hasLateUpdate_) ListInOrder(lateUpdaters_, component);
+  for (Hook hook : {Hook::FixedUpdate, Hook::Update, Hook::LateUpdate}) {
+    const std::uint8_t bit = Component::Bit(hook);
+    if ((component.overridden_ & bit) != 0 && (component.resting_ & bit) == 0) ListInOrder(component, hook, false);
+  }
+}
+
+void Scene::Rest(Component& component, Hook hook) {
+  const std::uint8_t bit = Component::Bit(hook);
+  component.resting_ |= bit;
+  if ((component.listed_ & bit) == 0) return;
+  std::vector<Component*>& list = PassList(hook);
+  if (Running(list)) {
+    // Taking it off now would move the running pass's places.
+    restsWaiting_ |= bit;
+    return;
+  }
+  list.erase(std::find(list.begin(), list.end(), &component));
+  component.listed_ &= static_cast<std::uint8_t>(~bit);
+}
+
+void Scene::Wake(Component& component, Hook hook) {
+  const std::uint8_t bit = Component::Bit(hook);
+  component.resting_ &= static_cast<std::uint8_t>(~bit);
+  // Still listed when it rested during a pass that has not ended; not yet
+  // listed before it starts.
+  if ((component.listed_ & bit) != 0 || !component.started_ || (component.overridden_ & bit) == 0) return;
+  ListInOrder(component, hook, true);
+}
+
+void Scene::TakeOffRestingHooks(std::vector<Component*>& list, Hook hook) {
+  const std::uint8_t bit = Component::Bit(hook);
+  restsWaiting_ &= static_cast<std::uint8_t>(~bit);
+  std::erase_if(list, [bit](Component* component) {
+    if ((component->resting_ & bit) == 0) return false;
+    component->listed_ &= static_cast<std::uint8_t>(~bit);
+    return true;
+  });
+}
+
+void Scene::RestUntilScreenChanges(Component& component, Hook hook) {
+  Rest(component, hook);
+  const std::pair<Component*, Hook> follower{&component, hook};
+  if (std::find(screenFollowers_.begin(), screenFollowers_.end(), follower) == screenFollowers_.end()) {
+    screenFollowers_.push_back(follower);
+  }
+}
+
+void Scene::ScreenChanged() {
+  // Each wakes once; a hook that rests again follows the screen anew.
+  for (const auto& [component, hook] : std::exchange(screenFollowers_, {})) Wake(*component, hook);
 }
 
 void Scene::StartWaiting() {

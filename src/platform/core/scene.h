@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/collider_lanes.h"
@@ -49,15 +51,18 @@ class Scene {
   // them over a handful of components.
   void RunFixedUpdates(int steps) {
     for (; steps > 0; --steps) {
-      RunPass(fixedUpdaters_, [](Component& c) { Guard([&c] { c.FixedUpdate(); }); });
+      RunPass(Hook::FixedUpdate, [](Component& c) { Guard([&c] { c.FixedUpdate(); }); });
     }
   }
   void RunUpdate() {
-    RunPass(updaters_, [](Component& c) { Guard([&c] { c.Update(); }); });
+    RunPass(Hook::Update, [](Component& c) { Guard([&c] { c.Update(); }); });
   }
   void RunLateUpdate() {
-    RunPass(lateUpdaters_, [](Component& c) { Guard([&c] { c.LateUpdate(); }); });
+    RunPass(Hook::LateUpdate, [](Component& c) { Guard([&c] { c.LateUpdate(); }); });
   }
+  // The screen's size or orientation changed: every hook resting until
+  // then comes back.
+  void ScreenChanged();
   // Tells every started component on an active object.
   void SendApplicationPause(bool paused);
   void SendApplicationQuit();
@@ -65,25 +70,52 @@ class Scene {
   void Unload();
 
  private:
+  friend class Component;
   friend class GameObject;
   friend class ColliderSlot;
   void Register(Component& component);
   void StartWaiting();
   void ListForPasses(Component& component);
-  static void ListInOrder(std::vector<Component*>& list, Component& component);
+  // Takes a component's hook off its pass, or lists it again in its place.
+  void Rest(Component& component, Hook hook);
+  void Wake(Component& component, Hook hook);
+  void RestUntilScreenChanges(Component& component, Hook hook);
+  // Lists the hook in the order the components were added. `joinsThisPass`:
+  // a pass of that hook now running still calls it if its place is ahead.
+  void ListInOrder(Component& component, Hook hook, bool joinsThisPass);
+  void TakeOffRestingHooks(std::vector<Component*>& list, Hook hook);
   // Lists the object in creation order; the index it takes.
   std::size_t ListCollider(GameObject& object);
+  std::vector<Component*>& PassList(Hook hook) { return passes_[static_cast<std::size_t>(hook)]; }
   template <class Call>
-  static void RunPass(const std::vector<Component*>& callers, Call call) {
+  void RunPass(Hook hook, Call call) {
+    std::vector<Component*>& callers = PassList(hook);
+    if (callers.empty()) return;
     // By index, up to the count at the pass's start: a component started
-    // meanwhile waits for the next pass.
-    const std::size_t count = callers.size();
-    for (std::size_t i = 0; i < count; ++i) {
-      Component* component = callers[i];
+    // meanwhile waits for the next pass. A hook woken meanwhile moves the
+    // cursor as it goes in, so that every component still has its turn
+    // once.
+    PassCursor cursor{&callers, 0, callers.size(), cursor_};
+    cursor_ = &cursor;
+    for (; cursor.at < cursor.end; ++cursor.at) {
+      Component* component = callers[cursor.at];
       // isActiveAndEnabled, spelt out so that it inlines in this hot loop.
       if (component->enabled && component->owner_->activeInHierarchy()) call(*component);
     }
+    cursor_ = cursor.outer;
+    if ((restsWaiting_ & Component::Bit(hook)) != 0 && !Running(callers)) TakeOffRestingHooks(callers, hook);
   }
+
+  // Where a running pass is: its list, the index of the component whose
+  // turn it is, and the end it goes to. A hook may run frames of its own,
+  // so passes can nest: each cursor knows the one it interrupted.
+  struct PassCursor {
+    const std::vector<Component*>* list;
+    std::size_t at;
+    std::size_t end;
+    PassCursor* outer;
+  };
+  bool Running(const std::vector<Component*>& list) const;
 
   int index_;
   bool unloaded_ = false;
@@ -96,12 +128,16 @@ class Scene {
   // Components before this index have had their Awake: components are only
   // ever appended, so the fresh ones are the tail.
   std::size_t awokenCount_ = 0;
-  // Per pass, the started components whose type overrides its hook, in the
-  // order they were added: a pass visits only those, and tests no more of
-  // each than whether it is active and enabled.
-  std::vector<Component*> fixedUpdaters_;
-  std::vector<Component*> updaters_;
-  std::vector<Component*> lateUpdaters_;
+  // Per hook, the started components whose type overrides it and that do
+  // not rest, in the order they were added: a pass visits only those, and
+  // tests no more of each than whether it is active and enabled.
+  std::array<std::vector<Component*>, kHookCount> passes_;
+  PassCursor* cursor_ = nullptr;
+  // By Hook bit: a hook rested during its running pass, and leaves the
+  // list when that pass ends.
+  std::uint8_t restsWaiting_ = 0;
+  // Hooks resting until the screen changes.
+  std::vector<std::pair<Component*, Hook>> screenFollowers_;
 };
 
 }  // namespace platform

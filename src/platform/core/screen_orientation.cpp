@@ -1,5 +1,7 @@
 #include "platform/core/input.h"
 
+#include "platform/core/engine.h"
+
 namespace platform {
 namespace {
 
@@ -12,6 +14,10 @@ ScreenOrientation& Current() {
 
 ScreenOrientation Screen::orientation() { return Current(); }
 
-void Screen::SetOrientation(ScreenOrientation orientation) { Current() = orientation; }
+void Screen::SetOrientation(ScreenOrientation orientation) {
+  if (Current() == orientation) return;
+  Current() = orientation;
+  Engine::ScreenTurned();
+}
 
 }  // namespace platform

@@ -66,6 +66,8 @@ void ReapInBackground(pid_t child) {
 
 std::string Application::platform() { return State().platform; }
 
+bool Application::isAndroid() { return State().platform == "Android"; }
+
 void Application::SetPlatform(std::string platform) { State().platform = std::move(platform); }
 
 void Application::SetDevice(std::string name, std::string model) {

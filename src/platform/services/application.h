@@ -18,7 +18,8 @@ class Application {
   // "Linux" unless set otherwise (tests play on "Android").
   static std::string platform();
   static void SetPlatform(std::string platform);
-  static bool isAndroid() { return platform() == "Android"; }
+  // Asked every few frames: compares in place, without a copy of the name.
+  static bool isAndroid();
   static std::string version();
   static void SetVersion(std::string version);
   // "Turkish" when the first set of LC_ALL, LC_MESSAGES and LANG starts with

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine_fixture.h"
+#include "platform/core/input.h"
+#include "platform/core/scene.h"
+
+namespace platform::testing {
+namespace {
+
+// Scripts that log every hook they are called for, by name.
+class RestingHooksTest : public EngineTest {
+ protected:
+  Script& Logged(const std::string& name) {
+    Script& script = AddScript(name);
+    script.onFixedUpdate = [this, name] { log.push_back(name + ".FixedUpdate"); };
+    script.onUpdate = [this, name] { log.push_back(name + ".Update"); };
+    script.onLateUpdate = [this, name] { log.push_back(name + ".LateUpdate"); };
+    return script;
+  }
+  // One frame of exactly one fixed step, its log only.
+  std::vector<std::string> Frame() {
+    log.clear();
+    engine.Frame(engine.clock().fixedDeltaTime());
+    return log;
+  }
+  using Log = std::vector<std::string>;
+};
+
+TEST_F(RestingHooksTest, ARestingHookIsPassedByAndComesBackInItsPlace) {
+  Script& a = Logged("a");
+  Script& b = Logged("b");
+  Script& c = Logged("c");
+  Frame();
+
+  b.Rest(Hook::Update);
+  c.Rest(Hook::FixedUpdate);
+  a.Rest(Hook::LateUpdate);
+  EXPECT_TRUE(b.resting(Hook::Update));
+  EXPECT_FALSE(b.resting(Hook::FixedUpdate));
+  EXPECT_EQ(Frame(), (Log{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "c.Update", "b.LateUpdate", "c.LateUpdate"}));
+  EXPECT_EQ(Frame(), (Log{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "c.Update", "b.LateUpdate", "c.LateUpdate"}));
+
+  // Woken in another order than they rested, each takes its own place.
+  a.Wake(Hook::LateUpdate);
+  c.Wake(Hook::FixedUpdate);
+  b.Wake(Hook::Update);
+  b.Wake(Hook::Update);
+  EXPECT_FALSE(b.resting(Hook::Update));
+  EXPECT_EQ(Frame(), (Log{"a.FixedUpdate", "b.FixedUpdate", "c.FixedUpdate", "a.Update", "b.Update", "c.Update",
+                          "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
+}
+
+TEST_F(RestingHooksTest, AHookRestedDuringItsPassKeepsThatTurnAndLeavesFromTheNextPass) {
+  Script& a = Logged("a");
+  Script& b = Logged("b");
+  Script& c = Logged("c");
+  Frame();
+  int bCalls = 0;
+  b.onUpdate = [&] {
+    log.push_back("b.Update");
+    ++bCalls;
+    // Rested and woken in its own turn: it stays, called once a pass.
+    if (bCalls == 1) {
+      b.Rest(Hook::Update);
+      b.Wake(Hook::Update);
+    }
+    if (bCalls == 2) b.Rest(Hook::Update);
+  };
+  // Resting a later one leaves its turn in this pass.
+  a.onUpdate = [&] {
+    log.push_back("a.Update");
+    if (Time::frameCount() == 3) c.Rest(Hook::Update);
+  };
+  a.onFixedUpdate = a.onLateUpdate = c.onFixedUpdate = c.onLateUpdate = b.onFixedUpdate = b.onLateUpdate = nullptr;
+
+  EXPECT_EQ(Frame(), (Log{"a.Update", "b.Update", "c.Update"}));
+  EXPECT_EQ(Frame(), (Log{"a.Update", "b.Update", "c.Update"}));
+  EXPECT_TRUE(b.resting(Hook::Update));
+  EXPECT_TRUE(c.resting(Hook::Update));
+  EXPECT_EQ(Frame(), (Log{"a.Update"}));
+  EXPECT_EQ(bCalls, 2);
+}
+
+// Woken during its pass, a hook whose place the pass has not reached has
+// its turn in it; one whose place is behind waits for the next pass. Every
+// other component still has its turn exactly once.
+TEST_F(RestingHooksTest, AHookWokenDuringItsPassHasItsTurnThereOnlyIfItsPlaceIsAhead) {
+  struct Case {
+    const char* what;
+    int waker;
+    int woken;
+    Log thisPass;
+  };
+  const std::vector<Case> cases = {
+      {"ahead of the waker", 0, 2, {"s0", "s1", "s2", "s3"}},
+      {"right after the waker", 1, 2, {"s0", "s1", "s2", "s3"}},
+      {"at the end", 0, 3, {"s0", "s1", "s2", "s3"}},
+      {"behind the waker", 3, 1, {"s0", "s2", "s3"}},
+      {"at the start", 2, 0, {"s1", "s2", "s3"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine.LoadScene(1);
+    std::vector<Script*> scripts;
+    for (int i = 0; i < 4; ++i) {
+      Script& s = AddScript("s" + std::to_string(i));
+      s.onUpdate = [this, i] { log.push_back("s" + std::to_string(i)); };
+      scripts.push_back(&s);
+    }
+    Frame();
+    scripts[static_cast<std::size_t>(c.woken)]->Rest(Hook::Update);
+    Script& waker = *scripts[static_cast<std::size_t>(c.waker)];
+    Script& woken = *scripts[static_cast<std::size_t>(c.woken)];
+    bool woke = false;
+    waker.onUpdate = [this, &woke, &woken, name = "s" + std::to_string(c.waker)] {
+      log.push_back(name);
+      if (!std::exchange(woke, true)) woken.Wake(Hook::Update);
+    };
+    EXPECT_EQ(Frame(), c.thisPass);
+    EXPECT_EQ(Frame(), (Log{"s0", "s1", "s2", "s3"}));
+  }
+}
+
+// A frame run from within a hook nests its passes in the running one: a
+// hook woken in the inner pass behind its place there still has its turn
+// in the outer pass, whose place for it lies ahead, and a hook resting in
+// the inner pass leaves only when the outer one ends.
+TEST_F(RestingHooksTest, AWakeInANestedFrameKeepsTheOuterPassInStep) {
+  Script& a = AddScript("a");
+  Script& b = AddScript("b");
+  Script& c = AddScript("c");
+  Script& d = AddScript("d");
+  bool nested = false;
+  a.onUpdate = [&] {
+    log.push_back("a");
+    if (Time::frameCount() == 2 && !std::exchange(nested, true)) engine.Frame(kFrame);
+  };
+  b.onUpdate = [&] { log.push_back("b"); };
+  c.onUpdate = [&] {
+    log.push_back("c");
+    // In the nested frame, and again in the outer pass after it.
+    if (Time::frameCount() == 3) {
+      b.Wake(Hook::Update);
+      c.Rest(Hook::Update);
+    }
+  };
+  d.onUpdate = [&] { log.push_back("d"); };
+  Frame();
+  b.Rest(Hook::Update);
+  EXPECT_EQ(Frame(), (Log{"a", "a", "c", "d", "b", "c", "d"}));
+  EXPECT_EQ(Frame(), (Log{"a", "b", "d"}));
+}
+
+TEST_F(RestingHooksTest, AHookRestedBeforeItsComponentStartsIsListedOnlyOnceWoken) {
+  Script& early = Logged("early");
+  early.onAwake = [&] { early.Rest(Hook::Update); };
+  Logged("other");
+  EXPECT_EQ(Frame(), (Log{"early.FixedUpdate", "other.FixedUpdate", "other.Update", "early.LateUpdate",
+                          "other.LateUpdate"}));
+  early.Wake(Hook::Update);
+  EXPECT_EQ(Frame(), (Log{"early.FixedUpdate", "other.FixedUpdate", "early.Update", "other.Update",
+                          "early.LateUpdate", "other.LateUpdate"}));
+}
+
+// Hooks that only follow the screen rest until it changes: a new size or
+// a turn, not a size or orientation set again as it is.
+TEST_F(RestingHooksTest, AHookRestingUntilTheScreenChangesWakesOnARealChangeOnly) {
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool wakes;
+  };
+  const std::vector<Case> cases = {
+      {"the same size", [this] { engine.SetScreenSize(engine.screenWidth(), engine.screenHeight()); }, false},
+      {"a new width", [this] { engine.SetScreenSize(engine.screenWidth() + 1, engine.screenHeight()); }, true},
+      {"a new height", [this] { engine.SetScreenSize(engine.screenWidth(), engine.screenHeight() - 1); }, true},
+      {"the same orientation", [] { Screen::SetOrientation(Screen::orientation()); }, false},
+      {"a turn", [] { Screen::SetOrientation(ScreenOrientation::Portrait); }, true},
+      {"a turn back", [] { Screen::SetOrientation(ScreenOrientation::LandscapeLeft); }, true},
+  };
+  Script& follower = AddScript("follower");
+  int updates = 0;
+  follower.onUpdate = [&] {
+    ++updates;
+    follower.RestUntilScreenChanges(Hook::Update);
+  };
+  Frame();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Frame();
+    updates = 0;
+    c.change();
+    Frame();
+    Frame();
+    EXPECT_EQ(updates, c.wakes ? 1 : 0);
+  }
+  Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
+}
+
+// The screen's orientation belongs to no engine: a turn while another
+// engine runs wakes this one's followers at its next frame.
+TEST_F(RestingHooksTest, ATurnWhileAnotherEngineRunsWakesTheFollowersAtTheNextFrame) {
+  Script& follower = AddScript("follower");
+  int updates = 0;
+  follower.onUpdate = [&] {
+    ++updates;
+    follower.RestUntilScreenChanges(Hook::Update);
+  };
+  Frame();
+  {
+    Engine other{3};
+    Screen::SetOrientation(ScreenOrientation::Portrait);
+    Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
+  }
+  updates = 0;
+  Frame();
+  EXPECT_EQ(updates, 1);
+  Frame();
+  EXPECT_EQ(updates, 1);
+}
+
+}  // namespace
+}  // namespace platform::testing
