@@ -18,23 +18,44 @@ void Suspend(RoutineState& state, WaitKind kind) {
 }  // namespace
 
 void Wait::await_suspend(Routine::Handle handle) const {
-  RoutineState& state = *handle.promise().state;
+  RoutineState& state = handle.promise().state;
   Suspend(state, WaitKind::Seconds);
   state.wakeTime = Engine::Current().clock().time() + static_cast<double>(seconds);
 }
 
 void WaitUntil::await_suspend(Routine::Handle handle) const {
-  RoutineState& state = *handle.promise().state;
+  RoutineState& state = handle.promise().state;
   Suspend(state, WaitKind::Until);
   state.until = condition;
 }
 
 void NextFrame::await_suspend(Routine::Handle handle) const {
-  Suspend(*handle.promise().state, WaitKind::NextFrame);
+  Suspend(handle.promise().state, WaitKind::NextFrame);
+}
+
+std::uint32_t RoutineSlots::Take(RoutineState& state) {
+  if (free_.empty()) {
+    slots_.push_back({&state, 0});
+    return static_cast<std::uint32_t>(slots_.size() - 1);
+  }
+  const std::uint32_t slot = free_.back();
+  free_.pop_back();
+  slots_[slot].state = &state;
+  return slot;
+}
+
+void RoutineSlots::Release(std::uint32_t slot) {
+  slots_[slot] = {nullptr, slots_[slot].generation + 1};
+  free_.push_back(slot);
+}
+
+RoutineState* RoutineHandle::Find() const {
+  const std::shared_ptr<const RoutineSlots> slots = slots_.lock();
+  return slots ? slots->Find(slot_, generation_) : nullptr;
 }
 
 bool RoutineHandle::IsRunning() const {
-  auto state = state_.lock();
+  const RoutineState* state = Find();
   return state && !state->done && !state->stopped;
 }
 
@@ -42,13 +63,17 @@ RoutineScheduler::~RoutineScheduler() { StopAll(); }
 
 RoutineHandle RoutineScheduler::Start(Routine routine, const Component* owner) {
   Routine::Handle handle = routine.Release();
-  std::shared_ptr<RoutineState> state = handle.promise().state;
-  state->frame = handle;
-  state->owner = owner;
-  routines_.push_back(state);
-  Resume(*state);
+  RoutineState& state = handle.promise().state;
+  state.frame = handle;
+  state.owner = owner;
+  state.slot = slots_->Take(state);
+  // Made before the first resume, which may end the routine and free its
+  // slot.
+  RoutineHandle started(slots_, state.slot, slots_->generation(state.slot));
+  routines_.push_back(&state);
+  Resume(state);
   Reap();
-  return RoutineHandle(state);
+  return started;
 }
 
 void RoutineScheduler::Resume(RoutineState& state) {
@@ -71,7 +96,7 @@ void RoutineScheduler::Resume(RoutineState& state) {
 }
 
 void RoutineScheduler::Stop(const RoutineHandle& handle) {
-  if (auto state = handle.state()) {
+  if (RoutineState* state = handle.Find()) {
     state->stopped = true;
     reapDue_ = true;
   }
@@ -79,8 +104,8 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 }
 
 void RoutineScheduler::StopOwnedBy(const Component* owner) {
-  for (auto& state : routines_) {
-    if (state->owner == owner) {
+  for (RoutineState* state : routines_) {
+    if (state && state->owner == owner) {
       state->stopped = true;
       reapDue_ = true;
     }
@@ -89,7 +114,9 @@ void RoutineScheduler::StopOwnedBy(const Component* owner) {
 }
 
 void RoutineScheduler::StopAll() {
-  for (auto& state : routines_) state->stopped = true;
+  for (RoutineState* state : routines_) {
+    if (state) state->stopped = true;
+  }
   reapDue_ = true;
   Reap();
 }
@@ -105,7 +132,9 @@ void RoutineScheduler::Tick(double time, std::int64_t frame) {
       ~Ticking() { --depth; }
     } ticking(ticking_);
     for (std::size_t i = 0; i < count; ++i) {
-      RoutineState& state = *routines_[i];
+      RoutineState* listed = routines_[i];
+      if (listed == nullptr) continue;
+      RoutineState& state = *listed;
       // Most routines wait for a time still to come: told first, as the
       // rest of the checks (all reads, like this one) cannot wake them.
       if (state.wait == WaitKind::Seconds && time + kTimeTolerance < state.wakeTime) continue;
@@ -120,16 +149,16 @@ void RoutineScheduler::Tick(double time, std::int64_t frame) {
 
 std::optional<double> RoutineScheduler::NextWakeTime() const {
   std::optional<double> earliest;
-  for (const auto& state : routines_) {
-    if (state->done || state->stopped || state->wait != WaitKind::Seconds) continue;
+  for (const RoutineState* state : routines_) {
+    if (!state || state->done || state->stopped || state->wait != WaitKind::Seconds) continue;
     if (!earliest || state->wakeTime < *earliest) earliest = state->wakeTime;
   }
   return earliest;
 }
 
 bool RoutineScheduler::WaitsForNextFrame(double time) const {
-  return std::any_of(routines_.begin(), routines_.end(), [time](const auto& s) {
-    if (s->done || s->stopped) return false;
+  return std::any_of(routines_.begin(), routines_.end(), [time](const RoutineState* s) {
+    if (!s || s->done || s->stopped) return false;
     return s->wait == WaitKind::NextFrame || s->wait == WaitKind::None ||
            (s->wait == WaitKind::Seconds && time + kTimeTolerance >= s->wakeTime);
   });
@@ -137,7 +166,7 @@ bool RoutineScheduler::WaitsForNextFrame(double time) const {
 
 int RoutineScheduler::RunningCount() const {
   return static_cast<int>(std::count_if(routines_.begin(), routines_.end(),
-                                        [](const auto& s) { return !s->done && !s->stopped; }));
+                                        [](const RoutineState* s) { return s && !s->done && !s->stopped; }));
 }
 
 void RoutineScheduler::ReapFinished() {
@@ -145,13 +174,13 @@ void RoutineScheduler::ReapFinished() {
   // suspended; only then is it destroyed (its resume ending marks it due).
   auto finished = [](const RoutineState& s) { return (s.done || s.stopped) && !s.running; };
   // The frames are taken first and destroyed last, as destroying one may
-  // start, stop or reap routines. A routine is marked done as its frame is
-  // taken: it was stopped or done already, which is all that anything asks
-  // of it, and its frame's promise keeps its state until the frame goes.
+  // start, stop or reap routines. A routine is marked done and its slot let
+  // go as its frame is taken: it was stopped or done already, which is all
+  // that anything asks of it, and its state goes with its frame.
   std::vector<std::coroutine_handle<>> dead = std::move(spare_);
-  const auto takeFrame = [&dead](RoutineState& state) {
-    if (!state.frame) return;
+  const auto takeFrame = [this, &dead](RoutineState& state) {
     state.done = true;
+    slots_->Release(state.slot);
     dead.push_back(std::exchange(state.frame, nullptr));
   };
   if (ticking_ == 0) {
@@ -159,19 +188,22 @@ void RoutineScheduler::ReapFinished() {
     reapDue_ = false;
     auto kept = routines_.begin();
     for (auto it = routines_.begin(); it != routines_.end(); ++it) {
+      if (*it == nullptr) continue;
       if (finished(**it)) {
         takeFrame(**it);
       } else {
-        if (kept != it) *kept = std::move(*it);
-        ++kept;
+        *kept++ = *it;
       }
     }
     routines_.erase(kept, routines_.end());
   } else {
-    // Within a tick the finished stay listed (without frames) until it is
-    // over, so the reap after it must still take them out.
-    for (auto& state : routines_) {
-      if (finished(*state)) takeFrame(*state);
+    // Within a tick the finished leave nulls in their places until it is
+    // over, so the reap after it must still close them up.
+    for (RoutineState*& state : routines_) {
+      if (state && finished(*state)) {
+        takeFrame(*state);
+        state = nullptr;
+      }
     }
   }
   for (std::coroutine_handle<> frame : dead) frame.destroy();

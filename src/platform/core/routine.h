@@ -17,8 +17,9 @@ class Component;
 
 enum class WaitKind { None, Seconds, Until, NextFrame };
 
-// Book-keeping of one running routine, shared by the scheduler, the
-// coroutine frame and the handles given out.
+// Book-keeping of one routine. It lives in the routine's coroutine frame,
+// so that starting a routine allocates nothing besides the frame; the
+// scheduler lists it until the frame goes, and handles find it by its slot.
 struct RoutineState {
   std::coroutine_handle<> frame;
   const Component* owner = nullptr;
@@ -30,6 +31,32 @@ struct RoutineState {
   bool stopped = false;
   bool running = false;
   std::exception_ptr failure;
+  std::uint32_t slot = 0;
+};
+
+// Where handles find the routines of a scheduler. A handle names a slot and
+// the generation the slot had when the routine started; the slot moves to
+// its next generation when the routine's frame goes, so a handle to a
+// routine that has gone finds nothing, even once its slot serves another.
+// Slots are numbers taken again, never storage: the states live and die in
+// their frames, where the address sanitizer still sees every use of one.
+class RoutineSlots {
+ public:
+  std::uint32_t Take(RoutineState& state);
+  void Release(std::uint32_t slot);
+  std::uint64_t generation(std::uint32_t slot) const { return slots_[slot].generation; }
+  // The routine's state while its frame lives, else null.
+  RoutineState* Find(std::uint32_t slot, std::uint64_t generation) const {
+    return slot < slots_.size() && slots_[slot].generation == generation ? slots_[slot].state : nullptr;
+  }
+
+ private:
+  struct Slot {
+    RoutineState* state;
+    std::uint64_t generation;
+  };
+  std::vector<Slot> slots_;
+  std::vector<std::uint32_t> free_;
 };
 
 // A timed routine written as a C++20 coroutine:
@@ -38,12 +65,12 @@ struct RoutineState {
 class Routine {
  public:
   struct promise_type {
-    std::shared_ptr<RoutineState> state = std::make_shared<RoutineState>();
+    RoutineState state;
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
-    void unhandled_exception() { state->failure = std::current_exception(); }
+    void unhandled_exception() { state.failure = std::current_exception(); }
   };
   using Handle = std::coroutine_handle<promise_type>;
 
@@ -98,13 +125,18 @@ struct NextFrame {
 class RoutineHandle {
  public:
   RoutineHandle() = default;
-  explicit RoutineHandle(std::weak_ptr<RoutineState> state) : state_(std::move(state)) {}
+  RoutineHandle(std::weak_ptr<const RoutineSlots> slots, std::uint32_t slot, std::uint64_t generation)
+      : slots_(std::move(slots)), slot_(slot), generation_(generation) {}
   // True until the routine ends or is stopped.
   bool IsRunning() const;
-  std::shared_ptr<RoutineState> state() const { return state_.lock(); }
+  // The routine's state while its frame lives, else null.
+  RoutineState* Find() const;
 
  private:
-  std::weak_ptr<RoutineState> state_;
+  // Weak, as a handle may outlive its scheduler.
+  std::weak_ptr<const RoutineSlots> slots_;
+  std::uint32_t slot_ = 0;
+  std::uint64_t generation_ = 0;
 };
 
 class RoutineScheduler {
@@ -135,13 +167,16 @@ class RoutineScheduler {
   }
   void ReapFinished();
 
-  std::vector<std::shared_ptr<RoutineState>> routines_;
+  // The started routines in start order. A routine reaped during a tick
+  // leaves a null in its place until the tick is over.
+  std::vector<RoutineState*> routines_;
+  std::shared_ptr<RoutineSlots> slots_ = std::make_shared<RoutineSlots>();
   // Set whenever a routine ends or is stopped: until then Reap, called on
   // every frame, would find nothing to reap.
   bool reapDue_ = false;
-  // Ticks in progress. While one runs, the routines it passes over stay at
-  // their places in the list: a reap destroys their frames at once but takes
-  // them out of the list only when the tick is over, and new routines go to
+  // Ticks in progress. While one runs, the routines it passes over keep
+  // their places in the list: a reap destroys their frames at once but
+  // closes up the list only when the tick is over, and new routines go to
   // the end, so the list itself serves as the tick's snapshot.
   int ticking_ = 0;
   // The storage of the last reap's list of finished frames, so that a reap

@@ -321,5 +321,45 @@ TEST_F(RoutineTest, RoutinesStartedByARoutineWaitForTheNextFrame) {
   EXPECT_EQ(frames, (std::vector<std::int64_t>{2, 3}));
 }
 
+TEST_F(RoutineTest, AHandleToARoutineThatHasGoneFindsNothingEvenOnceAnotherTakesItsPlace) {
+  auto forever = [&]() -> Routine {
+    for (;;) co_await NextFrame{};
+  };
+  auto oneFrame = [&]() -> Routine { co_await NextFrame{}; };
+  auto noWait = [&]() -> Routine { co_return; };
+
+  RoutineHandle ended = owner.StartCoroutine(oneFrame());
+  Step();
+  EXPECT_FALSE(ended.IsRunning());
+  RoutineHandle next = owner.StartCoroutine(forever());
+  EXPECT_TRUE(next.IsRunning());
+  EXPECT_FALSE(ended.IsRunning());
+  owner.StopCoroutine(ended);
+  EXPECT_TRUE(next.IsRunning());
+
+  // A routine that ends before it ever waits is gone by the time its start
+  // returns; what starts after it is not mistaken for it.
+  RoutineHandle finishedAtOnce = owner.StartCoroutine(noWait());
+  EXPECT_FALSE(finishedAtOnce.IsRunning());
+  RoutineHandle after = owner.StartCoroutine(forever());
+  EXPECT_FALSE(finishedAtOnce.IsRunning());
+  owner.StopCoroutine(finishedAtOnce);
+  Step();
+  EXPECT_TRUE(after.IsRunning());
+  EXPECT_EQ(engine.routines().RunningCount(), 2);
+
+  // Nor does a handle that outlives its scheduler.
+  RoutineHandle orphan;
+  {
+    RoutineScheduler scheduler;
+    orphan = scheduler.Start(forever(), &owner);
+    EXPECT_TRUE(orphan.IsRunning());
+  }
+  EXPECT_FALSE(orphan.IsRunning());
+  owner.StopCoroutine(orphan);
+  EXPECT_TRUE(next.IsRunning());
+  EXPECT_TRUE(after.IsRunning());
+}
+
 }  // namespace
 }  // namespace platform::testing
