@@ -135,9 +135,6 @@ class ButtonClick3D : public platform::Component {
   bool IsItThereOk(const RackStone& stone);
   bool IsItThereOk1(const RackStone& stone);
   bool ClaimTableOkey(int firstMeld, int lastMeld, int n, const std::string& t);
-  // Some okey of the table lies in one of the melds numbered from
-  // `firstMeld` to `lastMeld`.
-  bool HoldsOkeyAmong(int firstMeld, int lastMeld) const;
   bool IsListed(const Stone& stone) const;
   // Stones still flying to their rack slot land there at once, so that an
   // opening reads and lays the rack the player sees it will be.

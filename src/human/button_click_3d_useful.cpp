@@ -90,28 +90,20 @@ void ButtonClick3D::ToAddOpenPer1(const StoneList& openLst, int p, bool b) {
   // their okeys and never ask it.
   const lay_off::MeldFit meld =
       b ? lay_off::MeldFit() : keptFits_[p].Of(openLst, [&] { return lay_off::MeldFit(openLst); });
-  if (HoldsOkeyAmong(b ? kMeldsPerKind + 1 : 1, b ? 2 * kMeldsPerKind : kMeldsPerKind)) {
-    for (const RackStone& stone : rackStones_) IsItUseful(stone, meld, p, b);
-    return;
-  }
-  // No okey of these melds lies on the table, so no stone claims one: a
-  // pair takes none, and a meld takes what the shared rule lets in.
-  if (rackStones_.empty()) return;
-  lname1 = 0;
-  if (b) return;
   for (const RackStone& stone : rackStones_) {
-    if (meld.Takes(stone.number, stone.stone->tag) && !IsListed(*stone.stone)) {
+    if (b ? stone.okeyInPairs : stone.okeyInRuns) {
+      IsItUseful(stone, meld, p, b);
+      continue;
+    }
+    // No okey of these melds on the table stands for the stone, so it
+    // claims none: a pair does not take it, a meld as the shared rule lets
+    // it in.
+    lname1 = 0;
+    if (!b && meld.Takes(stone.number, stone.stone->tag) && !IsListed(*stone.stone)) {
       usefulLst.Add(stone.stone);
       listName.Add(p);
     }
   }
-}
-
-bool ButtonClick3D::HoldsOkeyAmong(int firstMeld, int lastMeld) const {
-  for (const TableOkey& okey : tableOkeys_) {
-    if (okey.meld >= firstMeld && okey.meld <= lastMeld) return true;
-  }
-  return false;
 }
 
 void ButtonClick3D::IsItUseful(const RackStone& search, const lay_off::MeldFit& meld, int lname, bool tp) {

@@ -157,6 +157,18 @@ TEST_F(LayOffButtonTest, OkeysAreClaimedOnlyFromTheirOwnKindOfMeld) {
   EXPECT_TRUE(NothingFailed());
 }
 
+// A stone an okey on the table stands for is listed under that okey's meld,
+// though an earlier meld would take it by the shared rule; a stone no okey
+// stands for is listed under the first meld that takes it.
+TEST_F(LayOffButtonTest, AStoneClaimsTheOkeyStandingForItBeforeAMeldTakesItByRule) {
+  Open(Codes({"R7", "R8", "R9"}));
+  Open(StoneList{&S("R4"), &S("R5"), &Okey(6, kRed)});
+  Rack(Codes({"R6", "R10", "K1"}));
+  Evaluate();
+  EXPECT_EQ(Listed(), "R6@2 R10@1");
+  EXPECT_TRUE(NothingFailed());
+}
+
 // The evaluation after a lay-off reads the meld as it grew: the stone
 // beyond the one laid fits now.
 TEST_F(LayOffButtonTest, AMeldThatGrewIsReadAgain) {
