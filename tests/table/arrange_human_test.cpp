@@ -98,5 +98,22 @@ TEST_F(ArrangeHumanTest, SplitByColourFilesEveryTagAndEmptiesTheHand) {
   EXPECT_EQ(Codes(table().okStones), "Ok");
 }
 
+// Tags as long as a colour's, or "Ok"'s, yet not it, join no list.
+TEST_F(ArrangeHumanTest, SplitByColourFilesNoLookAlikeTag) {
+  int number = 0;
+  for (const char* tag : {"Empty", "FakeOk", "Bleu", "Rod", "OK", "Untagged", "", "Yellow "}) {
+    Stone* stone = Take(kRed, ++number);
+    stone->tag = tag;
+    StoneList hand;
+    hand.Add(stone);
+    DividIntoColors().DividIntoColorsIt(hand);
+    EXPECT_TRUE(hand.Empty()) << tag;
+    for (const StoneList* list : {&table().redStones, &table().yellowStones, &table().blueStones,
+                                  &table().blackStones, &table().okStones}) {
+      EXPECT_TRUE(list->Empty()) << tag;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace okey::testing
