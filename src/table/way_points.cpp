@@ -104,7 +104,6 @@ void WayPoints::ForgetResetsIfStartsMoved() {
 void WayPoints::ResetRow(int n) {
   const SlotList& slots = wpRow[n];
   LastReset& lastReset = rowResets_[n];
-  if (lastReset.StillHolds(slots.items())) return;
   const platform::Vector3 start = row[n];
   // Whole steps, which a float counts exactly.
   float step = 0.0f;
@@ -134,7 +133,10 @@ void WayPoints::ResetColumns(const Numbered<SlotList, 1, 12>& columns, const Num
 void WayPoints::ResetWayRowPoints() {
   platform::Guard([&] {
     ForgetResetsIfStartsMoved();
-    for (int n = row.first; n <= row.last; ++n) ResetRow(n);
+    // The check in the loop, the setting apart: most rows are held.
+    for (int n = row.first; n <= row.last; ++n) {
+      if (!rowResets_[n].StillHolds(wpRow[n].items())) ResetRow(n);
+    }
     ResetColumns(wpCollumLeft, collumLeft, wpCollumLeftBgLst, collumLeftResets_);
     ResetColumns(wpCollumRight, collumRight, wpCollumRightBgLst, collumRightResets_);
     for (auto [plates, lastReset] : {std::pair{&wpCollumRightBgLst, &collumRightPlatesReset_},

@@ -68,6 +68,7 @@ class WayPoints : public platform::Component {
   bool CountEmptyRightOf(const SlotList& slots, float x);
   void RecordStarts();
   void ForgetResetsIfStartsMoved();
+  // Sets row n's slots from its start, for a row found no longer held.
   void ResetRow(int n);
   void ResetColumns(const Numbered<SlotList, 1, 12>& columns, const Numbered<platform::Vector3, 1, 12>& starts,
                     const SlotList& plates, Numbered<LastReset, 1, 12>& lastResets);
