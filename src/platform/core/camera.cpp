@@ -1,6 +1,7 @@
 #include "platform/core/camera.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <experimental/simd>
@@ -15,8 +16,10 @@
 namespace platform {
 namespace {
 
+// A group of lanes is tested a vector at a time, its bookkeeping paid once
+// for the whole group.
 using Floats = std::experimental::native_simd<float>;
-static_assert(ColliderLanes::kRounding % Floats::size() == 0);
+static_assert(ColliderLanes::kGroup % Floats::size() == 0 && ColliderLanes::kGroup <= 32);
 
 // Slab test of a ray against axis-aligned boxes; the entry distance. The
 // ray's axes are read once for a cast, which tests every collider.
@@ -26,6 +29,7 @@ class SlabRay {
       : origin_{ray.origin.x, ray.origin.y, ray.origin.z}, dir_{ray.direction.x, ray.direction.y, ray.direction.z} {
     for (int axis = 0; axis < 3; ++axis) {
       parallel_[axis] = std::fabs(dir_[axis]) < 1e-12f;
+      anyParallel_ = anyParallel_ || parallel_[axis];
       numbers_ = numbers_ && std::isfinite(origin_[axis]) && std::isfinite(dir_[axis]);
       origins_[axis] = origin_[axis];
       dirs_[axis] = dir_[axis];
@@ -52,48 +56,77 @@ class SlabRay {
     return tMin;
   }
 
-  // One bit for each lane from `first` on whose box Hit may accept; the
-  // others Hit refuses. The same test on a vector of boxes at once: on
-  // numbers that are never NaN (a finite ray, lanes holding no NaN) every
-  // step gives Hit's values, up to the sign of a zero, which no comparison
-  // sees, and leaving out Hit's early way out changes no answer because its
-  // interval only ever narrows. Any other ray may hit everything.
-  unsigned MayHit(const ColliderLanes& lanes, std::size_t first) const {
-    constexpr unsigned kAll = (1u << Floats::size()) - 1u;
-    if (!numbers_) return kAll;
-    Floats tMin = 0.0f;
-    Floats tMax = 1e30f;
-    Floats::mask_type missed(false);
-    for (int axis = 0; axis < 3; ++axis) {
-      const Floats lo(lanes.low(axis) + first, std::experimental::element_aligned);
-      const Floats hi(lanes.high(axis) + first, std::experimental::element_aligned);
-      const Floats& origin = origins_[axis];
-      if (parallel_[axis]) {
-        missed = missed || origin < lo || origin > hi;
-        continue;
+  // One bit for each lane of the group from `first` whose box Hit may
+  // accept; the others Hit refuses. The same test on a vector of boxes at
+  // once: on numbers that are never NaN (a finite ray, lanes holding no NaN)
+  // every step gives Hit's values, up to the sign of a zero, which no
+  // comparison sees, and leaving out Hit's early way out changes no answer
+  // because its interval only ever narrows. Any other ray may hit
+  // everything. `rows` are the lanes' rows of corners, low x, y, z, high x,
+  // y, z.
+  std::uint32_t MayHit(const std::array<const float*, 6>& rows, std::size_t first) const {
+    if (!numbers_) return kAllOfGroup;
+    return anyParallel_ ? MayHitGroup<true>(rows, first) : MayHitGroup<false>(rows, first);
+  }
+
+ private:
+  static constexpr std::uint32_t kAllOfGroup = static_cast<std::uint32_t>((1ull << ColliderLanes::kGroup) - 1u);
+
+  // Rays from the camera run along no axis: for them the test has no
+  // branch within an axis.
+  template <bool kAnyParallel>
+  std::uint32_t MayHitGroup(const std::array<const float*, 6>& rows, std::size_t first) const {
+    std::uint32_t may = 0;
+    for (std::size_t part = 0; part < ColliderLanes::kGroup; part += Floats::size()) {
+      const std::size_t at = first + part;
+      Floats tMin = 0.0f;
+      Floats tMax = 1e30f;
+      Floats::mask_type missed(false);
+      for (std::size_t axis = 0; axis < 3; ++axis) {
+        const Floats lo(rows[axis] + at, std::experimental::element_aligned);
+        const Floats hi(rows[3 + axis] + at, std::experimental::element_aligned);
+        const Floats& origin = origins_[axis];
+        if constexpr (kAnyParallel) {
+          if (parallel_[axis]) {
+            missed = missed || origin < lo || origin > hi;
+            continue;
+          }
+        }
+        const Floats t1 = (lo - origin) / dirs_[axis];
+        const Floats t2 = (hi - origin) / dirs_[axis];
+        tMin = std::experimental::max(tMin, std::experimental::min(t1, t2));
+        tMax = std::experimental::min(tMax, std::experimental::max(t1, t2));
       }
-      const Floats t1 = (lo - origin) / dirs_[axis];
-      const Floats t2 = (hi - origin) / dirs_[axis];
-      tMin = std::experimental::max(tMin, std::experimental::min(t1, t2));
-      tMax = std::experimental::min(tMax, std::experimental::max(t1, t2));
-    }
-    missed = missed || tMin > tMax;
-    if (std::experimental::all_of(missed)) return 0;
-    unsigned may = 0;
-    for (std::size_t lane = 0; lane < Floats::size(); ++lane) {
-      if (!missed[lane]) may |= 1u << lane;
+      missed = missed || tMin > tMax;
+      if (std::experimental::all_of(missed)) continue;
+      for (std::size_t lane = 0; lane < Floats::size(); ++lane) {
+        if (!missed[lane]) may |= 1u << (part + lane);
+      }
     }
     return may;
   }
 
- private:
   float origin_[3];
   float dir_[3];
   bool parallel_[3];
+  bool anyParallel_ = false;
   bool numbers_ = true;
   Floats origins_[3];
   Floats dirs_[3];
 };
+
+// Works out a listed collider's world corners again into its lane, and
+// lowers the lane's flag unless it is a child's: a child's corners also
+// follow its ancestors, whose changes raise no flag of its own.
+void RefreshLane(ColliderLanes& lanes, std::size_t lane, const GameObject& object) {
+  const ColliderSlot& collider = object.collider;
+  // Without a box, whatever the lane holds the cast's own check refuses.
+  if (collider) {
+    const ColliderBounds bounds = collider.WorldBounds();
+    lanes.Set(lane, bounds.low, bounds.high);
+  }
+  if (!collider || object.transform().parent() == nullptr) lanes.Settle(lane);
+}
 
 }  // namespace
 
@@ -164,29 +197,28 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance) {
        std::bit_cast<std::uint32_t>(ray.direction.y), std::bit_cast<std::uint32_t>(ray.direction.z)});
   const SlabRay slab(ray);
   std::optional<RaycastHit> best;
-  // A vector's width of lanes at a time. Only the lanes raised stale since
-  // the last cast work out their corners again, and a group none of them is
-  // in answers as it did for the same ray. Only the few boxes the ray may
-  // hit are looked at one by one, in the list's order as before, and only
-  // they are asked whether they take part at all.
-  constexpr std::size_t kWidth = Floats::size();
+  // A group of lanes at a time. Only the lanes raised stale since the last
+  // cast work out their corners again, and a group none of them is in
+  // answers as it did for the same ray. Only the few boxes the ray may hit
+  // are looked at one by one, in the list's order as before, and only they
+  // are asked whether they take part at all.
+  constexpr std::size_t kWidth = ColliderLanes::kGroup;
+  const std::array<const float*, 6> rows{lanes.low(0),  lanes.low(1),  lanes.low(2),
+                                         lanes.high(0), lanes.high(1), lanes.high(2)};
   for (std::size_t first = 0; first < objects.size(); first += kWidth) {
     const std::size_t end = std::min(objects.size(), first + kWidth);
-    const bool moved = lanes.AnyStale(first, kWidth);
-    if (moved) {
-      for (std::size_t i = first; i < end; ++i) {
-        if (lanes.stale(i)) objects[i]->collider.RefreshLane();
-      }
-    }
+    const bool moved = lanes.AnyStale(first);
+    if (moved) lanes.ForEachStale(first, [&](std::size_t lane) { RefreshLane(lanes, lane, *objects[lane]); });
     const std::size_t group = first / kWidth;
-    unsigned may = sameRay && !moved ? lanes.found(group) : slab.MayHit(lanes, first);
+    std::uint32_t may = sameRay && !moved ? lanes.found(group) : slab.MayHit(rows, first);
     lanes.Keep(group, may);
     if (end - first < kWidth) may &= (1u << (end - first)) - 1u;
     for (; may != 0; may &= may - 1) {
-      GameObject* object = objects[first + static_cast<std::size_t>(std::countr_zero(may))];
+      const std::size_t lane = first + static_cast<std::size_t>(std::countr_zero(may));
+      GameObject* object = objects[lane];
       const ColliderSlot& collider = object->collider;
       if (!collider || !collider->enabled || !object->activeInHierarchy()) continue;
-      const ColliderBounds& bounds = collider.WorldBounds();
+      const ColliderBounds& bounds = lanes.exact(lane);
       auto distance = slab.Hit(bounds.low, bounds.high);
       if (!distance || *distance > maxDistance) continue;
       if (!best || *distance < best->distance) {

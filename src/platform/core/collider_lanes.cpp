@@ -5,7 +5,7 @@
 namespace platform {
 
 void ColliderLanes::Reserve(std::size_t count) {
-  const std::size_t rounded = (count + kRounding - 1) / kRounding * kRounding;
+  const std::size_t rounded = (count + kGroup - 1) / kGroup * kGroup;
   const std::size_t before = size();
   if (rounded <= before) return;
   std::vector<float> corners(6 * rounded, 0.0f);
@@ -13,8 +13,9 @@ void ColliderLanes::Reserve(std::size_t count) {
     for (std::size_t lane = 0; lane < before; ++lane) corners[row * rounded + lane] = corners_[row * before + lane];
   }
   corners_ = std::move(corners);
+  exact_.resize(rounded, ColliderBounds{});
   stale_.resize(rounded, 0);
-  found_.resize(rounded, 0);
+  found_.resize(rounded / kGroup, 0);
 }
 
 }  // namespace platform

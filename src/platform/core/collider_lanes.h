@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -11,35 +13,60 @@
 
 namespace platform {
 
-// The kept world corners of a scene's listed colliders side by side, axis by
-// axis, lane i for the i-th object of Scene::colliderObjects(): a ray cast
-// tests a whole vector of colliders in one step and looks one by one only at
-// the few it may hit. Each lane has a stale flag, raised by whatever may move
-// or resize its box (its transform, a new box, a shift of lanes), so that a
-// cast works out again only the corners of those; a child's flag stays up,
-// for its corners also follow its ancestors. A lane whose corners are not
-// numbers holds a box that every ray may hit, so that such a collider always
-// gets its own test.
+// The world corners of a collider's box.
+struct ColliderBounds {
+  Vector3 low;
+  Vector3 high;
+};
+
+// The world corners of a scene's listed colliders, lane i for the i-th
+// object of Scene::colliderObjects(), the one place they are kept between
+// ray casts. They are kept twice: as worked out, for the exact test of the
+// few boxes a ray may hit, and side by side, axis by axis, for a cast to
+// test a whole group of lanes in one vector step. Each lane has a stale flag,
+// raised by whatever may move or resize its box (its transform, a new box, a
+// shift of lanes), so that a cast works out again only the corners of those;
+// a child's flag stays up, for its corners also follow its ancestors. Side
+// by side, a lane whose corners are not numbers holds a box that every ray
+// may hit, so that such a collider always gets its own exact test.
 class ColliderLanes {
  public:
-  // Lanes come in whole multiples of the widest vector of floats a processor
-  // offers, so that no vector step reads past the end.
-  static constexpr std::size_t kRounding = 16;
+  // A cast tests this many lanes at a time; lanes come in whole groups, so
+  // that no step reads past the end.
+  static constexpr std::size_t kGroup = 16;
 
   std::size_t size() const { return stale_.size(); }
   const float* low(int axis) const { return corners_.data() + static_cast<std::size_t>(axis) * size(); }
   const float* high(int axis) const { return corners_.data() + static_cast<std::size_t>(3 + axis) * size(); }
+  // The corners as worked out, NaN and all.
+  const ColliderBounds& exact(std::size_t lane) const { return exact_[lane]; }
 
   // Room for `count` lanes; new lanes hold a point at the origin.
   void Reserve(std::size_t count);
 
   std::uint8_t* staleFlag(std::size_t lane) { return &stale_[lane]; }
   bool stale(std::size_t lane) const { return stale_[lane] != 0; }
-  // Whether any of the `count` lanes from `first` is stale.
-  bool AnyStale(std::size_t first, std::size_t count) const {
-    std::uint8_t any = 0;
-    for (std::size_t i = 0; i < count; ++i) any |= stale_[first + i];
-    return any != 0;
+  // Whether any lane of the group from `first` (a multiple of kGroup) is
+  // stale: its flags read as two words.
+  bool AnyStale(std::size_t first) const {
+    static_assert(kGroup == 2 * sizeof(std::uint64_t));
+    std::uint64_t words[2];
+    std::memcpy(words, stale_.data() + first, sizeof words);
+    return (words[0] | words[1]) != 0;
+  }
+  // Calls `call` with each stale lane of the group from `first`, in order.
+  template <class Call>
+  void ForEachStale(std::size_t first, Call call) const {
+    for (std::size_t half = 0; half < kGroup; half += sizeof(std::uint64_t)) {
+      std::uint64_t word;
+      std::memcpy(&word, stale_.data() + first + half, sizeof word);
+      // A raised flag is a byte of 1, the only bit of its byte: each stale
+      // lane comes once (one of any other value would only come again).
+      for (; word != 0; word &= word - 1) {
+        const auto byte = static_cast<std::size_t>(std::countr_zero(word)) / 8;
+        call(first + half + (std::endian::native == std::endian::little ? byte : sizeof word - 1 - byte));
+      }
+    }
   }
 
   // What a cast found of each group of lanes, for the ray it was cast along:
@@ -52,19 +79,30 @@ class ColliderLanes {
     lastRayKnown_ = true;
     return same;
   }
-  unsigned found(std::size_t group) const { return found_[group]; }
-  void Keep(std::size_t group, unsigned mayHit) { found_[group] = mayHit; }
+  std::uint32_t found(std::size_t group) const { return found_[group]; }
+  void Keep(std::size_t group, std::uint32_t mayHit) { found_[group] = mayHit; }
 
   // Writes a lane's corners; its flag stays as it is, for only a cast knows
   // what it found along the last ray.
   void Set(std::size_t lane, const Vector3& low, const Vector3& high) {
+    exact_[lane] = {low, high};
     const bool numbers = !std::isnan(low.x) && !std::isnan(low.y) && !std::isnan(low.z) && !std::isnan(high.x) &&
                          !std::isnan(high.y) && !std::isnan(high.z);
     constexpr float kInfinity = std::numeric_limits<float>::infinity();
-    const float corners[6] = {low.x, low.y, low.z, high.x, high.y, high.z};
+    const std::size_t stride = size();
     float* at = corners_.data() + lane;
-    for (std::size_t row = 0; row < 6; ++row) {
-      at[row * size()] = numbers ? corners[row] : row < 3 ? -kInfinity : kInfinity;
+    const auto put = [&](const Vector3& from, const Vector3& to) {
+      at[0] = from.x;
+      at[stride] = from.y;
+      at[2 * stride] = from.z;
+      at[3 * stride] = to.x;
+      at[4 * stride] = to.y;
+      at[5 * stride] = to.z;
+    };
+    if (numbers) {
+      put(low, high);
+    } else {
+      put({-kInfinity, -kInfinity, -kInfinity}, {kInfinity, kInfinity, kInfinity});
     }
   }
   void Settle(std::size_t lane) { stale_[lane] = 0; }
@@ -72,8 +110,9 @@ class ColliderLanes {
  private:
   // Six rows of lanes: the low x, y and z of every lane, then the high ones.
   std::vector<float> corners_;
+  std::vector<ColliderBounds> exact_;
   std::vector<std::uint8_t> stale_;
-  std::vector<unsigned> found_;  // by group, of which there are never more than lanes
+  std::vector<std::uint32_t> found_;  // by group
   std::array<std::uint32_t, 6> lastRay_{};
   bool lastRayKnown_ = false;
 };

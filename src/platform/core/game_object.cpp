@@ -1,7 +1,5 @@
 #include "platform/core/game_object.h"
 
-#include <cmath>
-
 #include "platform/core/component.h"
 #include "platform/core/scene.h"
 
@@ -13,7 +11,6 @@ GameObject::GameObject(Scene& scene, int id, std::string objectName)
 GameObject::~GameObject() = default;
 
 void ColliderSlot::Changed() {
-  boundsAt_ = 0;
   if (listed_) {
     *owner_->scene().colliderLanes_.staleFlag(lane_) = 1;
   } else if (box_) {
@@ -35,29 +32,8 @@ void ColliderSlot::JoinSceneList() {
     object.transform().RaiseOnChange(lanes.staleFlag(i));
     if (i < at) continue;
     object.collider.lane_ = i;
-    object.collider.boundsAt_ = 0;
     *lanes.staleFlag(i) = 1;
   }
-}
-
-void ColliderSlot::RefreshLane() const {
-  // Without a box, whatever the lane holds the cast's own check refuses.
-  if (box_) WorkOutWorldBounds();
-  // A child's corners also follow its ancestors, whose changes raise no
-  // flag of its own: its flag stays up.
-  if (!box_ || owner_->transform().parent() == nullptr) owner_->scene().colliderLanes_.Settle(lane_);
-}
-
-const ColliderBounds& ColliderSlot::WorkOutWorldBounds() const {
-  const Transform& transform = owner_->transform();
-  const Vector3 scale = transform.lossyScale();
-  const Vector3 center = transform.position() + box_->center.Scaled(scale);
-  const Vector3 half = box_->size.Scaled(scale) * 0.5f;
-  const Vector3 extent{std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)};
-  bounds_ = {center - extent, center + extent};
-  owner_->scene().colliderLanes_.Set(lane_, bounds_.low, bounds_.high);
-  boundsAt_ = transform.parent() == nullptr ? transform.changeCount() : 0;
-  return bounds_;
 }
 
 void GameObject::SetActive(bool active) {

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/collider_lanes.h"
 #include "platform/core/component.h"
 #include "platform/core/label.h"
 #include "platform/core/transform.h"
@@ -28,15 +29,10 @@ struct BoxCollider {
   bool enabled = true;
 };
 
-// The world corners of a collider's box.
-struct ColliderBounds {
-  Vector3 low;
-  Vector3 high;
-};
-
 // An object's optional box collider, used as a std::optional of one. An
 // object given a collider joins its scene's list of objects with one, so
-// that a ray cast visits those few instead of every object of the scene.
+// that a ray cast visits those few instead of every object of the scene;
+// the scene's collider lanes keep their world corners between casts.
 class ColliderSlot {
  public:
   explicit ColliderSlot(GameObject& owner) : owner_(&owner) {}
@@ -63,30 +59,18 @@ class ColliderSlot {
   BoxCollider* operator->() { return box_.operator->(); }
   const BoxCollider* operator->() const { return box_.operator->(); }
 
-  // The box's world corners, for a slot that holds a box. Few objects move
-  // between two ray casts: a root object's corners are kept until its
-  // transform changes.
-  const ColliderBounds& WorldBounds() const;
-  // Works out the corners again into the slot's lane of the scene's
-  // collider lanes, and lowers its flag unless it is a child's: a ray cast
-  // does so for the lanes raised stale.
-  void RefreshLane() const;
+  // The box's world corners as they are now, for a slot that holds a box.
+  ColliderBounds WorldBounds() const;
 
  private:
   void Changed();
   void JoinSceneList();
-  const ColliderBounds& WorkOutWorldBounds() const;
 
   GameObject* owner_;
   std::optional<BoxCollider> box_;
   // Its place in the scene's list of colliders, and so its lane among the
-  // scene's collider lanes, where the corners are kept again side by side.
+  // scene's collider lanes.
   std::size_t lane_ = 0;
-  mutable ColliderBounds bounds_{};
-  // The change count of the root transform the corners were worked out
-  // for; 0 while none are kept, as for a child, whose corners also follow
-  // its ancestors. A change of parent counts as a change.
-  mutable std::uint64_t boundsAt_ = 0;
   // Once listed an object stays listed; a ray cast skips it while it has no
   // collider.
   bool listed_ = false;
@@ -176,9 +160,13 @@ class GameObject {
   std::vector<std::unique_ptr<Component>> components_;
 };
 
-inline const ColliderBounds& ColliderSlot::WorldBounds() const {
-  if (boundsAt_ == owner_->transform().changeCount()) return bounds_;
-  return WorkOutWorldBounds();
+inline ColliderBounds ColliderSlot::WorldBounds() const {
+  const Transform& transform = owner_->transform();
+  const Vector3 scale = transform.lossyScale();
+  const Vector3 center = transform.position() + box_->center.Scaled(scale);
+  const Vector3 half = box_->size.Scaled(scale) * 0.5f;
+  const Vector3 extent{std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)};
+  return {center - extent, center + extent};
 }
 
 }  // namespace platform

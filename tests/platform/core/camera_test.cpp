@@ -229,6 +229,33 @@ TEST_F(CameraTest, TheSameRayCastTwiceSeesWhatChangedInBetween) {
   }
 }
 
+// Casts test colliders a group at a time and work out again only the ones
+// that moved: each of the colliders around and across group boundaries is
+// seen moving into the line of sight and out again, alone and with others
+// of its group moving at the same time.
+TEST_F(CameraTest, EachColliderOfAGroupIsSeenMovingInAndOut) {
+  const Ray centre = camera.ScreenPointToRay({960, 540});
+  constexpr int kCount = 37;  // two whole groups of lanes and a part of one
+  std::vector<GameObject*> boxes;
+  for (int i = 0; i < kCount; ++i) boxes.push_back(&Box("box " + std::to_string(i), {5, 10, 5}));
+  ASSERT_FALSE(Physics::Raycast(centre).has_value());
+  for (int i = 0; i < kCount; ++i) {
+    SCOPED_TRACE(i);
+    GameObject& box = *boxes[static_cast<std::size_t>(i)];
+    box.transform().SetPosition({0, 10, 5});
+    // Others move too, in its group and in the others, out of sight.
+    const float aside = 5.0f + 0.5f * static_cast<float>(i % 2);
+    for (int other = i % 3; other < kCount; other += 3) {
+      if (other != i) boxes[static_cast<std::size_t>(other)]->transform().SetPosition({5, 10, aside});
+    }
+    const auto hit = Physics::Raycast(centre);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->object, &box);
+    box.transform().SetPosition({5, 10, 5});
+    EXPECT_FALSE(Physics::Raycast(centre).has_value());
+  }
+}
+
 // The answer of a plain walk over every collider, nearest first, the first
 // listed of equals: what a cast must give, however it gets there.
 std::optional<RaycastHit> EveryColliderInTurn(const Scene& scene, const Ray& ray, float maxDistance) {
