@@ -23,7 +23,12 @@ class KillAfterCommits final : public platform::Preferences {
  private:
   using Layer = std::map<std::string, std::optional<platform::PreferenceValue>>;
 
-  std::optional<platform::PreferenceValue> Read(const std::string& key) override {
+  const platform::PreferenceValue* Read(const std::string& key,
+                                       std::optional<platform::PreferenceValue>& copy) override {
+    copy = ReadThrough(key);
+    return copy ? &*copy : nullptr;
+  }
+  std::optional<platform::PreferenceValue> ReadThrough(const std::string& key) {
     for (auto layer = layers_.rbegin(); layer != layers_.rend(); ++layer) {
       if (auto found = layer->find(key); found != layer->end()) return found->second;
     }

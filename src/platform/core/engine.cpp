@@ -80,8 +80,14 @@ void Engine::Frame(double unscaledSeconds) {
   // With no finger down and nothing pending the snapshot stays empty: most
   // frames pass without a touch.
   if (!input_.driver().Idle() || !input_.touches().empty()) input_.BeginFrame();
-  if (lasting_) lasting_->StartPending();
-  if (scene_) scene_->StartPending();
+  // Most frames no component was added anywhere since the last starts.
+  // Those an Awake or a Start adds now are counted after this and wait for
+  // the next frame, as they would in the scene's own start loop.
+  if (Scene::AddedCount() != startedUpTo_) {
+    startedUpTo_ = Scene::AddedCount();
+    if (lasting_) lasting_->StartPending();
+    if (scene_) scene_->StartPending();
+  }
   MainThread::RunPending();
   if (scene_) {
     scene_->RunFixedUpdates(clock_.TakeFixedSteps());

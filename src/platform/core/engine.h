@@ -81,6 +81,8 @@ class Engine {
   // Screen changes of every engine, and those this one has woken for.
   static inline std::uint64_t screenChanges_ = 0;
   std::uint64_t screenChangesSeen_ = screenChanges_;
+  // Scene::AddedCount() when this engine's frame last started components.
+  std::uint64_t startedUpTo_ = 0;
   Engine* previous_;
   std::uint64_t seed_;
   std::uint64_t freshCount_ = 0;

@@ -38,6 +38,7 @@ std::size_t Scene::ListCollider(GameObject& object) {
 void Scene::Register(Component& component) {
   component.order_ = components_.size();
   components_.push_back(&component);
+  ++added_;
 }
 
 void Scene::ListInOrder(Component& component, Hook hook, bool joinsThisPass) {

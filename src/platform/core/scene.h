@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +44,8 @@ class Scene {
   }
   // True when some component waits for its Awake and Start.
   bool HasPendingStarts() const { return awokenCount_ < components_.size(); }
+  // Components added to any scene so far: while it stays, none waits.
+  static std::uint64_t AddedCount() { return added_; }
   // True while StartPending runs: a scene load asked for meanwhile waits, so
   // the scene is not torn down under its own loop.
   bool starting() const { return starting_; }
@@ -50,6 +53,8 @@ class Scene {
   // The passes are inline: the frame loop runs them every frame, most of
   // them over a handful of components.
   void RunFixedUpdates(int steps) {
+    // Most frames list no fixed hook, and nothing but one can list one.
+    if (PassList(Hook::FixedUpdate).empty()) return;
     for (; steps > 0; --steps) {
       RunPass(Hook::FixedUpdate, [](Component& c) { Guard([&c] { c.FixedUpdate(); }); });
     }
@@ -117,6 +122,7 @@ class Scene {
   };
   bool Running(const std::vector<Component*>& list) const;
 
+  static inline std::uint64_t added_ = 0;
   int index_;
   bool unloaded_ = false;
   bool starting_ = false;

@@ -38,12 +38,9 @@ std::size_t MemoryPreferences::KeyHash::operator()(const std::string& key) const
   return static_cast<std::size_t>(hash ^ (hash >> 32));
 }
 
-std::optional<PreferenceValue> MemoryPreferences::Read(const std::string& key) {
+const PreferenceValue* MemoryPreferences::Read(const std::string& key, std::optional<PreferenceValue>&) {
   const auto found = values_.find(key);
-  if (found == values_.end()) {
-    return std::nullopt;
-  }
-  return found->second;
+  return found == values_.end() ? nullptr : &found->second;
 }
 
 void MemoryPreferences::Write(const std::string& key, const PreferenceValue& value) {

@@ -39,7 +39,7 @@ class MemoryPreferences final : public Preferences {
   using Cleared = Values;
   using Undo = std::variant<Added, Replaced, Erased, Cleared>;
 
-  std::optional<PreferenceValue> Read(const std::string& key) override;
+  const PreferenceValue* Read(const std::string& key, std::optional<PreferenceValue>& copy) override;
   void Write(const std::string& key, const PreferenceValue& value) override;
   void Erase(const std::string& key) override;
   void EraseAll() override;

@@ -4,11 +4,12 @@ namespace platform {
 
 template <typename T>
 T Preferences::ReadAs(const std::string& key, const T& missing) {
-  const std::optional<PreferenceValue> stored = Read(key);
-  if (!stored) {
+  std::optional<PreferenceValue> copy;
+  const PreferenceValue* stored = Read(key, copy);
+  if (stored == nullptr) {
     return missing;
   }
-  if (const T* value = std::get_if<T>(&*stored)) {
+  if (const T* value = std::get_if<T>(stored)) {
     return *value;
   }
   return missing;
@@ -40,7 +41,10 @@ void Preferences::SetString(const std::string& key, const std::string& value) {
   Write(key, value);
 }
 
-bool Preferences::HasKey(const std::string& key) { return Read(key).has_value(); }
+bool Preferences::HasKey(const std::string& key) {
+  std::optional<PreferenceValue> copy;
+  return Read(key, copy) != nullptr;
+}
 
 void Preferences::DeleteKey(const std::string& key) {
   NoteChange();

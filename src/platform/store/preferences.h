@@ -45,7 +45,11 @@ class Preferences {
  protected:
   Preferences() = default;
 
-  virtual std::optional<PreferenceValue> Read(const std::string& key) = 0;
+  // The value stored under `key`, or null for a missing key. A store that
+  // keeps its values at hand answers in place; one that does not reads the
+  // value into `copy` and answers that. A hand reads its scores hundreds of
+  // times, and a copy of each would cost more than finding it.
+  virtual const PreferenceValue* Read(const std::string& key, std::optional<PreferenceValue>& copy) = 0;
   virtual void Write(const std::string& key, const PreferenceValue& value) = 0;
   virtual void Erase(const std::string& key) = 0;
   virtual void EraseAll() = 0;

@@ -254,7 +254,12 @@ void SqlitePreferences::Bind(sqlite3_stmt* statement, int index, const std::stri
                     SQLITE_STATIC);
 }
 
-std::optional<PreferenceValue> SqlitePreferences::Read(const std::string& key) {
+const PreferenceValue* SqlitePreferences::Read(const std::string& key, std::optional<PreferenceValue>& copy) {
+  copy = ReadRow(key);
+  return copy ? &*copy : nullptr;
+}
+
+std::optional<PreferenceValue> SqlitePreferences::ReadRow(const std::string& key) {
   sqlite3_stmt* statement = select_.get();
   const StatementUse use(statement);
   Bind(statement, 1, key);

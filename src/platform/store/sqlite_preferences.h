@@ -46,7 +46,8 @@ class SqlitePreferences final : public Preferences {
   void Bind(sqlite3_stmt* statement, int index, const std::string& text);
   void RequireOpenBatchTransaction();
 
-  std::optional<PreferenceValue> Read(const std::string& key) override;
+  const PreferenceValue* Read(const std::string& key, std::optional<PreferenceValue>& copy) override;
+  std::optional<PreferenceValue> ReadRow(const std::string& key);
   void Write(const std::string& key, const PreferenceValue& value) override;
   void Erase(const std::string& key) override;
   void EraseAll() override;

@@ -71,6 +71,32 @@ TEST_F(SceneTest, AComponentAddedDuringPlayStartsNextFrameBeforeItsFirstUpdate) 
   EXPECT_EQ(log, (std::vector<std::string>{"late.Awake", "late.Start", "late.Update"}));
 }
 
+// However a component comes to be added, in whichever scene, the next
+// frame starts it: one added by an Awake or a Start as well, one frame on.
+TEST_F(SceneTest, EveryAddedComponentStartsAtTheNextFrameWhereverItWasAdded) {
+  GameObject& host = Create("host");
+  Script& starter = host.AddComponent<Script>();
+  starter.onStart = [&] { host.AddComponent<Logger>(log, "fromStart"); };
+  Step();
+  EXPECT_TRUE(log.empty());
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"fromStart.Awake", "fromStart.Start", "fromStart.Update"}));
+
+  Script& lasting = engine.lastingScene().CreateObject("lasting").AddComponent<Script>();
+  lasting.onAwake = [&] { engine.lastingScene().CreateObject("later").AddComponent<Logger>(log, "later"); };
+  lasting.onStart = [&] { log.push_back("lasting.Start"); };
+  log.clear();
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"lasting.Start", "fromStart.Update"}));
+  log.clear();
+  Step();
+  // The lasting scene's components start but are never updated.
+  EXPECT_EQ(log, (std::vector<std::string>{"later.Awake", "later.Start", "fromStart.Update"}));
+  log.clear();
+  Step(3);
+  EXPECT_EQ(log, (std::vector<std::string>(3, "fromStart.Update")));
+}
+
 TEST_F(SceneTest, OnlyComponentsActiveAndEnabledAreUpdated) {
   int panelUpdates = 0;
   int childUpdates = 0;
