@@ -110,13 +110,6 @@ void Engine::ApplicationQuit() {
   if (scene_) scene_->SendApplicationQuit();
 }
 
-std::optional<double> Engine::NextTimedEvent() const {
-  std::optional<double> wake = routines_.NextWakeTime();
-  std::optional<double> tween = tweens_.NextEndTime();
-  if (wake && tween) return std::min(*wake, *tween);
-  return wake ? wake : tween;
-}
-
 void SceneManager::LoadScene(int index) { Engine::Current().LoadScene(index); }
 
 int SceneManager::activeSceneIndex() {

@@ -69,8 +69,6 @@ class Engine {
   // scene's components hear of it.
   void ApplicationPause(bool paused);
   void ApplicationQuit();
-  // Game time of the next routine wake-up or tween event, if any.
-  std::optional<double> NextTimedEvent() const;
 
  private:
   void SwitchScene(int index);

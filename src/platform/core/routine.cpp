@@ -147,21 +147,16 @@ void RoutineScheduler::Tick(double time, std::int64_t frame) {
   Reap();
 }
 
-std::optional<double> RoutineScheduler::NextWakeTime() const {
-  std::optional<double> earliest;
-  for (const RoutineState* state : routines_) {
-    if (!state || state->done || state->stopped || state->wait != WaitKind::Seconds) continue;
-    if (!earliest || state->wakeTime < *earliest) earliest = state->wakeTime;
+RoutineScheduler::Wake RoutineScheduler::NextWake(double time) const {
+  Wake wake;
+  for (const RoutineState* s : routines_) {
+    if (!s || s->done || s->stopped) continue;
+    if (s->wait == WaitKind::NextFrame || s->wait == WaitKind::None) return {true, std::nullopt};
+    if (s->wait != WaitKind::Seconds) continue;
+    if (time + kTimeTolerance >= s->wakeTime) return {true, std::nullopt};
+    if (!wake.at || s->wakeTime < *wake.at) wake.at = s->wakeTime;
   }
-  return earliest;
-}
-
-bool RoutineScheduler::WaitsForNextFrame(double time) const {
-  return std::any_of(routines_.begin(), routines_.end(), [time](const RoutineState* s) {
-    if (!s || s->done || s->stopped) return false;
-    return s->wait == WaitKind::NextFrame || s->wait == WaitKind::None ||
-           (s->wait == WaitKind::Seconds && time + kTimeTolerance >= s->wakeTime);
-  });
+  return wake;
 }
 
 int RoutineScheduler::RunningCount() const {

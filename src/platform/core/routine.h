@@ -152,11 +152,15 @@ class RoutineScheduler {
   // wait for the next frame.
   void Tick(double time, std::int64_t frame);
 
-  // Earliest game time at which a timed wait ends, if any.
-  std::optional<double> NextWakeTime() const;
-  // True when some routine resumes on the next frame whatever its length: a
-  // next-frame wait or a timed wait already due at `time`.
-  bool WaitsForNextFrame(double time) const;
+  // What fast-forward must not skip of the routines, as seen at `time`:
+  // whether some routine resumes on the next frame whatever its length (a
+  // next-frame wait or a timed wait already due), and else the earliest game
+  // time at which a timed wait ends, if any; both from one walk.
+  struct Wake {
+    bool nextFrame = false;
+    std::optional<double> at;
+  };
+  Wake NextWake(double time) const;
   int RunningCount() const;
 
  private:

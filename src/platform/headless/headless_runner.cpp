@@ -40,8 +40,12 @@ double HeadlessRunner::NextFrameLength() {
   const Scene* scene = engine_.activeScene();
   // Results of background services are handled at a frame's start.
   const bool starts = (scene && scene->HasPendingStarts()) || MainThread::HasPending();
-  if (afterEvent || starts || routines.WaitsForNextFrame(clock.time())) return frameSeconds_;
-  const std::optional<double> next = engine_.NextTimedEvent();
+  if (afterEvent || starts) return frameSeconds_;
+  const RoutineScheduler::Wake wake = routines.NextWake(clock.time());
+  if (wake.nextFrame) return frameSeconds_;
+  // The earlier of the next wake-up and the next tween event.
+  std::optional<double> next = engine_.tweens().NextEndTime();
+  if (wake.at && !(next && *next < *wake.at)) next = wake.at;
   if (!next) return longest_;
   const double scaledFrame = frameSeconds_ * clock.timeScale();
   const double frames = std::max(1.0, std::ceil((*next - clock.time() - kTimeTolerance) / scaledFrame));
