@@ -10,15 +10,14 @@ namespace {
 constexpr int kMaxRounds = 40;
 constexpr int kMaxSets = 4;
 
-// Moves the first stone of `pool` named `number` into `set`; false when
+// Moves the first stone of `pool` named as `like` into `set`; false when
 // the pool has none.
-bool TakeNamed(StoneList& pool, const std::string& number, StoneList& set) {
-  for (int at = 0; at < pool.Count(); ++at) {
-    if (pool[at]->name == number) {
-      set.Add(pool[at]);
-      pool.RemoveAt(at);
-      return true;
-    }
+bool TakeNamed(StoneList& pool, const Stone& like, StoneList& set) {
+  for (auto stone = pool.begin(); stone != pool.end(); ++stone) {
+    if ((*stone)->name != like.name) continue;
+    set.Add(*stone);
+    pool.RemoveAt(static_cast<int>(stone - pool.begin()));
+    return true;
   }
   return false;
 }
@@ -58,11 +57,12 @@ void MakeBarrenPer::BuildOneSet() {
   if (set == nullptr) return;
   set->Add(table.red1[0]);
   table.red1.RemoveAt(0);
-  const std::string number = (*set)[0]->name;
+  // The first stone is compared by its own name: nothing here renames it.
+  const Stone& first = *(*set)[0];
   const std::pair<StoneList*, StoneList*> others[] = {
       {&table.yellow1, &table.yellow2}, {&table.blue1, &table.blue2}, {&table.black1, &table.black2}};
-  for (const auto& [first, second] : others) {
-    if (!TakeNamed(*first, number, *set)) TakeNamed(*second, number, *set);
+  for (const auto& [fromFirst, fromSecond] : others) {
+    if (!TakeNamed(*fromFirst, first, *set)) TakeNamed(*fromSecond, first, *set);
   }
   if (set->Count() >= 3) {
     ++table.cnt;

@@ -1,5 +1,6 @@
 #include "hand/make_serial_per.h"
 
+#include <bit>
 #include <cstdint>
 #include <optional>
 
@@ -61,21 +62,29 @@ void MakeSerialPer::TakeFirsts(StoneList& pool, StoneList& meld, const std::arra
   // The run's numbers differ, so taking one number's stone changes no other
   // number's first stone: the pool closes up over the stones taken in one
   // pass at the end, and every place found stays right until then.
+  // The places found are all different stones, so a run that starts empty
+  // can hold none of them: looking for each in it would find nothing, and
+  // only the count that the look leaves behind is set.
+  const bool startsEmpty = meld.Empty();
   std::uint64_t taken = 0;
   for (int i = 0; i < forrnd; ++i) {
     const int at = firsts[static_cast<std::size_t>(i)];
     if (at < 0) continue;
     Stone* stone = pool[at];
-    if (!GetCount(meld, stone)) {
-      meld.Add(stone);
-      taken |= std::uint64_t{1} << at;
-      ++cnt1;
+    if (startsEmpty) {
+      cnt = 0;
+    } else if (GetCount(meld, stone)) {
+      continue;
     }
+    meld.Add(stone);
+    taken |= std::uint64_t{1} << at;
+    ++cnt1;
   }
   if (taken == 0) return;
+  // The stones before the first one taken stay where they are.
   const auto stones = pool.begin();
-  int kept = 0;
-  for (int at = 0; at < pool.Count(); ++at) {
+  int kept = std::countr_zero(taken);
+  for (int at = kept + 1; at < pool.Count(); ++at) {
     if ((taken >> at & 1u) == 0) stones[kept++] = stones[at];
   }
   pool.RemoveRange(kept, pool.Count() - kept);

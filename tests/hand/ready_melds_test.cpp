@@ -190,6 +190,58 @@ TEST_F(ReadyMeldsTest, RunsTakeTheFirstStoneOfEachNumberAndThePoolKeepsItsOrder)
   EXPECT_TRUE(NothingFailed());
 }
 
+// A run list that already holds stones of its pool takes none of them a
+// second time, and those stay in the pool; the other stones of the run
+// are taken as from an empty list.
+TEST_F(ReadyMeldsTest, ARunListHoldingPoolStonesTakesNoneOfThemAgain) {
+  struct Case {
+    const char* what;
+    int run;
+    // Which of the pool's places the list holds before the run is made.
+    bool (*held)(int at);
+  };
+  const Case cases[] = {
+      {"the whole pool", 1, [](int) { return true; }},
+      {"every other stone", 2, [](int at) { return at % 2 == 0; }},
+      {"the last stone", 5, [](int at) { return at == 12; }},
+      {"the first stone", 8, [](int at) { return at == 0; }},
+  };
+  for (int deal = 0; deal < 12; ++deal) {
+    ResetTable();
+    const auto pools = ColourPools(table());
+    std::array<StoneList, 8> before;
+    for (std::size_t p = 0; p < pools.size(); ++p) before[p] = *pools[p];
+    for (const Case& c : cases) {
+      const StoneList& pool = before[static_cast<std::size_t>(c.run - 1)];
+      for (int at = 0; at < pool.Count(); ++at) {
+        if (c.held(at)) table().rp[c.run].Add(pool[at]);
+      }
+    }
+    std::array<StoneList, 13> heldBefore;
+    for (const Case& c : cases) heldBefore[static_cast<std::size_t>(c.run)] = table().rp[c.run];
+    MakeSerialPer().MakeIt();
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + ", deal " + std::to_string(deal));
+      const StoneList& meld = table().rp[c.run];
+      const StoneList& held = heldBefore[static_cast<std::size_t>(c.run)];
+      ASSERT_GE(meld.Count(), held.Count());
+      StoneList rest = before[static_cast<std::size_t>(c.run - 1)];
+      for (int i = 0; i < meld.Count(); ++i) {
+        if (i < held.Count()) {
+          EXPECT_EQ(meld[i], held[i]);
+          continue;
+        }
+        EXPECT_FALSE(held.Contains(meld[i])) << "taken again: " << meld[i]->name;
+        EXPECT_TRUE(rest.Remove(meld[i])) << "not from its pool: " << meld[i]->name;
+      }
+      EXPECT_EQ(std::set<Stone*>(meld.begin(), meld.end()).size(), static_cast<std::size_t>(meld.Count()));
+      EXPECT_EQ(*pools[static_cast<std::size_t>(c.run - 1)], rest);
+    }
+    if (HasFailure()) return;
+  }
+  EXPECT_TRUE(NothingFailed());
+}
+
 TEST_F(ReadyMeldsTest, HandingOutMovesWholeMeldsUntilNoneIsLeft) {
   ResetTable();
   MakeSerialPer().MakeIt();
