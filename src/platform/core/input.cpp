@@ -75,14 +75,10 @@ void TouchDriver::NextFrame(std::vector<Touch>& touches) {
   }
 }
 
-int Input::touchCount() { return static_cast<int>(Engine::Current().input().touches_.size()); }
+void Input::NoEngine() { throw std::logic_error("no engine is running"); }
 
-Touch Input::GetTouch(int index) {
-  const auto& touches = Engine::Current().input().touches_;
-  if (index < 0 || index >= static_cast<int>(touches.size())) {
-    throw std::out_of_range("Index out of bounds of the touches: " + std::to_string(index));
-  }
-  return touches[static_cast<std::size_t>(index)];
+void Input::NoTouch(int index) {
+  throw std::out_of_range("Index out of bounds of the touches: " + std::to_string(index));
 }
 
 int Screen::width() { return Engine::Current().screenWidth(); }

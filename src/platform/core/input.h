@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -59,20 +60,43 @@ class TouchDriver {
   std::vector<Finger> fingers_;
 };
 
-// The per-frame touch snapshot every component reads.
+// The per-frame touch snapshot every component reads. An engine owns one;
+// the running engine's is the one its static questions answer from.
 class Input {
  public:
+  Input() : previous_(current_) { current_ = this; }
+  ~Input() { current_ = previous_; }
+  Input(const Input&) = delete;
+  Input& operator=(const Input&) = delete;
+
   // Takes the driver's touches for the frame that starts now.
   void BeginFrame() { driver_.NextFrame(touches_); }
   TouchDriver& driver() { return driver_; }
 
-  static int touchCount();
+  // Inline: parts of the game ask them every frame.
+  static int touchCount() { return static_cast<int>(Current().touches_.size()); }
   // Checked: an index without a touch fails.
-  static Touch GetTouch(int index);
+  static Touch GetTouch(int index) {
+    const std::vector<Touch>& touches = Current().touches_;
+    if (index < 0 || index >= static_cast<int>(touches.size())) NoTouch(index);
+    return touches[static_cast<std::size_t>(index)];
+  }
 
   const std::vector<Touch>& touches() const { return touches_; }
 
  private:
+  // Made and ended with its engine, so that engines made within the life of
+  // another, which run in its stead until they end, have theirs answer as
+  // they do: the questions then need not know the engine.
+  static Input& Current() {
+    if (current_ == nullptr) NoEngine();
+    return *current_;
+  }
+  [[noreturn]] static void NoEngine();
+  [[noreturn]] static void NoTouch(int index);
+
+  static inline Input* current_ = nullptr;
+  Input* previous_;
   std::vector<Touch> touches_;
   TouchDriver driver_;
 };

@@ -34,7 +34,7 @@ void TouchScript::Press(const Vector3& world, int finger) { PressScreen(ScreenOf
 void TouchScript::PressScreen(Vector2 screen, int finger) {
   if (IsDown(finger)) throw std::logic_error("finger " + std::to_string(finger) + " is already down");
   Driver().Press(screen, finger);
-  fingers_[finger] = screen;
+  Put(finger, screen);
   step_();
 }
 
@@ -47,7 +47,7 @@ void TouchScript::MoveToScreen(Vector2 screen, int finger) {
     Driver().MoveTo(Lerp(from, screen, t), finger);
     step_();
   }
-  fingers_[finger] = screen;
+  Put(finger, screen);
 }
 
 Vector2 TouchScript::CarryPoint(const Transform& carried, const Vector3& target, int finger) const {
@@ -67,14 +67,14 @@ void TouchScript::Carry(const Transform& carried, const Vector3& target, int fin
 void TouchScript::Release(int finger) {
   FingerAt(finger);
   Driver().Release(finger);
-  fingers_.erase(finger);
+  Forget(finger);
   step_();
 }
 
 void TouchScript::Cancel(int finger) {
   FingerAt(finger);
   Driver().Cancel(finger);
-  fingers_.erase(finger);
+  Forget(finger);
   step_();
 }
 
@@ -84,9 +84,30 @@ void TouchScript::Tap(const Vector3& world, int finger) {
 }
 
 Vector2 TouchScript::FingerAt(int finger) const {
-  const auto found = fingers_.find(finger);
-  if (found == fingers_.end()) throw std::logic_error("finger " + std::to_string(finger) + " is not down");
-  return found->second;
+  const Finger* found = Find(finger);
+  if (!found) throw std::logic_error("finger " + std::to_string(finger) + " is not down");
+  return found->at;
+}
+
+const TouchScript::Finger* TouchScript::Find(int finger) const {
+  for (const Finger& down : fingers_) {
+    if (down.id == finger) return &down;
+  }
+  return nullptr;
+}
+
+void TouchScript::Put(int finger, Vector2 at) {
+  for (Finger& down : fingers_) {
+    if (down.id == finger) {
+      down.at = at;
+      return;
+    }
+  }
+  fingers_.push_back({finger, at});
+}
+
+void TouchScript::Forget(int finger) {
+  std::erase_if(fingers_, [finger](const Finger& down) { return down.id == finger; });
 }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <map>
+#include <vector>
 
 #include "platform/core/vector.h"
 
@@ -38,14 +38,25 @@ class TouchScript {
   void Cancel(int finger = 0);
   void Tap(const Vector3& world, int finger = 0);
 
-  bool IsDown(int finger = 0) const { return fingers_.count(finger) != 0; }
+  bool IsDown(int finger = 0) const { return Find(finger) != nullptr; }
   // The finger's current screen point; checked: a finger that is up fails.
   Vector2 FingerAt(int finger = 0) const;
 
  private:
+  struct Finger {
+    int id;
+    Vector2 at;
+  };
+  const Finger* Find(int finger) const;
+  // Sets where the finger is, as down from now on if it was not.
+  void Put(int finger, Vector2 at);
+  void Forget(int finger);
+
   Step step_;
   int moveFrames_;
-  std::map<int, Vector2> fingers_;
+  // The fingers down, a few at most: a list, which keeps its storage from
+  // one press to the next.
+  std::vector<Finger> fingers_;
 };
 
 }  // namespace platform

@@ -135,5 +135,32 @@ TEST_F(InputTest, GetTouchOutOfRangeThrows) {
   EXPECT_THROW(Input::GetTouch(-1), std::out_of_range);
 }
 
+// The static questions answer from the running engine: one made while
+// another runs answers with its own touches until it ends, and then the
+// other answers again with its own.
+TEST_F(InputTest, TheTouchesAskedForAreThoseOfTheRunningEngine) {
+  engine.input().driver().Press({1, 2});
+  Step();
+  ASSERT_EQ(Input::touchCount(), 1);
+  {
+    Engine inner(2);
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_THROW(Input::GetTouch(0), std::out_of_range);
+    inner.input().driver().Press({5, 6});
+    inner.input().driver().Press({7, 8}, 1);
+    inner.input().BeginFrame();
+    inner.input().BeginFrame();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(1).position, (Vector2{7, 8}));
+  }
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).position, (Vector2{1, 2}));
+}
+
+TEST(InputWithoutAnEngineTest, AskingForTouchesFails) {
+  EXPECT_THROW(Input::touchCount(), std::logic_error);
+  EXPECT_THROW(Input::GetTouch(0), std::logic_error);
+}
+
 }  // namespace
 }  // namespace platform::testing
