@@ -21,6 +21,13 @@ namespace {
 using Floats = std::experimental::native_simd<float>;
 static_assert(ColliderLanes::kGroup % Floats::size() == 0 && ColliderLanes::kGroup <= 32);
 
+// An axis the ray runs along more closely than this is taken as parallel, and
+// no hit lies farther than the farthest.
+constexpr float kParallel = 1e-12f;
+constexpr float kFarthest = 1e30f;
+// Far above the rounding of the slab test in single precision.
+constexpr double kLooseSlack = 1e-4;
+
 // Slab test of a ray against axis-aligned boxes; the entry distance. The
 // ray's axes are read once for a cast, which tests every collider.
 class SlabRay {
@@ -28,7 +35,7 @@ class SlabRay {
   explicit SlabRay(const Ray& ray)
       : origin_{ray.origin.x, ray.origin.y, ray.origin.z}, dir_{ray.direction.x, ray.direction.y, ray.direction.z} {
     for (int axis = 0; axis < 3; ++axis) {
-      parallel_[axis] = std::fabs(dir_[axis]) < 1e-12f;
+      parallel_[axis] = std::fabs(dir_[axis]) < kParallel;
       anyParallel_ = anyParallel_ || parallel_[axis];
       numbers_ = numbers_ && std::isfinite(origin_[axis]) && std::isfinite(dir_[axis]);
       origins_[axis] = origin_[axis];
@@ -38,7 +45,7 @@ class SlabRay {
 
   std::optional<float> Hit(const Vector3& low, const Vector3& high) const {
     float tMin = 0.0f;
-    float tMax = 1e30f;
+    float tMax = kFarthest;
     const float lo[3] = {low.x, low.y, low.z};
     const float hi[3] = {high.x, high.y, high.z};
     for (int axis = 0; axis < 3; ++axis) {
@@ -80,7 +87,7 @@ class SlabRay {
     for (std::size_t part = 0; part < ColliderLanes::kGroup; part += Floats::size()) {
       const std::size_t at = first + part;
       Floats tMin = 0.0f;
-      Floats tMax = 1e30f;
+      Floats tMax = kFarthest;
       Floats::mask_type missed(false);
       for (std::size_t axis = 0; axis < 3; ++axis) {
         const Floats lo(rows[axis] + at, std::experimental::element_aligned);
@@ -126,6 +133,38 @@ void RefreshLane(ColliderLanes& lanes, std::size_t lane, const GameObject& objec
     lanes.Set(lane, bounds.low, bounds.high);
   }
   if (!collider || object.transform().parent() == nullptr) lanes.Settle(lane);
+}
+
+// Whether the ray may meet the box: looser than SlabRay::Hit by a margin far
+// above its rounding, so that a box this rules out is one Hit refuses too. A
+// number that is not finite leaves the answer to the cast.
+bool MayMeet(const Ray& ray, const ColliderBounds& box) {
+  const float origin[3] = {ray.origin.x, ray.origin.y, ray.origin.z};
+  const float direction[3] = {ray.direction.x, ray.direction.y, ray.direction.z};
+  const float low[3] = {box.low.x, box.low.y, box.low.z};
+  const float high[3] = {box.high.x, box.high.y, box.high.z};
+  double tMin = 0.0;
+  double tMax = kFarthest;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float o = origin[axis];
+    const float d = direction[axis];
+    if (!std::isfinite(o) || !std::isfinite(d) || !std::isfinite(low[axis]) || !std::isfinite(high[axis])) {
+      return true;
+    }
+    const double margin = kLooseSlack * (1.0 + std::fabs(low[axis]) + std::fabs(high[axis]) + std::fabs(o));
+    const double from = low[axis] - margin;
+    const double to = high[axis] + margin;
+    if (std::fabs(d) < kParallel) {
+      if (o < from || o > to) return false;
+      continue;
+    }
+    double t1 = (from - o) / d;
+    double t2 = (to - o) / d;
+    if (t1 > t2) std::swap(t1, t2);
+    tMin = std::max(tMin, t1);
+    tMax = std::min(tMax, t2);
+  }
+  return tMin <= tMax;
 }
 
 }  // namespace
@@ -227,6 +266,18 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance) {
     }
   }
   return best;
+}
+
+bool Physics::MayHitTagged(const Ray& ray, std::string_view tag) {
+  const Scene* scene = Engine::Current().activeScene();
+  if (!scene) return false;
+  for (const GameObject* object : scene->colliderObjects()) {
+    if (object->tag != tag) continue;
+    const ColliderSlot& collider = object->collider;
+    if (!collider || !collider->enabled || !object->activeInHierarchy()) continue;
+    if (MayMeet(ray, collider.WorldBounds())) return true;
+  }
+  return false;
 }
 
 }  // namespace platform
