@@ -4,6 +4,7 @@
 
 #include "hand/gold_manager.h"
 #include "hand/match_keys.h"
+#include "hand/number_text.h"
 #include "hand/play_manager.h"
 #include "hand/save_statistics.h"
 #include "hand/scene_instance.h"
@@ -125,11 +126,11 @@ void FinishTheGame::WriteResult(int p) {
 void FinishTheGame::WriteRow(int row, int handsPlayed) {
   const Winning& place = The(PlayManager::playManager).winning[row - 1];
   The(playerNameTxt[row]).text = place.name;
-  The(playerScoreTxt[row]).text = std::to_string(place.puan);
+  ShowWholeNumber(The(playerScoreTxt[row]), place.puan);
   The(avatar[row]).sprite = The(ButtonControl::buttonControl).spLst[place.avartarName];
   for (int k = 1; k <= kMaxHands; ++k) {
     const int score = place.handScore(k);
-    The(playerHandScoreTxt[row][k]).text = std::to_string(score);
+    ShowWholeNumber(The(playerHandScoreTxt[row][k]), score);
     const bool played = k == 1 || handsPlayed >= k;
     The(playerHandScoreBg[row][k]).color = !played ? kCellGrey : score < 1 ? kCellGreen : kCellRed;
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "hand/number_text.h"
 #include "hand/scene_instance.h"
 #include "platform/core/guard.h"
 #include "platform/core/tween.h"
@@ -16,9 +17,9 @@ void GoldManager::SetCnt(float x) {
   platform::Guard([&] {
     cntFloat = x;
     // Through a 64-bit integer: the largest balances round up past int.
-    const std::string shown = std::to_string(static_cast<long long>(std::trunc(x)));
-    The(goldTxt).text = shown;
-    The(goldCountTxt).text = shown;
+    const long long shown = static_cast<long long>(std::trunc(x));
+    ShowWholeNumber(The(goldTxt), shown);
+    ShowWholeNumber(The(goldCountTxt), shown);
   });
 }
 

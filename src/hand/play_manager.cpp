@@ -1,6 +1,6 @@
 #include "hand/play_manager.h"
 
-#include <utility>
+#include <array>
 
 #include "hand/hand_score.h"
 #include "hand/match_keys.h"
@@ -70,18 +70,20 @@ void PlayManager::winningPlayer() {
     if (standingsRead_ && changes == standingsChanges_ && winning == readStandings_) return;
     standingsRead_ = false;
     winning.Clear();
-    platform::List<Winning> seats;
+    // Read into the kept copy, whose storage and names' buffers serve every
+    // hand's reading; `winning` takes the standings only once all of them
+    // were read.
+    readStandings_.Clear();
     for (int seat = 1; seat <= kSeats; ++seat) {
       const SeatKeys& keys = KeysOfSeat(seat);
       std::array<int, kMaxHands> cells{};
       for (std::size_t hand = 0; hand < cells.size(); ++hand) cells[hand] = PlayerPrefs::GetInt(keys.hands[hand]);
-      seats.Add(Winning(PlayerPrefs::GetString(keys.name), PlayerPrefs::GetInt(keys.total),
-                        PlayerPrefs::GetInt(keys.avatar), cells[0], cells[1], cells[2], cells[3], cells[4], cells[5],
-                        seat));
+      readStandings_.Add(Winning(PlayerPrefs::GetString(keys.name), PlayerPrefs::GetInt(keys.total),
+                                 PlayerPrefs::GetInt(keys.avatar), cells[0], cells[1], cells[2], cells[3], cells[4],
+                                 cells[5], seat));
     }
-    seats.StableSort([](const Winning& a, const Winning& b) { return a.puan < b.puan; });
-    winning = seats;
-    readStandings_ = std::move(seats);
+    readStandings_.StableSort([](const Winning& a, const Winning& b) { return a.puan < b.puan; });
+    winning = readStandings_;
     standingsChanges_ = changes;
     standingsRead_ = true;
   });

@@ -5,6 +5,7 @@
 #include "hand/gold_manager.h"
 #include "hand/match_keys.h"
 #include "hand/notification_manager.h"
+#include "hand/number_text.h"
 #include "hand/play_manager.h"
 #include "hand/scene_instance.h"
 #include "hand/start_player.h"
@@ -31,7 +32,7 @@ namespace {
 constexpr int kRefillBelow = 50;
 constexpr int kRefill = 1000;
 
-std::string WholePart(float x) { return std::to_string(static_cast<long long>(std::trunc(x))); }
+long long WholePart(float x) { return static_cast<long long>(std::trunc(x)); }
 
 }  // namespace
 
@@ -247,7 +248,7 @@ float StartTheGame::GetCnt() { return cnt; }
 void StartTheGame::SetCnt(float x) {
   platform::Guard([&] {
     cnt = x;
-    The(StonesCountTxt).text = WholePart(x);
+    ShowWholeNumber(The(StonesCountTxt), WholePart(x));
   });
 }
 
@@ -256,7 +257,7 @@ float StartTheGame::GetCnt1() { return cnt2; }
 void StartTheGame::SetCnt1(float x) {
   platform::Guard([&] {
     cnt2 = x;
-    The(bowlsTxt).text = WholePart(x);
+    ShowWholeNumber(The(bowlsTxt), WholePart(x));
   });
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "hand/match_keys.h"
+#include "hand/number_text.h"
 #include "hand/play_manager.h"
 #include "hand/scene_instance.h"
 #include "hand/start_the_game.h"
@@ -31,13 +32,17 @@ void StartTheGame::WritePlayerPrefsPuan(bool p) {
       The(PlayManager::playManager).winningPlayer();
       const platform::List<Winning>& winning = The(PlayManager::playManager).winning;
       for (int seat = 1; seat <= kSeats; ++seat) {
+        // The standings were read from the store just now, or stand as read
+        // with nothing written since: a seat's line holds its stored total.
+        int total = 0;
         for (int place = 1; place <= kSeats; ++place) {
           if (winning[place - 1].seat == seat) {
             The(pPuanBg[seat]).fill = kPlaceColours[static_cast<std::size_t>(place - 1)];
+            total = winning[place - 1].puan;
           }
         }
         The(pPuanTxt[seat]).color = winning[1].seat == seat ? platform::Color::black() : platform::Color::white();
-        The(pPuanTxt[seat]).text = std::to_string(PlayerPrefs::GetInt(KeysOfSeat(seat).total));
+        ShowWholeNumber(The(pPuanTxt[seat]), total);
       }
     } else {
       for (int seat = 1; seat <= kSeats; ++seat) {

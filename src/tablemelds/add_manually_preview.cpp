@@ -64,8 +64,13 @@ void AddManually::ShoweHide(bool b, int row) {
 void AddManually::ShoweHideAll() {
   platform::Guard([&] {
     WayPoints& slots = The(WayPoints::wayPoints);
-    for (GameObject* plate : slots.wpRow1BgLeftLst) plate->SetActive(false);
-    for (GameObject* plate : slots.wpRow1BgRightLst) plate->SetActive(false);
+    // Asked at every touch, mostly with every plate hidden already: those
+    // are passed over without a call.
+    for (const SlotList* plates : {&slots.wpRow1BgLeftLst, &slots.wpRow1BgRightLst}) {
+      for (GameObject* plate : *plates) {
+        if (plate->activeSelf()) plate->SetActive(false);
+      }
+    }
     DoTiwinLoopKill();
     HideMarker();
   });

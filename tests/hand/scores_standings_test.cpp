@@ -1,4 +1,6 @@
 #include <array>
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -148,6 +150,78 @@ TEST_F(StandingsTest, TheScoreboardColoursPlatesByPlace) {
     EXPECT_EQ(match().pPuanTxt[seat]->text, "0");
     EXPECT_EQ(match().pPuanTxt[seat]->color, platform::Color::white());
   }
+}
+
+// The scoreboard shows each seat's stored total as the standings read it:
+// written again after a total changed, it shows the new total and the new
+// places, and a field changed elsewhere is written again.
+TEST_F(StandingsTest, TheScoreboardFollowsTheStoredTotals) {
+  SetTotals({150, 150, 90, 200});
+  match().WritePlayerPrefsPuan(true);
+  EXPECT_EQ(match().pPuanTxt[1]->text, "150");
+  EXPECT_EQ(match().pPuanTxt[3]->text, "90");
+
+  SetInt(KeysOfSeat(3).total, 250);
+  SetInt(KeysOfSeat(4).total, 5);
+  match().WritePlayerPrefsPuan(true);
+  const std::array<const char*, 4> totals = {"150", "150", "250", "5"};
+  const std::array<platform::Rgb, 4> plates = {
+      {{245, 235, 0, 255}, {164, 76, 23, 255}, {215, 10, 10, 255}, {0, 200, 0, 255}}};
+  for (int seat = 1; seat <= 4; ++seat) {
+    EXPECT_EQ(match().pPuanTxt[seat]->text, totals[seat - 1]) << seat;
+    EXPECT_EQ(match().pPuanBg[seat]->fill, plates[seat - 1]) << seat;
+  }
+
+  match().pPuanTxt[2]->text = "0";
+  match().WritePlayerPrefsPuan(true);
+  EXPECT_EQ(match().pPuanTxt[2]->text, "150");
+  EXPECT_TRUE(NothingFailed());
+}
+
+// A store that fails to read one key, so that the standings fail part of
+// the way through their reading.
+class FailingRead final : public platform::Preferences {
+ public:
+  std::string failing;
+
+ private:
+  const platform::PreferenceValue* Read(const std::string& key, std::optional<platform::PreferenceValue>&) override {
+    if (key == failing) throw std::runtime_error("unreadable " + key);
+    const auto found = values_.find(key);
+    return found == values_.end() ? nullptr : &found->second;
+  }
+  void Write(const std::string& key, const platform::PreferenceValue& value) override { values_[key] = value; }
+  void Erase(const std::string& key) override { values_.erase(key); }
+  void EraseAll() override { values_.clear(); }
+  void BeginBatch() override {}
+  void CommitBatch() override {}
+  void RollbackBatch() noexcept override {}
+
+  std::map<std::string, platform::PreferenceValue> values_;
+};
+
+// Standings that fail part of the way are reported and leave none behind,
+// neither the lines read so far nor the last standings; the next reading
+// that succeeds stands again.
+TEST_F(StandingsTest, StandingsThatFailToReadLeaveNone) {
+  FailingRead failing;
+  platform::PlayerPrefs::Install(&failing);
+  SetTotals({40, 30, 20, 10});
+  scores().winningPlayer();
+  EXPECT_EQ(PlaceSeats(), (std::vector<int>{4, 3, 2, 1}));
+
+  SetInt(KeysOfSeat(1).total, 5);
+  failing.failing = KeysOfSeat(3).name;
+  scores().winningPlayer();
+  EXPECT_TRUE(PlaceSeats().empty());
+  EXPECT_FALSE(NothingFailed());
+  scores().winningPlayer();
+  EXPECT_TRUE(PlaceSeats().empty());
+
+  failing.failing.clear();
+  scores().winningPlayer();
+  EXPECT_EQ(PlaceSeats(), (std::vector<int>{1, 4, 3, 2}));
+  platform::PlayerPrefs::Install(&store);
 }
 
 TEST_F(StandingsTest, AMissingNameShowsTheTurkishDefaultOfItsSeat) {
