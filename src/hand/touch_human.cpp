@@ -151,21 +151,33 @@ bool TouchHuman::Due() const {
 bool TouchHuman::PlayIfDue() {
   if (AnswerPanel()) return true;
   if (!Due()) return false;
+  PlayTurn();
+  return true;
+}
+
+bool TouchHuman::PlaySeenDue() {
+  if (!AnswerPanel()) PlayTurn();
+  return true;
+}
+
+// The rack is asked whether it is at rest again only after touches: the
+// driver's own reading changes nothing, and the question walks both rows.
+void TouchHuman::PlayTurn() {
   Stone* drawn = nullptr;
   if (RackCount() < kStarterStones) {
     drawn = Draw();
-    if (drawn == nullptr || !Due()) return true;
+    if (drawn == nullptr || !Due()) return;
   }
-  if (!The(StartPlayer::startPlayer).openHandP[1]) TryOpening();
-  if (The(StartPlayer::startPlayer).openHandP[1]) LayOff();
-  if (!Due()) return true;
+  bool touched = false;
+  if (!The(StartPlayer::startPlayer).openHandP[1]) touched = TryOpening();
+  if (The(StartPlayer::startPlayer).openHandP[1]) touched = LayOff() || touched;
+  if (touched && !Due()) return;
   if (RackCount() == 1) {
     touches_.ToIndicator(*FirstRackStone());
   } else if (Stone* discard = Discardable(drawn)) {
     touches_.ToOwnDiscard(*discard);
   }
   wait_(kFlightFrames);
-  return true;
 }
 
 Stone* TouchHuman::Draw() {
@@ -180,16 +192,18 @@ Stone* TouchHuman::Draw() {
   return table.stones.Contains(top) ? nullptr : top;
 }
 
-void TouchHuman::TryOpening() {
-  if (The(DragAndDrop::dragAndDrop).perCount <= kMostPointsNotOpening) return;
-  if (The(StartPlayer::startPlayer).t < kButtonsUnlocked) return;
+bool TouchHuman::TryOpening() {
+  if (The(DragAndDrop::dragAndDrop).perCount <= kMostPointsNotOpening) return false;
+  if (The(StartPlayer::startPlayer).t < kButtonsUnlocked) return false;
   TapButton("openToSerialBtn");
   wait_(kOpeningFrames);
+  return true;
 }
 
 // Each stone the rack's lay-off evaluation lists, onto its meld, while the
 // rack keeps a stone to end the turn with.
-void TouchHuman::LayOff() {
+bool TouchHuman::LayOff() {
+  bool touched = false;
   ButtonClick3D& buttons = The(ButtonClick3D::buttonClick3D);
   for (int i = 0; i < buttons.usefulLst.Count() && i < buttons.listName.Count() && RackCount() > 1; ++i) {
     Stone* stone = buttons.usefulLst[i];
@@ -198,9 +212,11 @@ void TouchHuman::LayOff() {
     const StoneList& target = The(StoneManager::stoneManager).openPerLst[meld];
     const int before = target.Count();
     touches_.ToTableRow(*stone, meld);
+    touched = true;
     wait_(kFlightFrames * 2);
     if (target.Count() > before) ++layOffs_;
   }
+  return touched;
 }
 
 void TouchHuman::TapButton(const char* tag) {

@@ -25,6 +25,9 @@ class TouchHuman {
   // Plays the human's turn when one is due and the rack is at rest; true
   // when it did something.
   bool PlayIfDue();
+  // The same for a caller that has just seen Due() hold, with no frame
+  // played since: the turn is not asked for again.
+  bool PlaySeenDue();
   // The human's turn has come and its rack is at rest.
   bool Due() const;
   // A panel that holds the hand until the player answers it is up.
@@ -34,9 +37,11 @@ class TouchHuman {
   void ResetHand() { layOffs_ = 0; }
 
  private:
+  void PlayTurn();
   Stone* Draw();
-  void TryOpening();
-  void LayOff();
+  // Each true when it played a touch, which may have changed the table.
+  bool TryOpening();
+  bool LayOff();
   void TapButton(const char* tag);
   bool AnswerPanel();
 

@@ -42,17 +42,26 @@ bool WholeHandDriver::PlayHand(double limitSeconds) {
   const platform::Clock& clock = engine_.clock();
   const double until = clock.unscaledTime() + limitSeconds;
   const StartTheGame& match = The(StartTheGame::startTheGame);
+  // The human's turn was seen due where the fast-forward stopped, and
+  // nothing has played since: it is not asked for again.
+  bool seenDue = false;
   while (clock.unscaledTime() < until) {
     if (!match.gameState) return true;
-    human_.PlayIfDue();
+    if (seenDue) {
+      human_.PlaySeenDue();
+    } else {
+      human_.PlayIfDue();
+    }
     // At least one frame follows, so that a human turn the script cannot
     // play runs into the limit instead of spinning.
     runner_.Step(1);
     Observe();
     runner_.RunUntil(
-        [this, &match] {
+        [this, &match, &seenDue] {
           Observe();
-          return !match.gameState || human_.Due() || human_.AwaitsAnswer();
+          if (!match.gameState) return true;
+          seenDue = human_.Due();
+          return seenDue || human_.AwaitsAnswer();
         },
         until - clock.unscaledTime());
   }
