@@ -11,6 +11,7 @@
 #include "platform/core/input.h"
 #include "platform/core/particles.h"
 #include "platform/core/routine.h"
+#include "platform/core/tween.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "table/stone.h"
@@ -263,8 +264,10 @@ class DragAndDrop : public platform::Component {
   void GiveRunNumbers(const StoneList& lst, int d);
   // The counter's getter and setter are template arguments, so that the
   // tween's two functions hold no more than `this` and need no allocation.
+  // `running` is the counter's latest tween, which an earlier one still
+  // running gives way to.
   template <float (DragAndDrop::*Get)() const, void (DragAndDrop::*Set)(float)>
-  void ShowCounter(int target, float seconds);
+  void ShowCounter(int target, float seconds, platform::TweenPtr& running);
   // What a counter's fields were last made to show by ShowValue. The
   // counters' fields are written only by ShowValue, ShowZero and the hand's
   // reset, and the last two forget it: while the number and the fields are
@@ -298,6 +301,8 @@ class DragAndDrop : public platform::Component {
   RackGroupReading rackGroups_;
   // The points, pairs and lay-off counters' last showings.
   std::array<CounterShown, 3> countersShown_{};
+  // The points, pairs and lay-off counters' latest tweens.
+  std::array<platform::TweenPtr, 3> counterTweens_{};
 };
 
 }  // namespace okey

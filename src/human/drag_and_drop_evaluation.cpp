@@ -86,10 +86,15 @@ bool PlainOpeningRule() { return platform::PlayerPrefs::GetInt("NoRaiseBet") == 
 }  // namespace
 
 template <float (DragAndDrop::*Get)() const, void (DragAndDrop::*Set)(float)>
-void DragAndDrop::ShowCounter(int target, float seconds) {
-  platform::ValueTo([this] { return (this->*Get)(); }, [this](float step) { (this->*Set)(step); },
-                    static_cast<float>(target), seconds)
-      ->SetEase(platform::Ease::OutQuad);
+void DragAndDrop::ShowCounter(int target, float seconds, platform::TweenPtr& running) {
+  platform::TweenPtr started =
+      platform::ValueTo([this] { return (this->*Get)(); }, [this](float step) { (this->*Set)(step); },
+                        static_cast<float>(target), seconds);
+  started->SetEase(platform::Ease::OutQuad);
+  // The earlier run still ends at its own time, as the frames are timed by
+  // tween ends, but every value it would show the new one shows over it.
+  if (running && running->IsActive()) running->GiveWayTo(started);
+  running = std::move(started);
 }
 
 void DragAndDrop::ChangeOkName2(bool s) {
@@ -299,7 +304,7 @@ void DragAndDrop::PerCountCounter() {
         break;
     }
     SetBadges(perCountBg, green ? greenSp : redSp);
-    ShowCounter<&DragAndDrop::GetCnt, &DragAndDrop::SetCnt>(perCount, kPointsCounterSeconds);
+    ShowCounter<&DragAndDrop::GetCnt, &DragAndDrop::SetCnt>(perCount, kPointsCounterSeconds, counterTweens_[0]);
   });
 }
 
@@ -318,13 +323,13 @@ void DragAndDrop::TwinCountCounter() {
         break;
     }
     SetBadges(twinCountBg, green ? greenSp : redSp);
-    ShowCounter<&DragAndDrop::GetCnt1, &DragAndDrop::SetCnt1>(tiwinCnt, kPairsCounterSeconds);
+    ShowCounter<&DragAndDrop::GetCnt1, &DragAndDrop::SetCnt1>(tiwinCnt, kPairsCounterSeconds, counterTweens_[1]);
   });
 }
 
 void DragAndDrop::AddStoneToPerCountCountCounter(int p) {
   platform::Guard([&] {
-    ShowCounter<&DragAndDrop::GetCnt2, &DragAndDrop::SetCnt2>(p, kLayOffCounterSeconds);
+    ShowCounter<&DragAndDrop::GetCnt2, &DragAndDrop::SetCnt2>(p, kLayOffCounterSeconds, counterTweens_[2]);
   });
 }
 

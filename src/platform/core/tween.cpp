@@ -141,6 +141,11 @@ Tween& Tween::OnUpdate(std::function<void()> callback) {
   return *this;
 }
 
+Tween& Tween::GiveWayTo(std::shared_ptr<const Tween> later) {
+  givenWay_ = std::move(later);
+  return *this;
+}
+
 void Tween::SetDuration(double duration) {
   duration_ = duration;
   KeepStepping();
@@ -185,7 +190,7 @@ void Tween::BeginNow() {
 
 void Tween::Finish() {
   const bool backAtStart = loopType_ == LoopType::Yoyo && loops_ > 0 && loops_ % 2 == 0;
-  Apply(backAtStart ? 0.0f : 1.0f);
+  if (!GivesWay()) Apply(backAtStart ? 0.0f : 1.0f);
   if (onUpdate_) onUpdate_();
   if (IsActive()) Complete();
 }

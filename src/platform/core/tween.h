@@ -33,6 +33,18 @@ class Tween : public std::enable_shared_from_this<Tween> {
   Tween& SetDelay(float seconds);
   Tween& OnComplete(std::function<void()> callback);
   Tween& OnUpdate(std::function<void()> callback);
+  // Leaves the setting of values out of this tween's steps in a frame's
+  // pass while `later` runs and has taken its first step: for a tween
+  // started after this one, both at the top level, that sets all this one
+  // sets on each of its steps, so that in every pass its values overwrite
+  // this one's before anything reads them (nothing may kill `later`
+  // without completing it from within a pass, in a completion, while this
+  // one runs). Counters restarted
+  // on every change run many such tweens at once, of which only the latest
+  // shows. This one runs on otherwise: it takes its first step, ends at its
+  // own time, still calls its updates and its completion, and sets values
+  // again once `later` is gone.
+  Tween& GiveWayTo(std::shared_ptr<const Tween> later);
 
   // Without completing: neither the end value nor the completion is applied.
   // With completing: jumps to the end value and runs the completion.
@@ -53,6 +65,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
     const double t = std::max(0.0, elapsed - delay_);
     if (t + kTimeTolerance >= end_) {
       Finish();
+      return;
+    }
+    if (GivesWay()) {
+      if (onUpdate_) onUpdate_();
       return;
     }
     // Most steps fall in a tween's first pass, where the share of the
@@ -104,6 +120,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   static constexpr std::uint8_t kCompleted = 2;
 
   void Complete();
+  // Whether a later tween now sets everything this one would.
+  bool GivesWay() const { return givenWay_ && givenWay_->begun_ && givenWay_->IsActive(); }
   // Works out again what every step reads of the length, the loops and the
   // ease: the end and whether the step is a plain out-quad one.
   void KeepStepping();
@@ -130,6 +148,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   std::uint8_t ended_ = 0;
   std::function<void()> onComplete_;
   std::function<void()> onUpdate_;
+  std::shared_ptr<const Tween> givenWay_;
 };
 
 using TweenPtr = std::shared_ptr<Tween>;

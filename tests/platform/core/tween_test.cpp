@@ -472,6 +472,102 @@ TEST_F(TweenTest, LoopsKeepTheirDirectionOverManyPasses) {
   }
 }
 
+// A counter restarted while its last run still runs: the earlier run gives
+// way to the later one. Each frame must end as if both had set the value,
+// the earlier first, and the earlier must still end and complete on time.
+TEST_F(TweenTest, AnEarlierTweenGivesWayOnlyWhileTheLaterOneRunsAndSetsWhatItWouldHave) {
+  struct Case {
+    const char* what;
+    float laterSeconds;
+    float laterDelay;
+    int killLaterAfter;  // frames after the later one starts; -1 for never
+  };
+  const Case cases[] = {
+      {"the later one outlasts the earlier", 1.5f, 0.0f, -1},
+      {"the earlier one outlasts the later", 0.25f, 0.0f, -1},
+      {"the later one waits out a delay first", 1.5f, 0.2f, -1},
+      {"the later one is killed before the earlier ends", 1.5f, 0.0f, 12},
+  };
+  struct Frame {
+    float shown;
+    int earlierSets;
+    int laterSets;
+    bool earlierActive;
+    // From the later one's start.
+    std::optional<double> nextEnd;
+  };
+  struct Run {
+    std::vector<Frame> frames;
+    int earlierCompletedInFrame = -1;
+  };
+  const auto play = [&](const Case& c, bool givingWay) {
+    Run run;
+    float shown = 0;
+    int earlierSets = 0;
+    int laterSets = 0;
+    TweenPtr earlier = ValueTo([&] { return shown; },
+                               [&](float v) {
+                                 shown = v;
+                                 ++earlierSets;
+                               },
+                               100.0f, 1.0f);
+    earlier->OnComplete([&] { run.earlierCompletedInFrame = static_cast<int>(run.frames.size()); });
+    Step(10);
+    const double laterStart = engine.clock().time();
+    TweenPtr later = ValueTo([&] { return shown; },
+                             [&](float v) {
+                               shown = v;
+                               ++laterSets;
+                             },
+                             40.0f, c.laterSeconds);
+    later->SetDelay(c.laterDelay);
+    if (givingWay) earlier->GiveWayTo(later);
+    for (int frame = 0; frame < 120; ++frame) {
+      if (frame == c.killLaterAfter) later->Kill();
+      earlierSets = 0;
+      laterSets = 0;
+      Step();
+      std::optional<double> nextEnd = engine.tweens().NextEndTime();
+      if (nextEnd) *nextEnd -= laterStart;
+      run.frames.push_back({shown, earlierSets, laterSets, earlier->IsActive(), nextEnd});
+    }
+    KillAllTweens();
+    return run;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Run plain = play(c, false);
+    const Run givingWay = play(c, true);
+    ASSERT_EQ(givingWay.frames.size(), plain.frames.size());
+    int earlierSetsWhileLaterRan = 0;
+    int earlierSetsInAll = 0;
+    for (std::size_t i = 0; i < plain.frames.size(); ++i) {
+      SCOPED_TRACE(i);
+      const Frame& was = plain.frames[i];
+      const Frame& now = givingWay.frames[i];
+      EXPECT_EQ(now.shown, was.shown);
+      EXPECT_EQ(now.earlierActive, was.earlierActive);
+      // The two runs start at different times of one clock, which rounds
+      // their ends from the later start apart in the last bits.
+      ASSERT_EQ(now.nextEnd.has_value(), was.nextEnd.has_value());
+      if (now.nextEnd) {
+        EXPECT_NEAR(*now.nextEnd, *was.nextEnd, 1e-9);
+      }
+      EXPECT_EQ(now.laterSets, was.laterSets);
+      // Left out exactly in the frames in which the later one had already
+      // taken a step and still ran: those after its first step, up to its
+      // last.
+      const bool laterHadRun = i > 0 && givingWay.frames[i - 1].laterSets > 0 && now.laterSets > 0;
+      EXPECT_EQ(now.earlierSets, laterHadRun ? 0 : was.earlierSets);
+      if (laterHadRun) earlierSetsWhileLaterRan += was.earlierSets;
+      earlierSetsInAll += now.earlierSets;
+    }
+    EXPECT_EQ(givingWay.earlierCompletedInFrame, plain.earlierCompletedInFrame);
+    EXPECT_GT(earlierSetsWhileLaterRan, 0);
+    EXPECT_GT(earlierSetsInAll, 0);
+  }
+}
+
 TEST_F(TweenTest, SeveralTweensDriveOneObjectAtOnce) {
   MoveXTo(at(), 4.0f, 0.2f);
   MoveYTo(at(), 6.0f, 0.4f);
