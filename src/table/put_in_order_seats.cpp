@@ -66,39 +66,23 @@ struct NumberedStones {
   }
 };
 
-// StableSort(ByNumber). A short list whose every stone reads as a number is
-// sorted on the side with the numbers kept in `sorted`: true. Any other
-// list takes the list's own sort, which fails where it always did: false.
-bool SortByNumber(StoneList& lst, NumberedStones& sorted) {
+// Sorts `stones`, which read `numbers`, stably by number into `sorted`.
+void SortNumbered(std::span<Stone* const> stones, const int* numbers, NumberedStones& sorted) {
   // Up to this many stones a stable insertion sort moves fewer than
   // counting sorts' buckets cost.
   constexpr std::size_t kFewToInsert = 8;
   constexpr int kHighest = 13;
-  const auto count = static_cast<std::size_t>(lst.Count());
-  if (count > kMostOnTheSide) {
-    lst.StableSort(ByNumber);
-    return false;
-  }
-  const auto stones = lst.begin();
-  std::array<int, kMostOnTheSide> numbers;
-  bool counted = true;
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::optional<int> number = stones[static_cast<std::ptrdiff_t>(i)]->name.number();
-    if (!number) {
-      lst.StableSort(ByNumber);
-      return false;
-    }
-    numbers[i] = *number;
-    counted = counted && *number >= 1 && *number <= kHighest;
-  }
-  if (counted && count > kFewToInsert) {
+  const std::size_t count = stones.size();
+  bool counted = count > kFewToInsert;
+  for (std::size_t i = 0; i < count && counted; ++i) counted = numbers[i] >= 1 && numbers[i] <= kHighest;
+  if (counted) {
     // Stones of each number, then where that number's stones start.
     std::array<int, kHighest + 2> starts{};
     for (std::size_t i = 0; i < count; ++i) ++starts[static_cast<std::size_t>(numbers[i] + 1)];
     for (std::size_t n = 2; n < starts.size(); ++n) starts[n] += starts[n - 1];
     for (std::size_t i = 0; i < count; ++i) {
       const auto at = static_cast<std::size_t>(starts[static_cast<std::size_t>(numbers[i])]++);
-      sorted.stones[at] = stones[static_cast<std::ptrdiff_t>(i)];
+      sorted.stones[at] = stones[i];
       sorted.numbers[at] = numbers[i];
     }
   } else {
@@ -110,12 +94,36 @@ bool SortByNumber(StoneList& lst, NumberedStones& sorted) {
         sorted.stones[at] = sorted.stones[at - 1];
       }
       sorted.numbers[at] = numbers[i];
-      sorted.stones[at] = stones[static_cast<std::ptrdiff_t>(i)];
+      sorted.stones[at] = stones[i];
     }
   }
   sorted.count = count;
+}
+
+// A short list whose every stone reads as a number is sorted stably by
+// number on the side, with the numbers kept in `sorted`, and written back:
+// true. Any other list is left as it is: false.
+bool SortOnTheSide(StoneList& lst, NumberedStones& sorted) {
+  const auto count = static_cast<std::size_t>(lst.Count());
+  if (count > kMostOnTheSide) return false;
+  const auto stones = lst.begin();
+  std::array<int, kMostOnTheSide> numbers{};
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::optional<int> number = stones[static_cast<std::ptrdiff_t>(i)]->name.number();
+    if (!number) return false;
+    numbers[i] = *number;
+  }
+  SortNumbered(lst.items(), numbers.data(), sorted);
   std::copy(sorted.stones.begin(), sorted.stones.begin() + static_cast<std::ptrdiff_t>(count), stones);
   return true;
+}
+
+// StableSort(ByNumber): on the side where it can be (true), else by the
+// list's own sort, which fails where it always did (false).
+bool SortByNumber(StoneList& lst, NumberedStones& sorted) {
+  if (SortOnTheSide(lst, sorted)) return true;
+  lst.StableSort(ByNumber);
+  return false;
 }
 
 void SortByNumber(StoneList& lst) {
@@ -259,10 +267,12 @@ template <class File>
 void TakeRuns(const NumberedStones& sorted, StoneList& colour, StoneManager& sm, File& file) {
   std::uint64_t left = sorted.All();
   std::array<Stone*, kMostOnTheSide> group;
+  std::array<int, kMostOnTheSide> numbers;
   for (int pass = 0; pass < kPasses && left != 0; ++pass) {
     auto at = static_cast<std::size_t>(std::countr_zero(left));
     left &= left - 1;
     std::size_t size = 0;
+    numbers[size] = sorted.numbers[at];
     group[size++] = sorted.stones[at];
     sm.name1 = sorted.numbers[at];
     // Every stone left before the one just taken reads no higher, so the
@@ -274,9 +284,10 @@ void TakeRuns(const NumberedStones& sorted, StoneList& colour, StoneManager& sm,
       left &= ~(std::uint64_t{1} << at);
       sm.go = sorted.stones[at];
       sm.name1 = sorted.numbers[at];
+      numbers[size] = sm.name1;
       group[size++] = sm.go;
     }
-    file(std::span<Stone* const>(group.data(), size));
+    file(std::span<Stone* const>(group.data(), size), numbers.data());
   }
   sorted.KeepOnly(left, colour);
 }
@@ -321,10 +332,49 @@ void TakeSets(const NumberedStones& sorted, const std::array<int, kMostOnTheSide
     }
     order.go = sorted.stones[first];
     order.name1 = number;
-    file(std::span<Stone* const>(group.data(), size));
+    file(std::span<Stone* const>(group.data(), size), number);
   }
   order.tag1 = order.go->tag;
   sorted.KeepOnly(left, leftovers);
+}
+
+// Stones one step of arranging sets aside for the next, beside the numbers
+// they read, in the order they were set aside.
+struct SideStones {
+  std::array<Stone*, kMostOnTheSide> stones;
+  std::array<int, kMostOnTheSide> numbers;
+  std::size_t count = 0;
+
+  void Add(Stone* stone, int number) {
+    stones[count] = stone;
+    numbers[count++] = number;
+  }
+  std::span<Stone* const> All() const { return {stones.data(), count}; }
+};
+
+// The sets' step (SetPutInOrder2) over run leftovers set aside, each stone
+// filed once, setting aside its own leftovers in turn: the flags of the meld
+// lists that took its sets. None, with nothing done, when a leftover's tag
+// is no colour: that step is for the table's list.
+std::optional<std::uint32_t> TakeSetsOnTheSide(const SeatLists& seat, const SideStones& runLeftovers,
+                                               SideStones& setLeftovers, StoneManager& sm, PutInOrder& order) {
+  NumberedStones sorted;
+  SortNumbered(runLeftovers.All(), runLeftovers.numbers.data(), sorted);
+  std::array<int, kMostOnTheSide> colours;
+  for (std::size_t i = 0; i < sorted.count; ++i) {
+    colours[i] = ColourPlace(*sorted.stones[i]);
+    if (colours[i] < 0) return std::nullopt;
+  }
+  sm.istaka.Clear();
+  std::uint32_t setMelds = 0;
+  TakeSets(sorted, colours, *seat.runLeftovers, order, [&](std::span<Stone* const> group, int number) {
+    if (group.size() >= 3) {
+      setMelds |= FileGroup(seat, group, 2);
+    } else {
+      for (Stone* stone : group) setLeftovers.Add(stone, number);
+    }
+  });
+  return setMelds;
 }
 
 }  // namespace
@@ -350,11 +400,20 @@ void PutInOrder::SetPutInOrder1(int plyr) {
       seat = ListsOf(sm, plyr);
       seat->unique = FilesEachStoneOnce(sm, *seat);
     }
+    const bool unique = seat && seat->unique;
     // The meld lists that run groups and set groups went to, as flags.
     std::uint32_t runMelds = 0;
     std::uint32_t setMelds = 0;
-    const auto file = [&](std::span<Stone* const> group) {
-      if (seat) {
+    // While every stone is filed once, the leftovers of each step wait on
+    // the side for the next, which would take them off the table's list
+    // again; the list is filled as before once a colour has to be passed
+    // stone by stone.
+    SideStones runLeftovers;
+    bool runsOnTheSide = unique;
+    const auto file = [&](std::span<Stone* const> group, const int* numbers) {
+      if (runsOnTheSide && group.size() < 3) {
+        for (std::size_t i = 0; i < group.size(); ++i) runLeftovers.Add(group[i], numbers[i]);
+      } else if (seat) {
         runMelds |= FileGroup(*seat, group, 1);
       } else {
         platform::Guard([&] { FileGroup(ListsOf(sm, plyr), group, 1); });
@@ -364,10 +423,17 @@ void PutInOrder::SetPutInOrder1(int plyr) {
       // Passes only take stones off the list, which leaves it sorted: one
       // sort serves them all.
       NumberedStones sorted;
-      if (SortByNumber(*colour, sorted)) {
+      if (SortOnTheSide(*colour, sorted)) {
         TakeRuns(sorted, *colour, sm, file);
         continue;
       }
+      // The list's own sort may fail, which ends arranging here: the
+      // leftovers set aside so far are where they would have been filed.
+      if (runsOnTheSide) {
+        runsOnTheSide = false;
+        AddEachOnce(*seat->runLeftovers, runLeftovers.All(), true);
+      }
+      colour->StableSort(ByNumber);
       for (int pass = 0; pass < kPasses && !colour->Empty(); ++pass) {
         sm.istaka.Clear();
         sm.istaka.Add((*colour)[0]);
@@ -380,7 +446,18 @@ void PutInOrder::SetPutInOrder1(int plyr) {
       }
     }
     sm.istaka.Clear();
-    if (!sm.playerMixed(plyr).Empty()) setMelds = SetPutInOrder2(plyr, seat && seat->unique);
+    SideStones setLeftoversAside;
+    bool setsOnTheSide = false;
+    if (runsOnTheSide && runLeftovers.count > 0) {
+      const std::optional<std::uint32_t> melds = TakeSetsOnTheSide(*seat, runLeftovers, setLeftoversAside, sm, *this);
+      setsOnTheSide = melds.has_value();
+      if (setsOnTheSide) {
+        setMelds = *melds;
+      } else {
+        AddEachOnce(*seat->runLeftovers, runLeftovers.All(), true);
+      }
+    }
+    if (!setsOnTheSide && !sm.playerMixed(plyr).Empty()) setMelds = SetPutInOrder2(plyr, unique);
 
     StoneList& setLeftovers = sm.playerMixed1(plyr);
     Numbered<StoneList, 1, kMeldLists>& meldLists = sm.playerRp(plyr);
@@ -409,18 +486,30 @@ void PutInOrder::SetPutInOrder1(int plyr) {
     // list, or change it, and so its reading; no other list's.
     OpenLists open;
     for (int k = 1; k <= kMeldLists; ++k) open.Update(k, readings[static_cast<std::size_t>(k)]);
-    // The leftovers tried leave the list's front in one erase at the end.
-    int tried = 0;
-    for (int pass = 0; pass < kPasses && tried < setLeftovers.Count(); ++pass) {
-      go = setLeftovers[tried++];
+    const auto tryLeftover = [&](std::optional<int> number) {
       bool taken = false;
-      for (std::uint32_t lists = open.For(go->name.number()); lists != 0 && !taken; lists &= lists - 1) {
+      for (std::uint32_t lists = open.For(number); lists != 0 && !taken; lists &= lists - 1) {
         const int k = std::countr_zero(lists);
         const auto at = static_cast<std::size_t>(k);
         taken = AddStone(*melds[at], go, MeldListNumber(plyr, k), readings[at]);
         open.Update(k, readings[at]);
       }
-      if (!taken) AddEachOnce(loose, std::span(&go, 1), seat && seat->unique);
+      if (!taken) AddEachOnce(loose, std::span(&go, 1), unique);
+    };
+    if (setsOnTheSide) {
+      const std::size_t tried = std::min<std::size_t>(setLeftoversAside.count, kPasses);
+      for (std::size_t i = 0; i < tried; ++i) {
+        go = setLeftoversAside.stones[i];
+        tryLeftover(setLeftoversAside.numbers[i]);
+      }
+      AddEachOnce(setLeftovers, setLeftoversAside.All().subspan(tried), true);
+      return;
+    }
+    // The leftovers tried leave the list's front in one erase at the end.
+    int tried = 0;
+    for (int pass = 0; pass < kPasses && tried < setLeftovers.Count(); ++pass) {
+      go = setLeftovers[tried++];
+      tryLeftover(go->name.number());
     }
     setLeftovers.RemoveRange(0, tried);
   });
@@ -448,7 +537,7 @@ std::uint32_t PutInOrder::SetPutInOrder2(int plyr, bool unique) {
       SeatLists seat = ListsOf(sm, plyr);
       seat.unique = unique;
       TakeSets(sorted, colours, runLeftovers, *this,
-               [&](std::span<Stone* const> group) { setMelds |= FileGroup(seat, group, 2); });
+               [&](std::span<Stone* const> group, int) { setMelds |= FileGroup(seat, group, 2); });
       return;
     }
     // The sort read every number and the first stone has the lowest, so the

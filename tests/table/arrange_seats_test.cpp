@@ -242,6 +242,77 @@ INSTANTIATE_TEST_SUITE_P(
                     ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Red and yellow lists as codes, with one stone changed afterwards: "R5:x"
+// renames it x, "R5@FakeOk" tags it FakeOk. Each stone is listed once and
+// the other lists start empty, so arranging sets its leftovers aside
+// between its steps; what it leaves in the table's lists is as it always
+// was.
+struct AsideCase {
+  const char* name;
+  std::vector<std::string> red;
+  std::vector<std::string> yellow;
+  const char* melds;  // lists 1 and 2, "/" between them
+  const char* loose;
+  const char* runLeftovers;
+  const char* setLeftovers;
+  std::size_t failures;
+};
+
+class AsideCases : public ArrangeSeatsTest, public ::testing::WithParamInterface<AsideCase> {
+ protected:
+  StoneList Changed(const std::vector<std::string>& codes) {
+    StoneList list;
+    for (const std::string& code : codes) {
+      const std::size_t mark = code.find_first_of(":@");
+      Stone* stone = Stones({code.substr(0, mark)})[0];
+      if (mark != std::string::npos && code[mark] == ':') stone->name = code.substr(mark + 1);
+      if (mark != std::string::npos && code[mark] == '@') stone->tag = code.substr(mark + 1);
+      list.Add(stone);
+    }
+    return list;
+  }
+};
+
+TEST_P(AsideCases, LeaveTheListsAsFilingEachStepInTheListsWould) {
+  const AsideCase& c = GetParam();
+  constexpr int kSeat = 4;
+  StoneManager& sm = table();
+  sm.redStones = Changed(c.red);
+  sm.yellowStones = Changed(c.yellow);
+  order().SetPutInOrder1(kSeat);
+  EXPECT_EQ(Meld(kSeat, 1) + "/" + Meld(kSeat, 2), c.melds);
+  EXPECT_EQ(Loose(kSeat), c.loose);
+  EXPECT_EQ(Codes(sm.playerMixed(kSeat)), c.runLeftovers);
+  EXPECT_EQ(Codes(sm.playerMixed1(kSeat)), c.setLeftovers);
+  EXPECT_EQ(errors.reports.size(), c.failures);
+}
+
+// Both copies of red and yellow 1, 3, 5, ... 13: 28 stones, no run, no set.
+std::vector<std::string> OddNumbersTwice(char colour) {
+  std::vector<std::string> codes;
+  for (int n = 1; n <= 13; n += 2) {
+    for (int copy = 0; copy < 2; ++copy) codes.push_back(colour + std::to_string(n));
+  }
+  return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, AsideCases,
+    ::testing::Values(
+        // The yellow list's sort fails: the red leftovers set aside before
+        // are in the run leftovers, where that failure left them.
+        AsideCase{"ALaterColourFailsToSort", {"R1", "R2", "R7", "R8", "R9"}, {"Y4", "Y5:x"}, "R7 R8 R9/", "", "R1 R2",
+                  "", 1},
+        // Leftovers whose tags are no colour: the sets are made from the
+        // list, which tells such tags apart and takes neither stone.
+        AsideCase{"LeftoversWithoutAColour", {"R4", "R6@FakeOk", "R1"}, {"Y6@Ok", "Y2"}, "/", "R1 Y2 R4", "K6 Ok", "",
+                  0},
+        // 28 leftovers: the first 22 are tried, the rest wait in the list.
+        AsideCase{"MoreLeftoversThanPasses", OddNumbersTwice('R'), OddNumbersTwice('Y'), "/",
+                  "R1 Y1 R1 Y1 R3 Y3 R3 Y3 R5 Y5 R5 Y5 R7 Y7 R7 Y7 R9 Y9 R9 Y9 R11 Y11", "", "R11 Y11 R13 Y13 R13 Y13",
+                  0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct StoneCase {
   const char* name;
   std::vector<std::string> meld;
