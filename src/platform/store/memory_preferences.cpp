@@ -1,16 +1,67 @@
 #include "platform/store/memory_preferences.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <utility>
 
 namespace platform {
 
+namespace {
+
+std::uint64_t Word8(const char* at) {
+  std::uint64_t read;
+  std::memcpy(&read, at, sizeof read);
+  return read;
+}
+
+std::uint32_t Word4(const char* at) {
+  std::uint32_t read;
+  std::memcpy(&read, at, sizeof read);
+  return read;
+}
+
+constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+
+// A key's bytes as one word, for keys of up to eight bytes; longer keys
+// give their first and last eight bytes. Loads may overlap: with the
+// length beside it, keys of up to eight bytes that differ give different
+// words.
+std::uint64_t EndsWord(const char* bytes, std::size_t size) {
+  if (size >= 8) return Word8(bytes) ^ std::rotl(Word8(bytes + size - 8), 29);
+  if (size >= 4) return Word4(bytes) | static_cast<std::uint64_t>(Word4(bytes + size - 4)) << 32;
+  if (size == 0) return 0;
+  const auto byte = [bytes](std::size_t at) { return static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[at])); };
+  return byte(0) | byte(size / 2) << 8 | byte(size - 1) << 16;
+}
+
+// The keys are the game's short names: compared in place, eight bytes at a
+// time and the last eight overlapping, instead of through a call to the
+// library.
+inline bool SameKey(const std::string& a, const std::string& b) {
+  const std::size_t size = a.size();
+  if (size != b.size()) return false;
+  const char* x = a.data();
+  const char* y = b.data();
+  if (size >= 8) {
+    for (std::size_t at = 0; at + 8 < size; at += 8) {
+      if (Word8(x + at) != Word8(y + at)) return false;
+    }
+    return Word8(x + size - 8) == Word8(y + size - 8);
+  }
+  if (size >= 4) return Word4(x) == Word4(y) && Word4(x + size - 4) == Word4(y + size - 4);
+  for (std::size_t i = 0; i < size; ++i) {
+    if (x[i] != y[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 // Not noexcept on purpose: the table then keeps each entry's hash, and a
 // walk along a bucket compares hashes before it compares keys.
 std::size_t MemoryPreferences::KeyHash::operator()(const std::string& key) const {
-  constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
   const char* bytes = key.data();
   std::size_t left = key.size();
   std::uint64_t hash = left * kMultiplier;
@@ -18,39 +69,51 @@ std::size_t MemoryPreferences::KeyHash::operator()(const std::string& key) const
     hash = (hash ^ word) * kMultiplier;
     hash ^= hash >> 29;
   };
-  auto word = [](const char* at) {
-    std::uint64_t read;
-    std::memcpy(&read, at, sizeof read);
-    return read;
-  };
-  if (left >= 8) {
-    for (; left > 8; left -= 8, bytes += 8) mix(word(bytes));
-    // The last eight bytes, overlapping the word before when the length is
-    // no multiple of eight.
-    mix(word(bytes + left - 8));
+  if (left > 8) {
+    // Every byte takes part: the words before the last eight bytes, then
+    // the last eight, overlapping the word before when the length is no
+    // multiple of eight.
+    for (; left > 8; left -= 8, bytes += 8) mix(Word8(bytes));
+    mix(Word8(bytes + left - 8));
   } else {
-    std::uint64_t tail = 0;
-    for (std::size_t i = 0; i < left; ++i) {
-      tail |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
-    }
-    mix(tail);
+    mix(EndsWord(bytes, left));
   }
   return static_cast<std::size_t>(hash ^ (hash >> 32));
 }
 
+bool MemoryPreferences::KeyEqual::operator()(const std::string& a, const std::string& b) const { return SameKey(a, b); }
+
+// By the key's ends and length, which tell the game's keys apart: they
+// differ in their first or last eight bytes.
+std::size_t MemoryPreferences::RememberedSlot(const std::string& key) {
+  const std::uint64_t word = EndsWord(key.data(), key.size()) ^ key.size();
+  return static_cast<std::size_t>((word * kMultiplier) >> (64 - kRememberedBits));
+}
+
 const PreferenceValue* MemoryPreferences::Read(const std::string& key, std::optional<PreferenceValue>&) {
+  const Remembered& slot = remembered_[RememberedSlot(key)];
+  if (slot.foundAt == keysChanged_ && SameKey(slot.key, key)) return slot.value;
+  return FindAndRemember(key);
+}
+
+const PreferenceValue* MemoryPreferences::FindAndRemember(const std::string& key) {
+  Remembered& slot = remembered_[RememberedSlot(key)];
   const auto found = values_.find(key);
-  return found == values_.end() ? nullptr : &found->second;
+  slot.value = found == values_.end() ? nullptr : &found->second;
+  slot.key = key;
+  slot.foundAt = keysChanged_;
+  return slot.value;
 }
 
 void MemoryPreferences::Write(const std::string& key, const PreferenceValue& value) {
   if (!InBatch()) {
-    values_.insert_or_assign(key, value);
+    if (values_.insert_or_assign(key, value).second) ++keysChanged_;
     return;
   }
   MakeRoomForOneChange();
   const auto found = values_.find(key);
   if (found == values_.end()) {
+    ++keysChanged_;
     const auto added = values_.emplace(key, value).first;
     changes_.emplace_back(Added{&added->first});
     return;
@@ -62,6 +125,7 @@ void MemoryPreferences::Write(const std::string& key, const PreferenceValue& val
 void MemoryPreferences::Erase(const std::string& key) {
   const auto found = values_.find(key);
   if (found == values_.end()) return;
+  ++keysChanged_;
   if (!InBatch()) {
     values_.erase(found);
     return;
@@ -71,6 +135,7 @@ void MemoryPreferences::Erase(const std::string& key) {
 }
 
 void MemoryPreferences::EraseAll() {
+  ++keysChanged_;
   if (!InBatch()) {
     values_.clear();
     return;
@@ -107,6 +172,7 @@ void MemoryPreferences::RollbackBatch() noexcept {
 // Allocates nothing: an entry goes back into the node it left, and the
 // table never holds more entries than it already had room for.
 void MemoryPreferences::Take(Undo& change) noexcept {
+  if (!std::holds_alternative<Replaced>(change)) ++keysChanged_;
   if (const Added* added = std::get_if<Added>(&change)) {
     values_.erase(values_.find(*added->key));
   } else if (Replaced* replaced = std::get_if<Replaced>(&change)) {

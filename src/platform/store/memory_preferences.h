@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <variant>
@@ -18,11 +20,15 @@ class MemoryPreferences final : public Preferences {
  private:
   // Nothing lists the keys, so their order does not matter; a hand reads
   // its scores a few hundred times and a hashed key is found at once.
-  // The keys are short names, so they are hashed eight bytes at a time.
+  // The keys are short names, so they are hashed and compared a few
+  // bytes at a time.
   struct KeyHash {
     std::size_t operator()(const std::string& key) const;
   };
-  using Values = std::unordered_map<std::string, PreferenceValue, KeyHash>;
+  struct KeyEqual {
+    bool operator()(const std::string& a, const std::string& b) const;
+  };
+  using Values = std::unordered_map<std::string, PreferenceValue, KeyHash, KeyEqual>;
 
   // What one change inside a batch did, enough to take it back. Entries
   // point at the stored entries themselves: a node keeps its place when the
@@ -47,11 +53,34 @@ class MemoryPreferences final : public Preferences {
   void CommitBatch() override;
   void RollbackBatch() noexcept override;
 
+  // A hand reads a few keys hundreds of times ("sound" on every pick and
+  // drop, "NoRaiseBet" on every evaluation): the last answer for a key is
+  // kept in a small table by the key's length and end bytes. It points at
+  // the stored entry, which a set of a held key changes in place, so it
+  // stands until a key is added or taken away; a missing key is kept as
+  // missing until then.
+  struct Remembered {
+    std::string key;
+    const PreferenceValue* value = nullptr;
+    // keysChanged_ when it was found; 0 is before the first count.
+    std::uint64_t foundAt = 0;
+  };
+  static constexpr int kRememberedBits = 8;
+  static constexpr std::size_t kRemembered = std::size_t{1} << kRememberedBits;
+  static std::size_t RememberedSlot(const std::string& key);
+  // Out of line, so that Read's kept answers need no more than a few
+  // registers.
+  [[gnu::noinline]] const PreferenceValue* FindAndRemember(const std::string& key);
+
   bool InBatch() const { return !batchStarts_.empty(); }
   void MakeRoomForOneChange();
   void Take(Undo& change) noexcept;
 
   Values values_;
+  // Counts every change of which keys the store holds and of where their
+  // entries are: a key added or taken away, or taken back by a batch.
+  std::uint64_t keysChanged_ = 1;
+  std::array<Remembered, kRemembered> remembered_;
   // A batch keeps what its changes replaced instead of a copy of the whole
   // store, which a batch of a few sets would spend most of its time on.
   // Taken back from the last, the changes give the store as it was.

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "platform/store/memory_preferences.h"
 #include "platform/store/sqlite_preferences.h"
@@ -229,6 +232,102 @@ TYPED_TEST(PreferencesTest, FailedInnerBatchLeavesTheOuterBatchsChangesToTheSame
     EXPECT_FALSE(store.HasKey("Name"));
   });
   EXPECT_EQ(store.GetInt("goldCount"), 900);
+}
+
+// The memory store hashes and compares keys a few bytes at a time, from
+// both ends: keys one byte apart, wherever that byte is, and keys that
+// only differ in length stay apart.
+TEST(MemoryPreferencesKeys, KeysOneByteApartAnywhereReadApart) {
+  MemoryPreferences store;
+  std::vector<std::pair<std::string, int>> written;
+  for (std::size_t length = 0; length <= 24; ++length) {
+    const std::string base(length, 'k');
+    written.emplace_back(base, static_cast<int>(written.size()));
+    for (std::size_t at = 0; at < length; ++at) {
+      std::string other = base;
+      other[at] = '\0';
+      written.emplace_back(other, static_cast<int>(written.size()));
+    }
+  }
+  for (const auto& [key, value] : written) store.SetInt(key, value);
+  for (const auto& [key, value] : written) {
+    EXPECT_EQ(store.GetInt(key, -1), value) << "key of length " << key.size();
+  }
+  EXPECT_FALSE(store.HasKey(std::string(25, 'k')));
+  EXPECT_FALSE(store.HasKey("kkq"));
+}
+
+// The memory store keeps its last answer for a key while no store changes:
+// each kind of change, made after the key was read twice, is seen by the
+// next read.
+TEST(MemoryPreferencesKeptAnswers, EveryKindOfChangeIsReadAgain) {
+  struct Case {
+    const char* change;
+    std::function<void(Preferences&)> make;
+    int expected;
+  };
+  const std::vector<Case> cases = {
+      {"set again", [](Preferences& store) { store.SetInt("sound", 0); }, 0},
+      {"set as another type", [](Preferences& store) { store.SetString("sound", "1"); }, -1},
+      {"deleted", [](Preferences& store) { store.DeleteKey("sound"); }, -1},
+      {"all deleted", [](Preferences& store) { store.DeleteAll(); }, -1},
+      {"set in a batch taken back",
+       [](Preferences& store) {
+         try {
+           store.Batch([&] {
+             store.SetInt("sound", 5);
+             EXPECT_EQ(store.GetInt("sound", -1), 5);
+             throw Rejected();
+           });
+         } catch (const Rejected&) {
+         }
+       },
+       1},
+      {"deleted in a batch taken back",
+       [](Preferences& store) {
+         try {
+           store.Batch([&] {
+             store.DeleteKey("sound");
+             EXPECT_EQ(store.GetInt("sound", -1), -1);
+             throw Rejected();
+           });
+         } catch (const Rejected&) {
+         }
+       },
+       1},
+      {"another key set", [](Preferences& store) { store.SetInt("NoRaiseBet", 1); }, 1},
+  };
+  for (const Case& c : cases) {
+    MemoryPreferences store;
+    store.SetInt("sound", 1);
+    EXPECT_EQ(store.GetInt("sound", -1), 1);
+    EXPECT_EQ(store.GetInt("sound", -1), 1);
+    c.make(store);
+    EXPECT_EQ(store.GetInt("sound", -1), c.expected) << c.change;
+    EXPECT_EQ(store.GetInt("sound", -1), c.expected) << c.change;
+  }
+}
+
+TEST(MemoryPreferencesKeptAnswers, AMissingKeyOnceSetIsFound) {
+  MemoryPreferences store;
+  EXPECT_FALSE(store.HasKey("NoRaiseBet"));
+  EXPECT_EQ(store.GetInt("NoRaiseBet", 7), 7);
+  try {
+    store.Batch([&] {
+      store.SetInt("NoRaiseBet", 3);
+      EXPECT_EQ(store.GetInt("NoRaiseBet", 7), 3);
+      throw Rejected();
+    });
+  } catch (const Rejected&) {
+  }
+  EXPECT_EQ(store.GetInt("NoRaiseBet", 7), 7);
+  store.SetInt("NoRaiseBet", 1);
+  EXPECT_EQ(store.GetInt("NoRaiseBet", 7), 1);
+  // Set in another store: this one's answer stays its own.
+  MemoryPreferences other;
+  other.SetInt("NoRaiseBet", 2);
+  EXPECT_EQ(store.GetInt("NoRaiseBet", 7), 1);
+  EXPECT_EQ(other.GetInt("NoRaiseBet", 7), 2);
 }
 
 }  // namespace
