@@ -1,8 +1,11 @@
 #include "tablemelds/add_open_per_list.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "hand/scene_instance.h"
+#include "platform/core/clock.h"
 #include "platform/core/guard.h"
 #include "table/per_control.h"
 #include "table/stone_manager.h"
@@ -60,7 +63,10 @@ bool AddOpenPerList::AdList1(const StoneList& lst) {
     StoneList& slotList = table.openPerLst[n];
     for (Stone* stone : lst) slotList.Add(stone);
     SetPos2(slotList, The(WayPoints::wayPoints).wpRow[n]);
-    StartCoroutine(SetPos1(n));
+    const std::uint64_t relay = ++relaysStarted_;
+    platform::RoutineHandle routine = StartCoroutine(SetPos1(n, relay));
+    std::erase_if(pendingRelays_, [](const PendingRelay& pending) { return !pending.routine.IsRunning(); });
+    pendingRelays_.push_back({relay, meld_grid::IsRightSlot(n), platform::Time::frameCount(), std::move(routine)});
     return true;
   });
 }
@@ -74,25 +80,41 @@ void AddOpenPerList::SetPos2(const StoneList& lst, SlotList& wpLst) {
   MarkMeldSlots(lst, wpLst);
 }
 
-platform::Routine AddOpenPerList::SetPos1(int row) {
+platform::Routine AddOpenPerList::SetPos1(int row, std::uint64_t relay) {
   co_await platform::Wait{kRelayWait};
   platform::Guard([&] {
+    // Only the last re-lay of the side in this step flies the stones; the
+    // others still move the side out for their extension rows.
+    const bool flyStones = !RelaidAgainInThisStep(relay);
     if (meld_grid::IsLeftSlot(row)) {
-      SwapUpLeft(row);
+      SwapUpLeft(row, flyStones);
     } else if (meld_grid::IsRightSlot(row)) {
-      SwapUpRight(row);
+      SwapUpRight(row, flyStones);
     }
   });
 }
 
-void AddOpenPerList::SwapUpLeft(int row) { SwapUpSide(row, false); }
+bool AddOpenPerList::RelaidAgainInThisStep(std::uint64_t number) {
+  const auto self = std::find_if(pendingRelays_.begin(), pendingRelays_.end(),
+                                 [number](const PendingRelay& pending) { return pending.number == number; });
+  if (self == pendingRelays_.end()) return false;
+  const PendingRelay relay = *self;
+  std::erase_if(pendingRelays_, [number](const PendingRelay& pending) {
+    return pending.number == number || !pending.routine.IsRunning();
+  });
+  return std::any_of(pendingRelays_.begin(), pendingRelays_.end(), [&relay](const PendingRelay& later) {
+    return later.number > relay.number && later.right == relay.right && later.frame == relay.frame;
+  });
+}
 
-void AddOpenPerList::SwapUpRight(int row) { SwapUpSide(row, true); }
+void AddOpenPerList::SwapUpLeft(int row, bool flyStones) { SwapUpSide(row, false, flyStones); }
 
-void AddOpenPerList::SwapUpSide(int row, bool right) {
+void AddOpenPerList::SwapUpRight(int row, bool flyStones) { SwapUpSide(row, true, flyStones); }
+
+void AddOpenPerList::SwapUpSide(int row, bool right, bool flyStones) {
   swp = meld_grid::IsExtension(row);
+  WayPoints& slots = The(WayPoints::wayPoints);
   if (swp) {
-    WayPoints& slots = The(WayPoints::wayPoints);
     for (GameObject* plate : right ? slots.wpRow1BgRightLst : slots.wpRow1BgLeftLst) {
       MoveBy(*plate, right ? kRowShiftRight : kRowShiftLeft);
     }
@@ -102,28 +124,35 @@ void AddOpenPerList::SwapUpSide(int row, bool right) {
     }
   }
   StoneManager& table = The(StoneManager::stoneManager);
-  for (int k : right ? kRightSideRows : kLeftSideRows) {
+  const std::array<int, 12>& side = right ? kRightSideRows : kLeftSideRows;
+  // The side moves out with every slot of its rows, whether a stone lies
+  // there or not.
+  if (swp) {
+    for (int k : side) {
+      for (GameObject* slot : slots.wpRow[k]) MoveBy(*slot, right ? kRowShiftRight : kRowShiftLeft);
+    }
+  }
+  if (!flyStones) return;
+  for (int k : side) {
     StoneList& meld = table.openPerLst[k];
-    SlotList& wpLst = The(WayPoints::wayPoints).wpRow[k];
+    SlotList& wpLst = slots.wpRow[k];
     // A stone taken back while still flying leaves its slot "Full"; such a
     // row would hand out more slots than its meld has stones.
     if (CountFull(wpLst) != meld.Count()) {
       for (GameObject* slot : wpLst) slot->tag = kEmpty;
       MarkMeldSlots(meld, wpLst);
     }
-    // Most rows hold no meld: unless the side moves out, their slots have
-    // nothing to do.
-    if (!swp && meld.Empty()) continue;
+    // Most rows hold no meld, and their slots no stone to fly.
+    if (meld.Empty()) continue;
     a = 0;
     for (GameObject* slot : wpLst) {
       wpGo = slot;
-      Swp(meld, right);
+      Swp(meld);
     }
   }
 }
 
-void AddOpenPerList::Swp(const StoneList& lst, bool p) {
-  if (swp) MoveBy(*wpGo, p ? kRowShiftRight : kRowShiftLeft);
+void AddOpenPerList::Swp(const StoneList& lst) {
   if (wpGo->tag != kFull || a >= lst.Count()) return;
   Stone& stone = *lst[a];
   a = a + 1;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
@@ -45,13 +47,13 @@ class AddOpenPerList : public platform::Component {
  private:
   bool AdList2(const StoneList& lst);
   void SetPos2(const StoneList& lst, SlotList& wpLst);
-  platform::Routine SetPos1(int row);
+  platform::Routine SetPos1(int row, std::uint64_t relay);
   void SetPos3(const StoneList& lst, SlotList& wpLst);
   platform::Routine SetPos4(int row);
-  void SwapUpLeft(int row);
-  void SwapUpRight(int row);
-  void SwapUpSide(int row, bool right);
-  void Swp(const StoneList& lst, bool p);
+  void SwapUpLeft(int row, bool flyStones);
+  void SwapUpRight(int row, bool flyStones);
+  void SwapUpSide(int row, bool right, bool flyStones);
+  void Swp(const StoneList& lst);
   void SwapUpLeftTwin(int row);
   void SwapUpRightTwin(int row);
   void SwapUpSideTwin(int row, bool right);
@@ -61,6 +63,25 @@ class AddOpenPerList : public platform::Component {
   platform::GameObject* wpGo = nullptr;
   int a = 0;
   bool swp = false;
+
+  // The re-lays of table rows still to come. A seat lays all of its melds
+  // in one go, and each one's re-lay flies every stone of its side again
+  // 0.2 s later. Those started in one frame wake one after the other in
+  // one step, where each one's flights would replace those of the one
+  // before before any of them moved a stone: only the last of a side
+  // flies them.
+  struct PendingRelay {
+    std::uint64_t number;
+    bool right;
+    std::int64_t frame;
+    platform::RoutineHandle routine;
+  };
+  // Whether a re-lay of the same side, started in the same frame after
+  // re-lay `number`, is still to wake in this step; forgets re-lays that
+  // ended or were stopped, and `number` itself.
+  bool RelaidAgainInThisStep(std::uint64_t number);
+  std::vector<PendingRelay> pendingRelays_;
+  std::uint64_t relaysStarted_ = 0;
 
   std::unordered_map<const Stone*, platform::GameObject*> flightTargets_;
 };

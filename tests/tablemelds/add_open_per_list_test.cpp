@@ -88,16 +88,36 @@ TEST_F(GridTest, AnOkeyStandingForOneLiesOnTheFirstSlot) {
   ExpectTableAtRest();
 }
 
+// Melds laid in one frame are re-laid in one step, each of their stones
+// flying from then on, on both sides and whichever of them moves its side
+// out.
 TEST_F(GridTest, StonesFlyOnlyAfterTheSideIsRelaid) {
-  StoneList run = RedRun(5, 7);
-  const Vector3 pile = At(*run[0]);
-  ASSERT_TRUE(grid().AddIt(run, true));
-  runner.Advance(0.15);
-  EXPECT_EQ(At(*run[0]), pile);
-  runner.Advance(0.1);
-  EXPECT_NE(At(*run[0]), pile);
-  Settle();
-  ExpectTableAtRest();
+  for (const int melds : {1, 3, 7, 14}) {
+    SCOPED_TRACE(melds);
+    ResetTable();
+    std::vector<Vector3> before;
+    for (int n = 1; n <= melds; ++n) {
+      const StoneList set = SetOf((n - 1) % 13 + 1, {kRed, kYellow, kBlue}, n <= 13 ? 1 : 2);
+      for (const Stone* stone : set) before.push_back(At(*stone));
+      ASSERT_TRUE(grid().AddIt(set, true));
+    }
+    const auto moved = [&] {
+      std::vector<bool> each;
+      std::size_t i = 0;
+      for (int n = 1; n <= melds; ++n) {
+        for (const Stone* stone : table().openPerLst[n]) each.push_back(At(*stone) != before[i++]);
+      }
+      return each;
+    };
+    runner.Advance(0.15);
+    EXPECT_EQ(moved(), std::vector<bool>(before.size(), false));
+    runner.Advance(0.1);
+    EXPECT_EQ(moved(), std::vector<bool>(before.size(), true));
+    Settle();
+    ExpectTableAtRest();
+    for (int n = 1; n <= 24; ++n) table().openPerLst[n].Clear();
+    StoneManagerReset::stoneManagerReset->ResetIt();
+  }
 }
 
 TEST_F(GridTest, SideShiftsOnFirstUseOfItsExtensionSlots) {
