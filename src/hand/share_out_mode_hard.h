@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
+#include "hand/held_marks.h"
 #include "table/stone.h"
 
 namespace okey {
@@ -16,24 +14,9 @@ class ShareOutModeHard {
   int cnt = 0;
 
  private:
-  void MarkHeld(const Stone& stone) {
-    const auto id = static_cast<std::size_t>(stone.id());
-    if (id >= heldInRound_.size()) MakeRoomFor(id);
-    heldInRound_[id] = round_;
-  }
-  // Ids are per scene, so a stone of another scene may read as marked; it
-  // is then looked for in the hand like any other, and the hand decides.
-  bool MaybeHeld(const Stone& stone) const {
-    const auto id = static_cast<std::size_t>(stone.id());
-    return id < heldInRound_.size() && heldInRound_[id] == round_;
-  }
-  void MakeRoomFor(std::size_t id);
-
-  // Stones the hand being dealt may hold, by object id: those whose entry
-  // says the current round. Each stone dealt is checked against the hand,
-  // and most are in no hand yet: only a stone marked is looked for in it.
-  std::vector<std::uint32_t> heldInRound_;
-  std::uint32_t round_ = 0;
+  // Each stone dealt is checked against the hand, and most are in no hand
+  // yet: only a stone marked is looked for in it.
+  HeldMarks held_;
 };
 
 }  // namespace okey

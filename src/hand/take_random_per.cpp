@@ -20,8 +20,19 @@ void TakeRandomPer::TakeIt(StoneList& lst) {
     removeIndex = table.rpLst.IndexOf(perNum);
     table.rpLst.RemoveAt(removeIndex);
     StoneList& meld = table.rp[perNum];
+    // The human's list grows by a meld at a time: only the stones it may
+    // already hold are looked for in it.
+    held_.NewRound();
+    held_.MarkAll(lst);
     for (Stone* stone : meld) {
-      if (!GetCount(lst, stone)) lst.Add(stone);
+      if (held_.MaybeHeld(*stone)) {
+        if (!GetCount(lst, stone)) lst.Add(stone);
+      } else {
+        // What the count of a stone the list does not hold says.
+        cnt = 0;
+        lst.Add(stone);
+        held_.Mark(*stone);
+      }
     }
     meld.Clear();
   });

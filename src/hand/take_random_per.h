@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hand/held_marks.h"
 #include "table/stone.h"
 
 namespace okey {
@@ -14,6 +15,9 @@ class TakeRandomPer {
   int perNum = 0;
   int removeIndex = 0;
   int cnt = 0;
+
+ private:
+  HeldMarks held_;
 };
 
 }  // namespace okey

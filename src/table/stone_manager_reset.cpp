@@ -25,27 +25,16 @@ constexpr std::string_view kFakeOkName = kFakeOk;
 constexpr std::array<std::string_view, 8> kPoolColours = {kRed, kRed, kYellow, kYellow, kBlue, kBlue, kBlack, kBlack};
 
 // A stone's number written as its name, without a string of its own: a
-// pool's thirteen from a table, any further from its digits.
-class NumberName {
- public:
-  explicit NumberName(int number) {
-    if (number >= 0 && number < static_cast<int>(kWritten.size())) {
-      view_ = kWritten[static_cast<std::size_t>(number)];
-      return;
-    }
-    const char* end = std::to_chars(digits_.data(), digits_.data() + digits_.size(), number).ptr;
-    view_ = {digits_.data(), static_cast<std::size_t>(end - digits_.data())};
-  }
-  NumberName(const NumberName&) = delete;
-  NumberName& operator=(const NumberName&) = delete;
-  std::string_view view() const { return view_; }
-
- private:
+// pool's thirteen from a table, any further as its digits in `digits`.
+// The digits are left unset until a number needs them, as the reset asks
+// for a name for each of its 104 stones.
+std::string_view NumberName(int number, std::array<char, 12>& digits) {
   static constexpr std::array<std::string_view, 14> kWritten = {"0", "1", "2", "3",  "4",  "5",  "6",
                                                                 "7", "8", "9", "10", "11", "12", "13"};
-  std::array<char, 12> digits_{};
-  std::string_view view_;
-};
+  if (number >= 0 && number < static_cast<int>(kWritten.size())) return kWritten[static_cast<std::size_t>(number)];
+  const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+  return {digits.data(), static_cast<std::size_t>(end - digits.data())};
+}
 
 // Inline in both loops: a call for each of the 106 stones costs about a
 // sixth of what the stone's own checks do.
@@ -102,6 +91,7 @@ void StoneManagerReset::ResetIt() {
         {&table.defaultYellow1, &table.yellow1}, {&table.defaultYellow2, &table.yellow2},
         {&table.defaultBlue1, &table.blue1},     {&table.defaultBlue2, &table.blue2},
         {&table.defaultBlack1, &table.black1},   {&table.defaultBlack2, &table.black2}};
+    std::array<char, 12> digits;
     for (std::size_t p = 0; p < std::size(pools); ++p) {
       StoneList& pool = *pools[p].second;
       int number = 0;
@@ -109,7 +99,7 @@ void StoneManagerReset::ResetIt() {
         // The number comes from the place in the list, so a joker that was
         // renamed on the table gets its own number back.
         name1 = ++number;
-        RestoreStone(*stone, NumberName(number).view(), kPoolColours[p], pile);
+        RestoreStone(*stone, NumberName(number, digits), kPoolColours[p], pile);
         pool.Add(stone);
       }
     }

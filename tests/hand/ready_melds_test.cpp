@@ -263,6 +263,56 @@ TEST_F(ReadyMeldsTest, HandingOutMovesWholeMeldsUntilNoneIsLeft) {
   EXPECT_TRUE(NothingFailed());
 }
 
+// However a list came to hold stones of the meld it is handed, it takes
+// none of them again, and the count of the last stone looked for is as the
+// search of the whole list gives it. The list is handed several melds in a
+// row, as the human's is.
+TEST_F(ReadyMeldsTest, AListHandedAMeldTakesNoStoneItAlreadyHolds) {
+  ResetTable();
+  StoneManager& t = table();
+  Stone* a = t.red1[0];
+  Stone* b = t.red1[1];
+  Stone* c = t.red1[2];
+  Stone* d = t.blue1[0];
+  struct Case {
+    const char* what;
+    StoneList before;
+    StoneList meld;
+    StoneList after;
+    int lastCount;
+  };
+  const Case cases[] = {
+      {"held before", {a}, {b, a, c}, {a, b, c}, 0},
+      {"listed twice in the meld", {}, {a, a, b}, {a, b}, 0},
+      {"the last stone held", {a, b}, {c, b}, {a, b, c}, 1},
+      {"the last stone held twice", {a, a}, {b, a}, {a, a, b}, 2},
+      {"none held", {b}, {c, a, d}, {b, c, a, d}, 0},
+  };
+  TakeRandomPer taking;
+  StoneList hand;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    hand = k.before;
+    t.rp[3] = k.meld;
+    t.rpLst = {3};
+    taking.TakeIt(hand);
+    EXPECT_EQ(hand, k.after);
+    EXPECT_EQ(taking.cnt, k.lastCount);
+    EXPECT_TRUE(t.rp[3].Empty());
+  }
+  // One list handed two melds: the second's stones are looked for among
+  // the first's.
+  hand.Clear();
+  t.rp[3] = {a, b};
+  t.rp[4] = {b, c};
+  t.rpLst = {3};
+  taking.TakeIt(hand);
+  t.rpLst = {4};
+  taking.TakeIt(hand);
+  EXPECT_EQ(hand, (StoneList{a, b, c}));
+  EXPECT_TRUE(NothingFailed());
+}
+
 TEST_F(ReadyMeldsTest, TheShuffleKeepsEveryStone) {
   ResetTable();
   StoneList one{table().red1[0]};

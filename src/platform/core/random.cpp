@@ -39,7 +39,4 @@ void Random::InitState(std::uint64_t seed) { Engine::Current().random().Seed(see
 
 SystemRandom::SystemRandom() : generator_(Engine::Current().NextFreshSeed()) {}
 
-int SystemRandom::Next(int max) { return generator_.Range(0, max); }
-int SystemRandom::Next(int min, int max) { return generator_.Range(min, max); }
-
 }  // namespace platform

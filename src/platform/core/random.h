@@ -71,10 +71,10 @@ struct Random {
 class SystemRandom {
  public:
   SystemRandom();
-  // 0 <= r < max.
-  int Next(int max);
+  // 0 <= r < max. Inline, as most of these generators make a single draw.
+  int Next(int max) { return generator_.Range(0, max); }
   // min <= r < max.
-  int Next(int min, int max);
+  int Next(int min, int max) { return generator_.Range(min, max); }
 
  private:
   Generator generator_;
