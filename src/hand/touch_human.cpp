@@ -1,5 +1,8 @@
 #include "hand/touch_human.h"
 
+#include <algorithm>
+#include <span>
+
 #include "hand/scene_instance.h"
 #include "hand/start_player.h"
 #include "hand/start_the_game.h"
@@ -32,29 +35,24 @@ int RackCount() {
 
 // Some slot of the row stands at `x`. The slots stand a whole step apart
 // from the first, so the slot that many steps along is tried before all of
-// them: this is asked for every stone, every frame of the human's turn.
-// `first` is where the first slot stands.
-bool OnASlot(const SlotList& slots, float first, float x) {
+// them. `first` is where the first slot stands; the slot tried is in range
+// by the test before it, so it is read unchecked.
+bool OnASlot(std::span<platform::GameObject* const> slots, float first, float x) {
   const float steps = x - first;
-  if (steps >= 0.0f && steps < static_cast<float>(slots.Count()) &&
-      slots[static_cast<int>(steps)]->transform().position().x == x) {
+  if (steps >= 0.0f && steps < static_cast<float>(slots.size()) &&
+      slots[static_cast<std::size_t>(steps)]->transform().position().x == x) {
     return true;
   }
-  for (const platform::GameObject* slot : slots) {
-    if (slot->transform().position().x == x) return true;
-  }
-  return false;
+  return std::ranges::any_of(slots, [x](const platform::GameObject* slot) { return slot->transform().position().x == x; });
 }
 
 // Every stone of the row stands on the x of one of the row's slots.
 bool AtRest(const StoneList& row, const SlotList& slots) {
   if (row.Empty()) return true;
   if (slots.Empty()) return false;
-  const float first = slots[0]->transform().position().x;
-  for (const Stone* stone : row) {
-    if (!OnASlot(slots, first, stone->transform().position().x)) return false;
-  }
-  return true;
+  const std::span<platform::GameObject* const> places = slots.items();
+  const float first = places[0]->transform().position().x;
+  return std::ranges::all_of(row, [&](const Stone* stone) { return OnASlot(places, first, stone->transform().position().x); });
 }
 
 // The first rack slot no stone of its row lies on.
