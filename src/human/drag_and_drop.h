@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "human/rack_face.h"
 #include "human/rack_groups.h"
 #include "platform/core/audio.h"
 #include "platform/core/component.h"
@@ -20,6 +21,7 @@
 namespace okey {
 
 class PerControl;
+class StoneManager;
 
 // The human's hand: one finger lifts a stone (from the rack, the pile or
 // seat 4's discards), drags it and drops it on one of nine zones (the table
@@ -254,7 +256,9 @@ class DragAndDrop : public platform::Component {
   Opening OpeningState() const;
   // Adds a group the meld judge accepts to the points and valid groups.
   void ScoreGroup(const StoneList& group, PerControl& judge);
-  void ChangeOkNameAndPerCount();
+  // False when a failure, reported, cut it short.
+  bool ChangeOkNameAndPerCount();
+  bool CountPairs();
   void StandForNothing(Stone& okey);
   // Out of 1..13 the okey stands for nothing.
   void StandForInRun(Stone& okey, int number, const std::string& colour);
@@ -299,6 +303,37 @@ class DragAndDrop : public platform::Component {
   std::vector<TwinFace> twinFaces_;
   // The evaluation's reading of a rack row, kept to spare allocations.
   RackGroupReading rackGroups_;
+  // What the evaluation of a rack (the okeys' reading, the scoring and the
+  // pairs count) worked out and left behind, kept while the rack, its slots
+  // and the okey's face read the same: the evaluation is asked for again
+  // after a stone's flight to the rack and by the lay-off search that
+  // follows it, which mostly find the rack as it was.
+  struct KeptEvaluation {
+    RackFace face;
+    int okName1 = 0;
+    std::string indicatorTag;
+    int perCount = 0;
+    int perCount1 = 0;
+    int tiwinCnt = 0;
+    StoneList twinLst;
+    // The okeys' reading of the last group, and the colours of the last
+    // set an okey completed when one did.
+    Stone* okGo1 = nullptr;
+    Stone* okGo2 = nullptr;
+    bool okSideBySide = false;
+    int okCnt = 0;
+    int notOkCnt = 0;
+    StoneList cntLst1;
+    bool tagsFilled = false;
+    platform::List<std::string> tagsLst;
+  };
+  // The kept evaluation's results and leftovers given back, true, when the
+  // rack reads as it did; false, and nothing changed, else.
+  bool GiveBackKeptEvaluation(const StoneManager& sm, const WayPoints& wp);
+  void KeepEvaluation(const StoneManager& sm, const WayPoints& wp, bool tagsFilled);
+  KeptEvaluation keptEvaluation_;
+  // Counts the okeys' readings that filled `tagsLst` for a set.
+  int tagsFills_ = 0;
   // The points, pairs and lay-off counters' last showings.
   std::array<CounterShown, 3> countersShown_{};
   // The points, pairs and lay-off counters' latest tweens.

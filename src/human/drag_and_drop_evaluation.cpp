@@ -114,13 +114,71 @@ void DragAndDrop::ChangeOkName2(bool s) {
     }
     if (StoneManager::stoneManager && WayPoints::wayPoints && PerControl::perControl &&
         RackOnWholePlaces(*StoneManager::stoneManager)) {
-      ChangeOkNameAndPerCount();
-    } else {
-      ChangeOkName();
-      PerCount();
+      const StoneManager& sm = *StoneManager::stoneManager;
+      const WayPoints& wp = *WayPoints::wayPoints;
+      if (GiveBackKeptEvaluation(sm, wp)) {
+        PerCountCounter();
+        TwinCountCounter();
+        return;
+      }
+      keptEvaluation_.face.Forget();
+      const int tagsFillsBefore = tagsFills_;
+      const bool scored = ChangeOkNameAndPerCount();
+      // Kept only while a lay-off search is due: it asks for the evaluation
+      // again, mostly of the rack as it now stands. The other evaluations
+      // follow a change of the rack.
+      const bool searchDue = ButtonClick3D::buttonClick3D && ButtonClick3D::buttonClick3D->UsefulSearchDue();
+      if (CountPairs() && scored && searchDue) KeepEvaluation(sm, wp, tagsFills_ != tagsFillsBefore);
+      return;
     }
+    ChangeOkName();
+    PerCount();
     TwinCount();
   });
+}
+
+bool DragAndDrop::GiveBackKeptEvaluation(const StoneManager& sm, const WayPoints& wp) {
+  const KeptEvaluation& kept = keptEvaluation_;
+  if (kept.okName1 != okName1 || kept.indicatorTag != indicatorTag ||
+      !kept.face.Same(sm.player1istakaTop, sm.player1istakaBottom, &wp.wpTopList, &wp.wpBottomList)) {
+    return false;
+  }
+  per2.Clear();
+  per2.AddRange(sm.player1istakaTop);
+  per2.AddRange(sm.player1istakaBottom);
+  perCount = kept.perCount;
+  perCount1 = kept.perCount1;
+  tiwinCnt = kept.tiwinCnt;
+  twinLst = kept.twinLst;
+  okGo1 = kept.okGo1;
+  okGo2 = kept.okGo2;
+  okSideBySide = kept.okSideBySide;
+  okCnt = kept.okCnt;
+  notOkCnt = kept.notOkCnt;
+  cntLst1 = kept.cntLst1;
+  if (kept.tagsFilled) tagsLst = kept.tagsLst;
+  return true;
+}
+
+// Taken after the okeys were named, so that their names as written count
+// as the rack's face.
+void DragAndDrop::KeepEvaluation(const StoneManager& sm, const WayPoints& wp, bool tagsFilled) {
+  KeptEvaluation& kept = keptEvaluation_;
+  if (!kept.face.Take(sm.player1istakaTop, sm.player1istakaBottom, &wp.wpTopList, &wp.wpBottomList)) return;
+  kept.okName1 = okName1;
+  kept.indicatorTag = indicatorTag;
+  kept.perCount = perCount;
+  kept.perCount1 = perCount1;
+  kept.tiwinCnt = tiwinCnt;
+  kept.twinLst = twinLst;
+  kept.okGo1 = okGo1;
+  kept.okGo2 = okGo2;
+  kept.okSideBySide = okSideBySide;
+  kept.okCnt = okCnt;
+  kept.notOkCnt = notOkCnt;
+  kept.cntLst1 = cntLst1;
+  kept.tagsFilled = tagsFilled;
+  if (tagsFilled) kept.tagsLst = tagsLst;
 }
 
 // What ChangeOkName then PerCount do, in one walk over the groups, for a
@@ -129,8 +187,8 @@ void DragAndDrop::ChangeOkName2(bool s) {
 // scored, as ChangeOkName reads every group's before PerCount scores any; a
 // failure of the scoring ends the scoring there, as it ends PerCount, and is
 // reported once the okeys of every group have been read.
-void DragAndDrop::ChangeOkNameAndPerCount() {
-  platform::Guard([&] {
+bool DragAndDrop::ChangeOkNameAndPerCount() {
+  return platform::Guarded(false, [&] {
     StoneManager& sm = The(StoneManager::stoneManager);
     per2.Clear();
     per2.AddRange(sm.player1istakaTop);
@@ -154,6 +212,7 @@ void DragAndDrop::ChangeOkNameAndPerCount() {
                                identifyAndScore);
     if (scoringFailed) std::rethrow_exception(scoringFailed);
     PerCountCounter();
+    return true;
   });
 }
 
@@ -206,8 +265,10 @@ void DragAndDrop::ScoreGroup(const StoneList& group, PerControl& judge) {
   ++perCount1;
 }
 
-void DragAndDrop::TwinCount() {
-  platform::Guard([&] {
+void DragAndDrop::TwinCount() { CountPairs(); }
+
+bool DragAndDrop::CountPairs() {
+  return platform::Guarded(false, [&] {
     StoneManager& sm = The(StoneManager::stoneManager);
     tiwinCnt = 0;
     // The plain stones first, then the okeys, each in rack order; a rack
@@ -274,6 +335,7 @@ void DragAndDrop::TwinCount() {
     }
     if (tiwinCnt > 0) tiwinCnt /= 2;
     TwinCountCounter();
+    return true;
   });
 }
 

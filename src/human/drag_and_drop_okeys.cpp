@@ -99,6 +99,7 @@ void DragAndDrop::ChangeOkName1(StoneList& lst) {
       const Stone& real = *cntLst1[0];
       const int number = StoneNumber(real);
       if (number >= kSetFrom) {
+        ++tagsFills_;
         tagsLst.Clear();
         tagsLst.Add(real.tag);
         CompleteSet(number);
@@ -111,6 +112,7 @@ void DragAndDrop::ChangeOkName1(StoneList& lst) {
     const int first = StoneNumber(*cntLst1[0]);
     const int second = StoneNumber(*cntLst1[1]);
     if (first == second) {
+      ++tagsFills_;
       tagsLst.Clear();
       for (const Stone* real : cntLst1) tagsLst.Add(real->tag);
       CompleteSet(first);

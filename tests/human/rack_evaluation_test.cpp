@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,117 @@ TEST_F(EvaluationTest, GroupsAreReadAgainAfterAHandlerChangedTheRow) {
     laid[3]->transform().SetPosition(slots().wpTopList[4]->transform().position() + platform::Vector3{0.5f, 0, 0});
   });
   EXPECT_EQ(cut, (std::vector<std::string>{"R7 R8 R9", "K3"}));
+}
+
+// The evaluation asked for again before a lay-off search (as after a
+// stone's flight to the rack) reads the rack as it stands then. The rack:
+// red 7, an okey for red 8, red 9 (24) and black 2 to 4 (9), a lone okey
+// standing for nothing; below, a pair of yellow 5s and blue 10 to 12 (33).
+struct RackParts {
+  StoneManager& table;
+  WayPoints& slots;
+  DragAndDrop& hand;
+  const StoneList& top;
+  const StoneList& bottom;
+  // Blue 13, off the rack.
+  Stone& spare;
+};
+
+struct RackChange {
+  const char* what;
+  std::function<void(RackParts&)> change;
+  int points;
+  int groups;
+  int pairs;
+  const char* okeys;
+};
+
+const RackChange kRackChanges[] = {
+    {"nothing", [](RackParts&) {}, 66, 3, 1, "R8 -"},
+    {"a stone renamed", [](RackParts& rack) { rack.top[5]->name = "5"; }, 57, 2, 1, "R8 -"},
+    {"a stone's colour", [](RackParts& rack) { rack.top[5]->tag = kRed; }, 57, 2, 1, "R8 -"},
+    {"two stones swapping places",
+     [](RackParts& rack) {
+       const platform::Vector3 nine = rack.top[2]->transform().position();
+       rack.top[2]->transform().SetPosition(rack.top[5]->transform().position());
+       rack.top[5]->transform().SetPosition(nine);
+     },
+     33, 1, 1, "R6 -"},
+    {"a slot freed under a stone", [](RackParts& rack) { rack.slots.wpTopList[4]->tag = kEmpty; }, 57, 2, 1, "R8 -"},
+    {"a stone off the row's list", [](RackParts& rack) { rack.table.player1istakaTop.Remove(rack.top[5]); }, 57, 2, 1,
+     "R8 -"},
+    {"a stone added to the other row",
+     [](RackParts& rack) {
+       platform::GameObject& slot = *rack.slots.wpBottomList[6];
+       slot.tag = kFull;
+       rack.spare.transform().SetPosition(slot.transform().position());
+       rack.table.player1istakaBottom.Add(&rack.spare);
+     },
+     79, 3, 1, "R8 -"},
+    {"the okey's value renamed",
+     [](RackParts& rack) {
+       ValueChild(*rack.top[1]).name = "101";
+       ValueChild(*rack.top[1]).tag = kUntagged;
+     },
+     66, 3, 1, "R8 -"},
+    {"the okey's own name", [](RackParts& rack) { rack.top[1]->name = "3"; }, 66, 3, 1, "R8 -"},
+    {"a pair's stone recoloured", [](RackParts& rack) { rack.bottom[1]->tag = kBlue; }, 66, 3, 0, "R8 -"},
+    {"the okey's face", [](RackParts& rack) { rack.hand.okName1 = 2; }, 66, 3, 1, "R8 -"},
+};
+
+TEST_F(EvaluationTest, AnEvaluationAskedForAgainReadsTheRackAsItStandsThen) {
+  for (const RackChange& c : kRackChanges) {
+    ResetTable();
+    hand().okName1 = 1;
+    const StoneList top = LayTop("R7 Ok R9 . K2 K3 K4 . Ok");
+    const StoneList bottom = LayBottom("Y5 Y5 . B10 B11 B12");
+    RackParts rack{table(), slots(), hand(), top, bottom, *Stones({"B13"})[0]};
+    buttons().AddStoneToUseful();
+    hand().ChangeOkName2(false);
+    c.change(rack);
+    hand().ChangeOkName2(false);
+    EXPECT_EQ(hand().perCount, c.points) << c.what;
+    EXPECT_EQ(hand().perCount1, c.groups) << c.what;
+    EXPECT_EQ(hand().tiwinCnt, c.pairs) << c.what;
+    EXPECT_EQ(Identities(top), c.okeys) << c.what;
+  }
+  EXPECT_TRUE(NothingFailed());
+}
+
+// What the okeys' reading leaves behind is as the evaluation leaves it,
+// also when the rack is found as it was: the colours of the set an okey
+// completed, which the lay-off of an okey onto a set also writes.
+TEST_F(EvaluationTest, AnEvaluationOfTheRackAsItWasLeavesWhatTheFirstLeft) {
+  const StoneList top = LayTop("R5 R5 . Ok Ok B12");
+  buttons().AddStoneToUseful();
+  hand().ChangeOkName2(false);
+  const std::vector<std::string> completed(hand().tagsLst.begin(), hand().tagsLst.end());
+  EXPECT_EQ(completed, (std::vector<std::string>{kBlue, kRed, kYellow}));
+  const StoneList pairsRead = hand().twinLst;
+  hand().tagsLst = {kBlack};
+  hand().okGo1 = nullptr;
+  hand().tiwinCnt = 0;
+  hand().twinLst.Clear();
+  hand().ChangeOkName2(false);
+  EXPECT_EQ(std::vector<std::string>(hand().tagsLst.begin(), hand().tagsLst.end()), completed);
+  EXPECT_EQ(hand().okGo1, top[2]);
+  EXPECT_EQ(hand().perCount, 36);
+  EXPECT_EQ(hand().tiwinCnt, 1);
+  EXPECT_EQ(hand().twinLst, pairsRead);
+  EXPECT_EQ(Identities(top), "R12 Y12");
+  EXPECT_TRUE(NothingFailed());
+}
+
+// A rack whose reading fails is read, and the failure reported, each time.
+TEST_F(EvaluationTest, ARackThatFailsToReadIsReadAgainEveryTime) {
+  const StoneList top = LayTop("R7 R8 R9");
+  top[1]->name = "eight";
+  buttons().AddStoneToUseful();
+  hand().ChangeOkName2(false);
+  const std::size_t once = errors.reports.size();
+  EXPECT_GE(once, 1u);
+  hand().ChangeOkName2(false);
+  EXPECT_EQ(errors.reports.size(), 2 * once);
 }
 
 struct PairCase {
