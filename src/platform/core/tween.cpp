@@ -128,6 +128,7 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
 
 Tween& Tween::SetDelay(float seconds) {
   delay_ = std::max(0.0f, seconds);
+  KeepUsual();
   return *this;
 }
 
@@ -138,11 +139,13 @@ Tween& Tween::OnComplete(std::function<void()> callback) {
 
 Tween& Tween::OnUpdate(std::function<void()> callback) {
   onUpdate_ = std::move(callback);
+  KeepUsual();
   return *this;
 }
 
 Tween& Tween::GiveWayTo(std::shared_ptr<const Tween> later) {
   givenWay_ = std::move(later);
+  KeepUsual();
   return *this;
 }
 
@@ -162,6 +165,7 @@ void Tween::KeepStepping() {
   } else {
     end_ = duration_ * loops_;
   }
+  KeepUsual();
 }
 
 void Tween::Kill(bool complete) {
@@ -172,12 +176,14 @@ void Tween::Kill(bool complete) {
     Complete();
   }
   ended_ |= kKilled;
+  usual_ = false;
   ++tweenEndings;
   KillParts();
 }
 
 void Tween::Complete() {
   ended_ |= kCompleted;
+  usual_ = false;
   ++tweenEndings;
   // Moved out first: the completion may start tweens or kill this one.
   if (auto callback = std::move(onComplete_)) callback();
@@ -185,6 +191,7 @@ void Tween::Complete() {
 
 void Tween::BeginNow() {
   begun_ = true;
+  KeepUsual();
   Begin();
 }
 
@@ -279,8 +286,12 @@ void TweenManager::Detach(const Tween* tween) {
 }
 
 void TweenManager::CopyPass() {
-  pass_->copy->assign(running_.begin(), running_.begin() + static_cast<std::ptrdiff_t>(pass_->count));
-  pass_->items = pass_->copy->data();
+  // Growing the list of copies moves the copies, never their items, which
+  // the outer passes read.
+  if (passCopies_.size() <= pass_->depth) passCopies_.resize(pass_->depth + 1);
+  std::vector<Running>& copy = passCopies_[pass_->depth];
+  copy.assign(running_.begin(), running_.begin() + static_cast<std::ptrdiff_t>(pass_->count));
+  pass_->items = copy.data();
   pass_->copied = true;
 }
 
@@ -294,15 +305,14 @@ void TweenManager::Update(double now) {
   // tweens changes nothing.
   if (running_.empty()) return;
   KeepPassCopy();
-  std::vector<Running> nestedCopy;
-  Pass pass{running_.size(), running_.data(), pass_ == nullptr ? &passCopy_ : &nestedCopy, false, pass_};
+  Pass pass{running_.size(), running_.data(), pass_ == nullptr ? 0 : pass_->depth + 1, false, pass_};
   pass_ = &pass;
   struct Ending {
     TweenManager& manager;
     Pass& pass;
     ~Ending() {
       manager.pass_ = pass.outer;
-      if (pass.copied) pass.copy->clear();
+      if (pass.copied) manager.passCopies_[pass.depth].clear();
     }
   } ending{*this, pass};
   for (std::size_t i = 0; i < pass.count; ++i) {

@@ -23,7 +23,10 @@ enum class LoopType { Restart, Yoyo };
 // A value animation on game time. It captures its start value when it first
 // runs (never at creation), sets its exact end value in the frame it ends and
 // then calls its completion. Several tweens may drive one object at once.
-class Tween : public std::enable_shared_from_this<Tween> {
+//
+// Not shared from this: the weak reference that would keep in every tween
+// would send each tween's release down the shared pointer's slow path.
+class Tween {
  public:
   virtual ~Tween() = default;
 
@@ -37,13 +40,12 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // pass while `later` runs and has taken its first step: for a tween
   // started after this one, both at the top level, that sets all this one
   // sets on each of its steps, so that in every pass its values overwrite
-  // this one's before anything reads them (nothing may kill `later`
-  // without completing it from within a pass, in a completion, while this
-  // one runs). Counters restarted
-  // on every change run many such tweens at once, of which only the latest
-  // shows. This one runs on otherwise: it takes its first step, ends at its
-  // own time, still calls its updates and its completion, and sets values
-  // again once `later` is gone.
+  // this one's before anything reads them (nothing may kill `later` without
+  // completing it from within a pass, in a completion, while this one
+  // runs). Counters restarted on every change run many such tweens at once,
+  // of which only the latest shows. This one runs on otherwise: it takes its
+  // first step, ends at its own time, still calls its updates and its
+  // completion, and sets values again once `later` is gone.
   Tween& GiveWayTo(std::shared_ptr<const Tween> later);
 
   // Without completing: neither the end value nor the completion is applied.
@@ -60,6 +62,20 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // Moves the tween to `elapsed` seconds after its start. Inline, with its
   // rare parts apart, as the frame's pass takes a step of every tween.
   void Goto(double elapsed) {
+    if (usual_) {
+      // The steps of most tweens: the general steps below, for a tween
+      // active and begun, without a delay, updates or a later one to give
+      // way to, that eases out-quad over its own length, in its first pass.
+      if (elapsed + kTimeTolerance < 0.0) return;
+      const double t = std::max(0.0, elapsed);
+      if (t + kTimeTolerance < end_) {
+        const double share = t / duration_;
+        if (share < 1.0) {
+          Apply(EaseOutQuad(static_cast<float>(share)));
+          return;
+        }
+      }
+    }
     if (!IsActive() || elapsed + kTimeTolerance < delay_) return;
     if (!begun_) BeginNow();
     const double t = std::max(0.0, elapsed - delay_);
@@ -122,6 +138,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void Complete();
   // Whether a later tween now sets everything this one would.
   bool GivesWay() const { return givenWay_ && givenWay_->begun_ && givenWay_->IsActive(); }
+  // Works out again whether the tween takes the usual steps.
+  void KeepUsual() {
+    usual_ = plainOutQuad_ && begun_ && ended_ == 0 && delay_ == 0 && !onUpdate_ && !givenWay_;
+  }
   // Works out again what every step reads of the length, the loops and the
   // ease: the end and whether the step is a plain out-quad one.
   void KeepStepping();
@@ -144,6 +164,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // the first pass ease straight away.
   bool plainOutQuad_ = false;
   bool begun_ = false;
+  // Whether its steps are the usual ones (see Goto), kept up to date by
+  // everything that changes what they depend on.
+  bool usual_ = false;
   // kKilled and kCompleted (a kill that completes sets both); 0 while active.
   std::uint8_t ended_ = 0;
   std::function<void()> onComplete_;
@@ -201,7 +224,8 @@ class TweenManager {
   struct Pass {
     std::size_t count;
     const Running* items;
-    std::vector<Running>* copy;
+    // How many updates it runs within, which picks its copy's storage.
+    std::size_t depth;
     bool copied;
     Pass* outer;
   };
@@ -218,9 +242,9 @@ class TweenManager {
   // ended since the last sweep (or one came in already ended).
   std::uint64_t sweptAfterEndings_ = 0;
   bool sweepDue_ = false;
-  // Where the outermost pass copies to, kept so that copying allocates
-  // nothing.
-  std::vector<Running> passCopy_;
+  // Where the passes copy to, one for each depth of updates within
+  // updates, kept so that copying allocates nothing.
+  std::vector<std::vector<Running>> passCopies_;
 };
 
 // Factories: each tween starts on the engine's clock at the current time.

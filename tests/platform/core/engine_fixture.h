@@ -9,6 +9,7 @@
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
 #include "platform/core/guard.h"
+#include "platform/core/tween.h"
 
 namespace platform::testing {
 
@@ -31,6 +32,12 @@ class Script : public Component {
     if (f) f();
   }
 };
+
+// `tween` with `completion` set, for a tween made and handed on in one go.
+inline TweenPtr Completing(TweenPtr tween, std::function<void()> completion) {
+  tween->OnComplete(std::move(completion));
+  return tween;
+}
 
 // An engine with an empty scene 0 loaded, failures recorded instead of
 // printed; scene 1 is registered for load tests and built by `buildScene1`.

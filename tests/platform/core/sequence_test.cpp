@@ -19,8 +19,8 @@ class SequenceTest : public EngineTest {
 
 TEST_F(SequenceTest, AppendedTweensPlayInOrderEachFromThePreviousEnd) {
   auto sequence = MakeSequence();
-  sequence->Append(MoveXTo(stone.transform(), 2.0f, 0.5f)->OnComplete([&] { log.push_back("x"); }).shared_from_this());
-  sequence->Append(MoveYTo(stone.transform(), 3.0f, 0.5f)->OnComplete([&] { log.push_back("y"); }).shared_from_this());
+  sequence->Append(Completing(MoveXTo(stone.transform(), 2.0f, 0.5f), [&] { log.push_back("x"); }));
+  sequence->Append(Completing(MoveYTo(stone.transform(), 3.0f, 0.5f), [&] { log.push_back("y"); }));
   sequence->OnComplete([&] { log.push_back("sequence"); });
 
   engine.Frame(0.25);
@@ -69,7 +69,7 @@ TEST_F(SequenceTest, IntervalsAndCallbacksRunAtTheirPlaceInTheSequence) {
   sequence->AppendCallback([&] { log.push_back("begin"); });
   sequence->AppendInterval(0.5f);
   sequence->AppendCallback([&] { log.push_back("after interval"); });
-  sequence->Append(MoveXTo(stone.transform(), 1.0f, 0.25f)->OnComplete([&] { log.push_back("moved"); }).shared_from_this());
+  sequence->Append(Completing(MoveXTo(stone.transform(), 1.0f, 0.25f), [&] { log.push_back("moved"); }));
   sequence->AppendCallback([&] { log.push_back("end"); });
   sequence->OnComplete([&] { log.push_back("complete"); });
   EXPECT_TRUE(log.empty());
@@ -99,7 +99,7 @@ TEST_F(SequenceTest, CallbacksAtExactFrameBoundariesRunInTheirFrame) {
 
 TEST_F(SequenceTest, KillingASequenceKillsItsPartsWithoutCompletion) {
   auto sequence = MakeSequence();
-  sequence->Append(MoveXTo(stone.transform(), 1.0f, 0.5f)->OnComplete([&] { log.push_back("part"); }).shared_from_this());
+  sequence->Append(Completing(MoveXTo(stone.transform(), 1.0f, 0.5f), [&] { log.push_back("part"); }));
   sequence->AppendCallback([&] { log.push_back("callback"); });
   sequence->OnComplete([&] { log.push_back("sequence"); });
   engine.Frame(0.25);
@@ -111,7 +111,7 @@ TEST_F(SequenceTest, KillingASequenceKillsItsPartsWithoutCompletion) {
 
 TEST_F(SequenceTest, KillCompletingRunsEveryPartAndTheSequencesCompletion) {
   auto sequence = MakeSequence();
-  sequence->Append(MoveXTo(stone.transform(), 1.0f, 0.5f)->OnComplete([&] { log.push_back("part"); }).shared_from_this());
+  sequence->Append(Completing(MoveXTo(stone.transform(), 1.0f, 0.5f), [&] { log.push_back("part"); }));
   sequence->AppendCallback([&] { log.push_back("callback"); });
   sequence->Append(MoveYTo(stone.transform(), 2.0f, 0.5f));
   sequence->OnComplete([&] { log.push_back("sequence"); });

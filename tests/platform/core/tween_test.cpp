@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -151,6 +152,94 @@ TEST_F(TweenTest, EachStepEasesWithTheEaseSetLast) {
   sequence->Append(linearPart);
   engine.Frame(0.25);
   EXPECT_FLOAT_EQ(part, 25.0f);
+}
+
+// A step keeps whether it is a plain one; each setting made while the tween
+// runs must count from its next step on.
+TEST_F(TweenTest, SettingsMadeWhileATweenRunsCountFromItsNextStep) {
+  struct Case {
+    const char* what;
+    std::function<void(Tween&)> change;
+    // After a further frame of `seconds`: the value and how many times the
+    // setter and the updates were called in that frame.
+    double seconds;
+    float value;
+    int sets;
+    int updates;
+  };
+  int updates = 0;
+  const Case cases[] = {
+      {"a delay holds it until the delay is over", [](Tween& t) { t.SetDelay(0.5f); }, 0.125, 43.75f, 0, 0},
+      {"a delay then counts from the start", [](Tween& t) { t.SetDelay(0.5f); }, 0.5, 43.75f, 1, 0},
+      {"updates are called", [&](Tween& t) { t.OnUpdate([&] { ++updates; }); }, 0.25, 75.0f, 1, 1},
+      {"a kill sets nothing more", [](Tween& t) { t.Kill(); }, 0.25, 43.75f, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    float value = 0;
+    int sets = 0;
+    const auto set = [&](float v) {
+      value = v;
+      ++sets;
+    };
+    TweenPtr tween = ValueTo([&] { return value; }, set, 100.0f, 1.0f);
+    engine.Frame(0.25);
+    ASSERT_FLOAT_EQ(value, 43.75f);
+    c.change(*tween);
+    sets = 0;
+    updates = 0;
+    engine.Frame(c.seconds);
+    EXPECT_FLOAT_EQ(value, c.value);
+    EXPECT_EQ(sets, c.sets);
+    EXPECT_EQ(updates, c.updates);
+    KillAllTweens();
+  }
+
+  // A sequence steps its parts itself, killed ones too.
+  float part = 0;
+  int partSets = 0;
+  TweenPtr partTween = ValueTo([&] { return part; },
+                               [&](float v) {
+                                 part = v;
+                                 ++partSets;
+                               },
+                               100.0f, 1.0f);
+  auto sequence = MakeSequence();
+  sequence->SetEase(Ease::Linear);
+  sequence->Append(partTween);
+  sequence->AppendInterval(1.0f);
+  engine.Frame(0.25);
+  ASSERT_FLOAT_EQ(part, 43.75f);
+  partTween->Kill();
+  partSets = 0;
+  engine.Frame(0.25);
+  EXPECT_EQ(partSets, 0);
+  EXPECT_FLOAT_EQ(part, 43.75f);
+
+  // Nor does a part once complete, when a sequence running back drives it
+  // through its length again.
+  float bounced = 0;
+  int bouncedSets = 0;
+  TweenPtr bouncedTween = ValueTo([&] { return bounced; },
+                                  [&](float v) {
+                                    bounced = v;
+                                    ++bouncedSets;
+                                  },
+                                  100.0f, 0.25f);
+  auto yoyo = MakeSequence();
+  yoyo->Append(bouncedTween);
+  yoyo->AppendInterval(0.5f);
+  yoyo->SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo);
+  engine.Frame(0.125);
+  engine.Frame(0.5);
+  ASSERT_TRUE(bouncedTween->IsComplete());
+  ASSERT_EQ(bounced, 100.0f);
+  bouncedSets = 0;
+  engine.Frame(0.5);
+  engine.Frame(0.325);
+  EXPECT_TRUE(yoyo->IsActive());
+  EXPECT_EQ(bouncedSets, 0);
+  EXPECT_EQ(bounced, 100.0f);
 }
 
 struct RotateCase {
@@ -397,14 +486,14 @@ TEST_F(TweenTest, TweensEndingInOneFrameCompleteInTheOrderTheyStarted) {
   TweenPtr killed;
   MoveXTo(at(), 1.0f, 0.3f)->OnComplete([&] {
     log.push_back("long");
-    late = MoveYTo(other.transform(), 2.0f, 0.0f)->OnComplete([&] { log.push_back("late"); }).shared_from_this();
+    late = Completing(MoveYTo(other.transform(), 2.0f, 0.0f), [&] { log.push_back("late"); });
   });
   MoveYTo(at(), 1.0f, 0.1f)->OnComplete([&] {
     log.push_back("short");
     killed->Kill();
   });
   ScaleTo(at(), {2, 2, 2}, 0.2f)->OnComplete([&] { log.push_back("middle"); });
-  killed = MoveXTo(other.transform(), 5.0f, 0.05f)->OnComplete([&] { log.push_back("killed"); }).shared_from_this();
+  killed = Completing(MoveXTo(other.transform(), 5.0f, 0.05f), [&] { log.push_back("killed"); });
   engine.Frame(0.5);
   EXPECT_EQ(log, (std::vector<std::string>{"long", "short", "middle"}));
   EXPECT_EQ(other.transform().position(), (Vector3{0, 0, 0}));
