@@ -1,6 +1,7 @@
 #include "platform/core/routine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/core/engine.h"
@@ -72,8 +73,18 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const Component* owner) {
   RoutineHandle started(slots_, state.slot, slots_->generation(state.slot));
   routines_.push_back(&state);
   Resume(state);
+  NoteWait(state);
   Reap();
   return started;
+}
+
+void RoutineScheduler::NoteWait(const RoutineState& state) {
+  // A routine done or stopped is reaped, which the reap flag sees to. A
+  // timed wait of no number resumes on the next frame, as no time is
+  // before it.
+  if (state.done || state.stopped) return;
+  const bool timed = state.wait == WaitKind::Seconds && !std::isnan(state.wakeTime);
+  soonest_ = std::min(soonest_, timed ? state.wakeTime : -std::numeric_limits<double>::infinity());
 }
 
 void RoutineScheduler::Resume(RoutineState& state) {
@@ -121,11 +132,15 @@ void RoutineScheduler::StopAll() {
   Reap();
 }
 
-void RoutineScheduler::Tick(double time, std::int64_t frame) {
+void RoutineScheduler::TickDue(double time, std::int64_t frame) {
   {
     // Over the routines running when the tick began, so routines started by
-    // resumed ones wait a frame.
+    // resumed ones wait a frame. The soonest wake-up is worked out again
+    // from what each of them waits for after the tick's look at it, and
+    // lowered by those started meanwhile; a tick within this one looks at
+    // them all again, the ones this one passed over included.
     const std::size_t count = routines_.size();
+    soonest_ = std::numeric_limits<double>::infinity();
     struct Ticking {
       int& depth;
       explicit Ticking(int& d) : depth(d) { ++depth; }
@@ -137,11 +152,17 @@ void RoutineScheduler::Tick(double time, std::int64_t frame) {
       RoutineState& state = *listed;
       // Most routines wait for a time still to come: told first, as the
       // rest of the checks (all reads, like this one) cannot wake them.
-      if (state.wait == WaitKind::Seconds && time + kTimeTolerance < state.wakeTime) continue;
+      if (state.wait == WaitKind::Seconds && time + kTimeTolerance < state.wakeTime) {
+        soonest_ = std::min(soonest_, state.wakeTime);
+        continue;
+      }
       if (state.done || state.stopped || state.running) continue;
-      if (state.suspendedFrame >= frame) continue;
-      if (state.wait == WaitKind::Until && !(state.until && state.until())) continue;
+      if (state.suspendedFrame >= frame || (state.wait == WaitKind::Until && !(state.until && state.until()))) {
+        NoteWait(state);
+        continue;
+      }
       if (!state.stopped) Resume(state);
+      NoteWait(state);
     }
   }
   Reap();

@@ -5,11 +5,14 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "platform/core/clock.h"
 
 namespace platform {
 
@@ -149,8 +152,12 @@ class RoutineScheduler {
   void StopAll();
 
   // Resumes every routine whose wait is over; routines started meanwhile
-  // wait for the next frame.
-  void Tick(double time, std::int64_t frame);
+  // wait for the next frame. Inline, as it runs on every frame and most
+  // frames come while every routine waits for a time still to come.
+  void Tick(double time, std::int64_t frame) {
+    if (time + kTimeTolerance < soonest_ && !reapDue_) return;
+    TickDue(time, frame);
+  }
 
   // What fast-forward must not skip of the routines, as seen at `time`:
   // whether some routine resumes on the next frame whatever its length (a
@@ -165,6 +172,9 @@ class RoutineScheduler {
 
  private:
   void Resume(RoutineState& state);
+  void TickDue(double time, std::int64_t frame);
+  // Lowers the soonest wake-up to what `state` now waits for.
+  void NoteWait(const RoutineState& state);
   // Inline, as it runs on every frame and there is seldom anything to reap.
   void Reap() {
     if (reapDue_) ReapFinished();
@@ -178,6 +188,11 @@ class RoutineScheduler {
   // Set whenever a routine ends or is stopped: until then Reap, called on
   // every frame, would find nothing to reap.
   bool reapDue_ = false;
+  // No later than the time at which the first timed wait ends, or minus
+  // infinity while a routine waits otherwise: a tick before it resumes
+  // nothing, as every routine still waits for a time to come. Worked out
+  // again by every tick that looks, and lowered by every start.
+  double soonest_ = std::numeric_limits<double>::infinity();
   // Ticks in progress. While one runs, the routines it passes over keep
   // their places in the list: a reap destroys their frames at once but
   // closes up the list only when the tick is over, and new routines go to

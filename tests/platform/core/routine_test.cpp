@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -319,6 +320,83 @@ TEST_F(RoutineTest, RoutinesStartedByARoutineWaitForTheNextFrame) {
   owner.StartCoroutine(outer());
   Step(3);
   EXPECT_EQ(frames, (std::vector<std::int64_t>{2, 3}));
+}
+
+// A tick passes over the routines while each waits for a time still to come,
+// which it keeps from its last look and from the starts since. Beside a
+// routine that sleeps for long, each case's wait must still end in the first
+// frame that reaches its end: the frames are counted from the case's start.
+TEST_F(RoutineTest, EachWaitEndsInTheFirstFrameThatReachesItBesideALongSleep) {
+  bool flag = false;
+  std::int64_t from = 0;
+  std::vector<std::int64_t> marks;
+  const auto mark = [&] { marks.push_back(Time::frameCount() - from); };
+  auto sleeper = [&]() -> Routine { co_await Wait{10.0f}; };
+  auto waitsAgainSooner = [&]() -> Routine {
+    co_await Wait{0.5f};
+    mark();
+    co_await Wait{0.1f};
+    mark();
+  };
+  auto shortWait = [&]() -> Routine {
+    co_await Wait{0.05f};
+    mark();
+  };
+  auto startsAShortWait = [&]() -> Routine {
+    co_await Wait{0.1f};
+    owner.StartCoroutine(shortWait());
+  };
+  auto untilTheFlag = [&]() -> Routine {
+    co_await WaitUntil([&] { return flag; });
+    mark();
+  };
+  auto noNumber = [&]() -> Routine {
+    co_await Wait{std::numeric_limits<float>::quiet_NaN()};
+    mark();
+  };
+  auto nextFrames = [&]() -> Routine {
+    co_await NextFrame{};
+    mark();
+    co_await Wait{0.0f};
+    mark();
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> play;
+    std::vector<std::int64_t> marks;
+  };
+  const Case cases[] = {
+      {"a routine waits again, sooner than the sleeper wakes",
+       [&] { owner.StartCoroutine(waitsAgainSooner()); }, {30, 36}},
+      {"a routine starts between frames, with a shorter wait",
+       [&] {
+         Step(3);
+         owner.StartCoroutine(shortWait());
+       },
+       {6}},
+      {"a resumed routine starts one with a shorter wait", [&] { owner.StartCoroutine(startsAShortWait()); }, {9}},
+      {"a condition comes true between frames",
+       [&] {
+         owner.StartCoroutine(untilTheFlag());
+         Step(4);
+         flag = true;
+       },
+       {5}},
+      {"a timed wait of no number", [&] { owner.StartCoroutine(noNumber()); }, {1}},
+      {"next-frame waits", [&] { owner.StartCoroutine(nextFrames()); }, {1, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    owner.StopAllCoroutines();
+    owner.StartCoroutine(sleeper());
+    Step(2);
+    flag = false;
+    marks.clear();
+    from = Time::frameCount();
+    c.play();
+    Step(60);
+    EXPECT_EQ(marks, c.marks);
+  }
 }
 
 TEST_F(RoutineTest, AHandleToARoutineThatHasGoneFindsNothingEvenOnceAnotherTakesItsPlace) {
