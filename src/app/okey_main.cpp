@@ -278,7 +278,7 @@ bool WriteState(const std::string& file, platform::Engine& engine, long frame) {
   const bool tableRuns = okey::StoneManager::stoneManager != nullptr && okey::WayPoints::wayPoints != nullptr;
   state["table"] = tableRuns ? okey::TableStateJson() : nlohmann::json(nullptr);
   if (const okey::StartTheGame* match = okey::StartTheGame::startTheGame) {
-    state["match"] = {{"order", match->order}, {"gameState", match->gameState}};
+    state["match"] = {{"order", static_cast<int>(match->order)}, {"gameState", static_cast<bool>(match->gameState)}};
   }
   // Written aside and moved into place, so a reader never sees half of it.
   const std::string aside = file + ".part";

@@ -1,5 +1,6 @@
 #include "computer/computer_player.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -27,21 +28,40 @@ ComputerPlayer& ComputerPlayer::Seat(int seat) {
   return *player;
 }
 
-void ComputerPlayer::Awake() { players[seat()] = this; }
+ComputerPlayer::~ComputerPlayer() { LeaveTheSeats(); }
+
+void ComputerPlayer::Awake() {
+  players[seat()] = this;
+  awake_.push_back(this);
+  turnStateChanged = &WakeForTurn;
+}
 
 void ComputerPlayer::OnDestroy() {
   if (players[seat()] == this) players[seat()] = nullptr;
+  LeaveTheSeats();
 }
 
-// Every frame asks each seat whether it claims the turn, and nearly every
-// answer is no: that answer is read straight off the match, before anything
-// is set up for a claim (which lives with the rest of the turn, so that none
-// of it is inlined here). A missing match still goes the guarded way, which
-// reports it.
+void ComputerPlayer::LeaveTheSeats() { std::erase(awake_, this); }
+
+// A seat claims the turn when the match names it while play proceeds. Any
+// other answer stands until the turn state changes, so the seat rests off
+// the frames' passes until a change may name it (WakeForTurn). The answer is
+// read straight off the match, before anything is set up for a claim (which
+// lives with the rest of the turn, so that none of it is inlined here). A
+// missing match still goes the guarded way, which reports it, every frame.
 void ComputerPlayer::Update() {
   const StartTheGame* match = StartTheGame::startTheGame;
-  if (match != nullptr && (match->order != seat() || !match->gameState)) return;
+  if (match != nullptr && (match->order != seat() || !match->gameState)) return Rest(platform::Hook::Update);
   Claim();
+}
+
+void ComputerPlayer::WakeForTurn() {
+  const StartTheGame* match = StartTheGame::startTheGame;
+  for (ComputerPlayer* player : awake_) {
+    if (match == nullptr || (match->gameState && match->order == player->seat())) {
+      player->Wake(platform::Hook::Update);
+    }
+  }
 }
 
 bool ComputerPlayer::Current(int generation) {

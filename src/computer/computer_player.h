@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "computer/kept_reading.h"
 #include "computer/seat_table.h"
@@ -40,6 +41,7 @@ class ComputerPlayer : public platform::Component {
   static ComputerPlayer& Seat(int seat);
 
   explicit ComputerPlayer(int seat);
+  ~ComputerPlayer() override;
   int seat() const { return row_.seat; }
   const SeatRow& row() const { return row_; }
 
@@ -123,6 +125,13 @@ class ComputerPlayer : public platform::Component {
   bool AnyMeldListFilled() const;
   // The chain that began in `generation` may still act.
   static bool Current(int generation);
+  // Wakes the seats whose turn it may now be: between its turns a seat's
+  // Update rests, as only a change of the turn state can change its answer.
+  static void WakeForTurn();
+  void LeaveTheSeats();
+
+  // Every seat that woke in a scene and has not left it, in any engine.
+  static inline std::vector<ComputerPlayer*> awake_{};
 
   const SeatRow& row_;
   // Readings of earlier turns, used again while their meld reads the same:

@@ -2,6 +2,7 @@
 
 #include "hand/stone_manager_start.h"
 #include "hand/stone_mix.h"
+#include "hand/turn_field.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/look.h"
@@ -19,9 +20,14 @@ class StartTheGame : public platform::Component {
  public:
   static inline StartTheGame* startTheGame = nullptr;
 
-  void Awake() override { startTheGame = this; }
+  void Awake() override {
+    startTheGame = this;
+    TellTurnStateChanged();
+  }
   void OnDestroy() override {
-    if (startTheGame == this) startTheGame = nullptr;
+    if (startTheGame != this) return;
+    startTheGame = nullptr;
+    TellTurnStateChanged();
   }
 
   StoneMix stoneMix;
@@ -29,10 +35,10 @@ class StartTheGame : public platform::Component {
 
   // Play may proceed: the computer seats and the human's touches act only
   // while it is true.
-  bool gameState = false;
+  TurnField<bool> gameState = false;
   // Whose turn: 1 the human, 2 to 4 that computer seat, 0 before the first
   // match and while a computer seat is busy.
-  int order = 0;
+  TurnField<int> order = 0;
   // The dealer, 1 to 4 (0 before the first match); the next seat starts.
   int distributor = 0;
   // The pot of the running match, in gold.

@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "seat_fixture.h"
 
 namespace okey::testing {
@@ -108,6 +111,63 @@ TEST_F(SeatTest, OnlyTheNamedSeatClaimsAndOnlyWhilePlaying) {
     match().order = c.order;
     runner.Step(1);
     EXPECT_EQ(match().order, c.orderAfter);
+  }
+  EXPECT_TRUE(NothingFailed()) << errors.reports.front();
+}
+
+// Between its turns a seat rests off the frames' passes; every change of the
+// turn state that may begin its turn brings it back, so that it claims in
+// the next frame as it always did.
+TEST_F(SeatTest, ARestingSeatComesBackForEveryChangeThatMayBeginItsTurn) {
+  struct WakeCase {
+    const char* change;
+    std::function<void(StartTheGame& other)> make;
+    int claimer;  // the seat that claims the next frame; 0 when the match went
+  };
+  const std::vector<WakeCase> cases = {
+      {"the turn code names it", [this](StartTheGame&) { match().order = 3; }, 3},
+      {"play resumes while the code names it",
+       [this](StartTheGame&) {
+         match().gameState = false;
+         match().order = 4;
+         runner.Step(2);
+         ASSERT_EQ(match().order, 4) << "no claim while play is stopped";
+         match().gameState = true;
+       },
+       4},
+      {"a match registers that names it",
+       [](StartTheGame& other) {
+         other.gameState = true;
+         other.order = 2;
+         other.Awake();
+       },
+       2},
+      {"the match goes", [this](StartTheGame&) { match().OnDestroy(); }, 0},
+  };
+  BeginMatch();
+  StartTheGame& present = match();
+  for (const WakeCase& c : cases) {
+    SCOPED_TRACE(c.change);
+    ClearTable();
+    present.Awake();
+    present.gameState = true;
+    present.order = 1;
+    runner.Step(2);
+    for (int number = 2; number <= 4; ++number) ASSERT_TRUE(seat(number).resting(platform::Hook::Update)) << number;
+    StartTheGame other;
+    c.make(other);
+    if (c.claimer == 0) {
+      // Each seat reports the missing match every frame again.
+      for (int number = 2; number <= 4; ++number) EXPECT_FALSE(seat(number).resting(platform::Hook::Update)) << number;
+      present.Awake();
+      continue;
+    }
+    StartTheGame& named = StartTheGame::startTheGame == &other ? other : present;
+    ASSERT_EQ(named.order, c.claimer);
+    runner.Step(1);
+    EXPECT_EQ(named.order, 0) << "seat " << c.claimer << " claims";
+    present.Awake();
+    for (int number = 2; number <= 4; ++number) seat(number).StopAllCoroutines();
   }
   EXPECT_TRUE(NothingFailed()) << errors.reports.front();
 }
