@@ -1,7 +1,6 @@
 #include "hand/gold_manager.h"
 
 #include <cmath>
-#include <string>
 
 #include "hand/number_text.h"
 #include "hand/scene_instance.h"

@@ -38,7 +38,8 @@ class PlayManager : public platform::Component {
   // The standings come from the store alone. Read last at this change
   // count of the store, they stand while the count stays and `winning`
   // still holds them; a hand's end asks for them twice with no write in
-  // between.
+  // between. Each reading is made into `readStandings_`, so that a reading
+  // cut short leaves `winning` empty.
   bool standingsRead_ = false;
   std::uint64_t standingsChanges_ = 0;
   platform::List<Winning> readStandings_;
