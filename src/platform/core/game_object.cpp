@@ -56,7 +56,11 @@ void GameObject::MarkPerFrameHooks(Component& component, bool update, bool fixed
                                                    (lateUpdate ? Component::Bit(Hook::LateUpdate) : 0));
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void* GameObject::SceneMemory(std::size_t size, std::size_t alignment) {
+  return scene_->memory_.allocate(size, alignment);
+}
+
+void GameObject::Attach(InScene<Component> component) {
   component->owner_ = this;
   Component* raw = component.get();
   components_.push_back(std::move(component));

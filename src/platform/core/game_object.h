@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -18,6 +19,17 @@ namespace platform {
 
 class GameObject;
 class Scene;
+
+// Ends an object or a component that lives in its scene's memory: the
+// memory goes back with the scene's, all at once.
+struct EndInPlace {
+  template <class T>
+  void operator()(T* made) const {
+    made->~T();
+  }
+};
+template <class T>
+using InScene = std::unique_ptr<T, EndInPlace>;
 
 // An axis-aligned box around the object's position, scaled by its world
 // scale; what the camera's rays hit. Its place and size are set with the
@@ -111,7 +123,7 @@ class GameObject {
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
-    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    InScene<T> component(new (SceneMemory(sizeof(T), alignof(T))) T(std::forward<Args>(args)...));
     T& ref = *component;
     ref.exactType_ = &kComponentTypeKey<T>;
     MarkPerFrameHooks(ref, OverridesHook<T>(&T::Update), OverridesHook<T>(&T::FixedUpdate),
@@ -135,7 +147,7 @@ class GameObject {
     return nullptr;
   }
 
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  const std::vector<InScene<Component>>& components() const { return components_; }
 
  private:
   // A hook that T only inherits from Component is the empty default: the
@@ -146,7 +158,9 @@ class GameObject {
   }
   static void MarkPerFrameHooks(Component& component, bool update, bool fixedUpdate, bool lateUpdate);
   void RefreshActiveInHierarchy();
-  void Attach(std::unique_ptr<Component> component);
+  // Room for a component in the scene's memory.
+  void* SceneMemory(std::size_t size, std::size_t alignment);
+  void Attach(InScene<Component> component);
 
   Scene* scene_;
   int id_;
@@ -157,7 +171,7 @@ class GameObject {
   // down the changed object's subtree.
   bool activeInHierarchy_ = true;
   Transform transform_;
-  std::vector<std::unique_ptr<Component>> components_;
+  std::vector<InScene<Component>> components_;
 };
 
 inline ColliderBounds ColliderSlot::WorldBounds() const {

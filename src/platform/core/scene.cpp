@@ -10,7 +10,8 @@ namespace platform {
 Scene::~Scene() { Unload(); }
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
-  auto object = std::make_unique<GameObject>(*this, static_cast<int>(objects_.size()), std::move(name));
+  InScene<GameObject> object(new (memory_.allocate(sizeof(GameObject), alignof(GameObject)))
+                                 GameObject(*this, static_cast<int>(objects_.size()), std::move(name)));
   GameObject& ref = *object;
   objects_.push_back(std::move(object));
   if (parent) ref.transform().SetParent(&parent->transform(), false);

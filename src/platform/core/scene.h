@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,7 +31,7 @@ class Scene {
   GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
   // The first object of that name, or none.
   GameObject* Find(std::string_view name) const;
-  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  const std::vector<InScene<GameObject>>& objects() const { return objects_; }
   // Every object that was ever given a collider, in the order of objects().
   const std::vector<GameObject*>& colliderObjects() const { return colliderObjects_; }
   // Their kept world corners, lane by lane in the same order.
@@ -126,9 +127,16 @@ class Scene {
   int index_;
   bool unloaded_ = false;
   bool starting_ = false;
+  // The objects and their components live here, taken in blocks that
+  // grow and given back all at once when the scene goes: a table scene
+  // makes about 1,400 objects and 1,200 components, which one allocation
+  // each made and one release each tore down. Declared before them, to
+  // outlast them.
+  std::pmr::monotonic_buffer_resource memory_{kFirstMemoryBlock};
+  static constexpr std::size_t kFirstMemoryBlock = 16 * 1024;
   // Before the objects, which may still move while they are torn down.
   ColliderLanes colliderLanes_;
-  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<InScene<GameObject>> objects_;
   std::vector<GameObject*> colliderObjects_;
   std::vector<Component*> components_;
   // Components before this index have had their Awake: components are only

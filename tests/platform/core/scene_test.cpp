@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -238,6 +241,39 @@ TEST_F(SceneTest, UnloadCallsOnDestroyOfEveryComponentOnce) {
   engine.LoadScene(1);
   EXPECT_EQ(log, (std::vector<std::string>{"a.OnDestroy", "b.OnDestroy"}));
   EXPECT_EQ(engine.activeScene()->index(), 1);
+}
+
+// Logs its end too, and asks for more alignment than the usual.
+class alignas(64) Wide : public Component {
+ public:
+  Wide(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
+  ~Wide() override { log_.push_back(name_ + ".end"); }
+  void OnDestroy() override { log_.push_back(name_ + ".OnDestroy"); }
+
+ private:
+  std::vector<std::string>& log_;
+  std::string name_;
+  std::array<char, 100> payload_{};
+};
+
+TEST_F(SceneTest, ASceneEndsEachOfItsComponentsOnceAfterEveryOnDestroy) {
+  for (const char* name : {"a", "b", "c"}) {
+    GameObject& object = Create(name);
+    object.AddComponent<Logger>(log, std::string(name) + "-plain");
+    const Wide& wide = object.AddComponent<Wide>(log, name);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(&wide) % alignof(Wide), 0u) << name;
+  }
+  Step();
+  log.clear();
+
+  engine.LoadScene(1);
+  ASSERT_EQ(log.size(), 9u);
+  EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 6),
+            (std::vector<std::string>{"a-plain.OnDestroy", "a.OnDestroy", "b-plain.OnDestroy", "b.OnDestroy",
+                                      "c-plain.OnDestroy", "c.OnDestroy"}));
+  std::vector<std::string> ends(log.begin() + 6, log.end());
+  std::sort(ends.begin(), ends.end());
+  EXPECT_EQ(ends, (std::vector<std::string>{"a.end", "b.end", "c.end"}));
 }
 
 TEST_F(SceneTest, ALoadRequestedDuringAFrameHappensWhenTheFrameEnds) {
