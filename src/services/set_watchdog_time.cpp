@@ -1,5 +1,6 @@
 #include "services/set_watchdog_time.h"
 
+#include "platform/core/clock.h"
 #include "platform/core/guard.h"
 #include "platform/services/application.h"
 
@@ -15,17 +16,27 @@ bool OnAndroid() { return platform::Application::isAndroid(); }
 
 void SetWatchdogTime::Start() {
   platform::Guard([this] {
-    i = 0;
+    count_ = 0;
     StartTimer();
   });
 }
 
 void SetWatchdogTime::Update() {
-  ++i;
-  if (i > kFramesPerSignal - 1) {
-    i = 0;
+  ++count_;
+  if (count_ > kFramesPerSignal - 1) {
+    count_ = 0;
     SetItsOk();
   }
+  if (!OnAndroid()) {
+    countedUpTo_ = platform::Time::frameCount();
+    Rest(platform::Hook::Update);
+  }
+}
+
+int SetWatchdogTime::i() const {
+  if (!resting(platform::Hook::Update)) return count_;
+  const std::int64_t since = platform::Time::frameCount() - countedUpTo_;
+  return static_cast<int>((count_ + since) % kFramesPerSignal);
 }
 
 void SetWatchdogTime::OnApplicationPause(bool paused) {

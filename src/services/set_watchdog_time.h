@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/component.h"
 #include "platform/services/android_bridge.h"
 
@@ -26,11 +28,19 @@ class SetWatchdogTime : public platform::Component {
   platform::JavaRef currentActivity;
   platform::JavaRef alert;
   // Frames since the last signal, 0 to 5.
-  int i = 0;
+  int i() const;
 
   void StartTimer();
   void SetItsOk();
   void StopTimer();
+
+ private:
+  // Away from Android the count is all a frame does here, and the frame
+  // loop would visit the watchdog every frame for that alone: after its
+  // first count its Update rests, and the count goes on from the frames
+  // played since.
+  int count_ = 0;
+  std::int64_t countedUpTo_ = 0;
 };
 
 }  // namespace okey

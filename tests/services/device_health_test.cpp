@@ -49,9 +49,9 @@ TEST_F(DeviceHealthTest, TheWatchdogStartsSignalsEverySixthFrameAndStopsInTheBac
   // Begin played the first frame; eleven more make twelve.
   runner.Step(11);
   EXPECT_EQ(Count("setItsOk()"), 2);
-  EXPECT_EQ(watchdog().i, 0);
+  EXPECT_EQ(watchdog().i(), 0);
   runner.Step(2);
-  EXPECT_EQ(watchdog().i, 2);
+  EXPECT_EQ(watchdog().i(), 2);
 
   const std::size_t before = calls.size();
   engine.ApplicationPause(true);
@@ -123,13 +123,28 @@ class OffAndroidTest : public DeviceHealthTest {
 TEST_F(OffAndroidTest, BothOnlyCountFrames) {
   services.android.memoryLow = true;
   runner.Step(6);
-  EXPECT_EQ(watchdog().i, 1);
+  EXPECT_EQ(watchdog().i(), 1);
   engine.ApplicationPause(true);
   engine.ApplicationPause(false);
   engine.ApplicationQuit();
   EXPECT_TRUE(calls.empty());
   EXPECT_FALSE(PausePanelShown());
   EXPECT_TRUE(NothingFailed());
+}
+
+TEST_F(OffAndroidTest, TheWatchdogRestsWhileItsCountFollowsEveryFrame) {
+  // Begin played the first frame, which counted one.
+  EXPECT_TRUE(watchdog().resting(platform::Hook::Update));
+  EXPECT_EQ(watchdog().i(), 1);
+  for (int frame = 2; frame <= 13; ++frame) {
+    runner.Step(1);
+    EXPECT_EQ(watchdog().i(), frame % 6) << "frame " << frame;
+  }
+  // Frames frozen in time still count.
+  engine.clock().SetTimeScale(0.0f);
+  runner.Step(3);
+  EXPECT_EQ(watchdog().i(), 16 % 6);
+  EXPECT_TRUE(calls.empty());
 }
 
 }  // namespace
