@@ -315,7 +315,9 @@ void TweenManager::Update(double now) {
       if (pass.copied) manager.passCopies_[pass.depth].clear();
     }
   } ending{*this, pass};
-  for (std::size_t i = 0; i < pass.count; ++i) {
+  // Read once: a step may copy the pass's tweens, never change their count.
+  const std::size_t count = pass.count;
+  for (std::size_t i = 0; i < count; ++i) {
     const Running& r = pass.items[i];
     Tween& tween = *r.tween;
     const double elapsed = now - r.start;
