@@ -82,8 +82,15 @@ void MakeSerialPer::TakeFirsts(StoneList& pool, StoneList& meld, const std::arra
   }
   if (taken == 0) return;
   // The stones before the first one taken stay where they are.
-  const auto stones = pool.begin();
   int kept = std::countr_zero(taken);
+  // A pool in number order gives up its run's stones side by side: they
+  // leave it in one erase.
+  const std::uint64_t block = taken >> kept;
+  if ((block & (block + 1)) == 0) {
+    pool.RemoveRange(kept, std::popcount(block));
+    return;
+  }
+  const auto stones = pool.begin();
   for (int at = kept + 1; at < pool.Count(); ++at) {
     if ((taken >> at & 1u) == 0) stones[kept++] = stones[at];
   }

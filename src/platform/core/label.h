@@ -132,15 +132,18 @@ class Label {
   // Names and tags are a few letters ("Red", "12", "Empty"): two loads of
   // up to eight bytes from each end, which may overlap, compare them
   // without the call to the library's memcmp that texts of lengths unknown
-  // when compiling would cost.
+  // when compiling would cost. Two tests of the length pick the loads for
+  // any text of up to eight bytes, the lengths of nearly all of them.
   static bool SameText(std::string_view a, std::string_view b) {
     const std::size_t size = a.size();
     if (size != b.size()) return false;
-    if (size > 16) return a == b;
-    if (size >= 8) return Ends<8>(a, b);
-    if (size >= 4) return Ends<4>(a, b);
-    if (size >= 2) return Ends<2>(a, b);
-    return size == 0 || a[0] == b[0];
+    if (size < 4) {
+      if (size >= 2) return Ends<2>(a, b);
+      return size == 0 || a[0] == b[0];
+    }
+    if (size < 8) return Ends<4>(a, b);
+    if (size <= 16) return Ends<8>(a, b);
+    return a == b;
   }
   // The first and the last `Count` bytes of texts of one size alike.
   template <std::size_t Count>
