@@ -136,9 +136,12 @@ class ComputerPlayer : public platform::Component {
   const SeatRow& row_;
   // Readings of earlier turns, used again while their meld reads the same:
   // each meld list's points for the opening test, and the lay-off rule's
-  // reading of each slot's open meld.
+  // reading of each slot's open meld. The open melds are the table's, read
+  // alike by every seat, so the three seats keep one reading of each: a
+  // reading serves only the very list and stones it was made of, in any
+  // scene.
   std::array<KeptReading<int>, kMeldLists> keptPoints_;
-  std::array<KeptReading<lay_off::MeldFit>, meld_grid::kSlots> keptFits_;
+  static inline std::array<KeptReading<lay_off::MeldFit>, meld_grid::kSlots> keptFits_{};
 };
 
 // Adds the three seats to the table scene, each wired to its position

@@ -100,21 +100,27 @@ void SortNumbered(std::span<Stone* const> stones, const int* numbers, NumberedSt
   sorted.count = count;
 }
 
-// A short list whose every stone reads as a number is sorted stably by
-// number on the side, with the numbers kept in `sorted`, and written back:
-// true. Any other list is left as it is: false.
-bool SortOnTheSide(StoneList& lst, NumberedStones& sorted) {
+// A short list whose every stone reads as a number, sorted stably by number
+// in `sorted` with the numbers it read: true. False for any other list.
+bool SortedAside(const StoneList& lst, NumberedStones& sorted) {
   const auto count = static_cast<std::size_t>(lst.Count());
   if (count > kMostOnTheSide) return false;
-  const auto stones = lst.begin();
   std::array<int, kMostOnTheSide> numbers{};
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::optional<int> number = stones[static_cast<std::ptrdiff_t>(i)]->name.number();
+  std::size_t at = 0;
+  for (const Stone* stone : lst) {
+    const std::optional<int> number = stone->name.number();
     if (!number) return false;
-    numbers[i] = *number;
+    numbers[at++] = *number;
   }
   SortNumbered(lst.items(), numbers.data(), sorted);
-  std::copy(sorted.stones.begin(), sorted.stones.begin() + static_cast<std::ptrdiff_t>(count), stones);
+  return true;
+}
+
+// SortedAside, with the list taking the sorted order: true. Any other list
+// is left as it is: false.
+bool SortOnTheSide(StoneList& lst, NumberedStones& sorted) {
+  if (!SortedAside(lst, sorted)) return false;
+  std::copy(sorted.stones.begin(), sorted.stones.begin() + static_cast<std::ptrdiff_t>(sorted.count), lst.begin());
   return true;
 }
 
@@ -685,11 +691,25 @@ bool PutInOrder::AddOkey(StoneList& lst, Stone* og, int lstName) {
     index = 0;
     if (lst.Empty() || lst.Count() > kMostStonesToExtend) return false;
     if (GetOkCount(lst)) return false;
-    const StoneList sorted = SortedCopy(lst);
-    go1 = sorted[0];
-    go2 = sorted[sorted.Count() - 1];
-    if (The(PerControl::perControl).CheckBarrenPer(sorted)) {
-      if (sorted.Count() != 3) return false;
+    // The ends by number, and whether the list is a set. Without okeys, and
+    // with every stone read as a number, the judge meets no failure and
+    // finds the same in any order, so it reads the list itself; only a list
+    // with a stone that reads no number needs the sorted copy, whose sort
+    // fails where it always did.
+    NumberedStones aside;
+    bool set = false;
+    if (SortedAside(lst, aside)) {
+      go1 = aside.stones[0];
+      go2 = aside.stones[aside.count - 1];
+      set = The(PerControl::perControl).CheckBarrenPer(lst);
+    } else {
+      const StoneList sorted = SortedCopy(lst);
+      go1 = sorted[0];
+      go2 = sorted[sorted.Count() - 1];
+      set = The(PerControl::perControl).CheckBarrenPer(sorted);
+    }
+    if (set) {
+      if (lst.Count() != 3) return false;
       name1 = StoneNumber(*go1);
       tag1.clear();
       for (const char* colour : kColours) {

@@ -106,28 +106,31 @@ TEST_F(SeatTest, OnlyTheMeldsStillOpenKeepAStone) {
   EXPECT_TRUE(NothingFailed()) << errors.reports.front();
 }
 
-// A seat reads the open melds afresh at each discard: a meld grown since
-// its last discard keeps the stone that now fits it.
+// A seat reads the open melds afresh at each discard, whichever seat read
+// them last: a meld grown since keeps the stone that now fits it.
 TEST_F(SeatTest, ADiscardSeesTheMeldsAsTheyAreNow) {
   BeginMatch();
-  ClearTable();
-  OpenOnTable("B3 B4 B5");
-  seats().openHandP[1] = true;
-  Put(table().player2istaka, "B6 R9");
-  match().order = 0;
-  seat(2).FindStone();
-  ASSERT_EQ(Codes(table().player2Discarded), "R9");
-  for (StoneList& meld : table().openPerLst) {
-    if (Codes(meld) != "B3 B4 B5") continue;
-    Stone* six = table().player2istaka[0];
-    table().player2istaka.Remove(six);
-    meld.Add(six);
+  for (const int second : {2, 3}) {
+    SCOPED_TRACE("the second discard by seat " + std::to_string(second));
+    ClearTable();
+    OpenOnTable("B3 B4 B5");
+    seats().openHandP[1] = true;
+    Put(table().player2istaka, "B6 R9");
+    match().order = 0;
+    seat(2).FindStone();
+    ASSERT_EQ(Codes(table().player2Discarded), "R9");
+    for (StoneList& meld : table().openPerLst) {
+      if (Codes(meld) != "B3 B4 B5") continue;
+      Stone* six = table().player2istaka[0];
+      table().player2istaka.Remove(six);
+      meld.Add(six);
+    }
+    Put(table().playerIstaka(second), "B7 R2");
+    match().order = 0;
+    seat(second).FindStone();
+    EXPECT_EQ(Codes(table().playerDiscarded(second)), second == 2 ? "R9 R2" : "R2");
+    EXPECT_EQ(Codes(table().playerIstaka(second)), "B7");
   }
-  Put(table().player2istaka, "B7 R2");
-  match().order = 0;
-  seat(2).FindStone();
-  EXPECT_EQ(Codes(table().player2Discarded), "R9 R2");
-  EXPECT_EQ(Codes(table().player2istaka), "B7");
   EXPECT_TRUE(NothingFailed()) << errors.reports.front();
 }
 
