@@ -167,6 +167,23 @@ bool MayMeet(const Ray& ray, const ColliderBounds& box) {
   return tMin <= tMax;
 }
 
+// The listed colliders' objects tagged `tag`, in the list's order. Few
+// carry the tag asked for and their tags seldom change, so they are looked
+// for again only after a listed tag changed or an object joined the list.
+const std::vector<GameObject*>& TaggedColliders(Scene& scene, std::string_view tag) {
+  ColliderLanes& lanes = scene.colliderLanes();
+  ColliderLanes::Tagged& found = lanes.tagged();
+  if (found.known && found.at == *lanes.tagChanges() && found.tag == tag) return found.objects;
+  found.objects.clear();
+  for (GameObject* object : scene.colliderObjects()) {
+    if (object->tag == tag) found.objects.push_back(object);
+  }
+  found.tag.assign(tag);
+  found.at = *lanes.tagChanges();
+  found.known = true;
+  return found.objects;
+}
+
 }  // namespace
 
 void Camera::Awake() {
@@ -269,10 +286,9 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance) {
 }
 
 bool Physics::MayHitTagged(const Ray& ray, std::string_view tag) {
-  const Scene* scene = Engine::Current().activeScene();
+  Scene* scene = Engine::Current().activeScene();
   if (!scene) return false;
-  for (const GameObject* object : scene->colliderObjects()) {
-    if (object->tag != tag) continue;
+  for (const GameObject* object : TaggedColliders(*scene, tag)) {
     const ColliderSlot& collider = object->collider;
     if (!collider || !collider->enabled || !object->activeInHierarchy()) continue;
     if (MayMeet(ray, collider.WorldBounds())) return true;

@@ -7,11 +7,14 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "platform/core/vector.h"
 
 namespace platform {
+
+class GameObject;
 
 // The world corners of a collider's box.
 struct ColliderBounds {
@@ -107,6 +110,17 @@ class ColliderLanes {
   }
   void Settle(std::size_t lane) { stale_[lane] = 0; }
 
+  // Counts every change of a listed collider's tag and every new listing.
+  std::uint64_t* tagChanges() { return &tagChanges_; }
+  // The listed objects found with one tag, as the count stood then.
+  struct Tagged {
+    std::string tag;
+    std::uint64_t at = 0;
+    bool known = false;
+    std::vector<GameObject*> objects;
+  };
+  Tagged& tagged() { return tagged_; }
+
  private:
   // Six rows of lanes: the low x, y and z of every lane, then the high ones.
   std::vector<float> corners_;
@@ -115,6 +129,8 @@ class ColliderLanes {
   std::vector<std::uint32_t> found_;  // by group
   std::array<std::uint32_t, 6> lastRay_{};
   bool lastRayKnown_ = false;
+  std::uint64_t tagChanges_ = 0;
+  Tagged tagged_;
 };
 
 }  // namespace platform

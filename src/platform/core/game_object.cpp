@@ -26,6 +26,8 @@ void ColliderSlot::JoinSceneList() {
   // have moved with the lanes' storage: every listed transform raises its
   // lane's flag anew, and the moved ones work out their corners again.
   ColliderLanes& lanes = scene.colliderLanes_;
+  owner_->tag.AlsoCountChangesIn(lanes.tagChanges());
+  ++*lanes.tagChanges();
   const std::vector<GameObject*>& listed = scene.colliderObjects();
   for (std::size_t i = 0; i < listed.size(); ++i) {
     GameObject& object = *listed[i];

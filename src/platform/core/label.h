@@ -25,7 +25,10 @@ class Label {
   Label(std::string text) : text_(std::move(text)) {}
   Label(const char* text) : text_(text) {}
   Label(std::string_view text) : text_(text) {}
-  Label(const Label&) = default;
+  // A copy takes the text and its reading, not the counter the original
+  // also counts its changes in.
+  Label(const Label& other)
+      : text_(other.text_), number_(other.number_), read_(other.read_), changeCount_(other.changeCount_) {}
 
   // Names and tags are mostly set again to what they already say (every
   // slot to "Empty" each deal, stones to their own numbers): the text and
@@ -53,7 +56,7 @@ class Label {
       text_ = other.text_;
       number_ = other.number_;
       read_ = other.read_;
-      ++changeCount_;
+      Counted();
     }
     return *this;
   }
@@ -65,6 +68,10 @@ class Label {
   // Counts every change of the text: what is worked out from it can be
   // kept while the count stays.
   std::uint64_t changeCount() const { return changeCount_; }
+  // Every later change of the text is also counted in `counter` (null:
+  // nowhere), which many labels may share: one count then tells a holder
+  // whether any of them changed.
+  void AlsoCountChangesIn(std::uint64_t* counter) { alsoCountedIn_ = counter; }
 
   const std::string& str() const { return text_; }
   operator const std::string&() const { return text_; }
@@ -127,7 +134,11 @@ class Label {
   void Parse() const;
   void TextChanged() {
     read_ = Read::NotYet;
+    Counted();
+  }
+  void Counted() {
     ++changeCount_;
+    if (alsoCountedIn_) ++*alsoCountedIn_;
   }
   // Names and tags are a few letters ("Red", "12", "Empty"): two loads of
   // up to eight bytes from each end, which may overlap, compare them
@@ -164,6 +175,7 @@ class Label {
   mutable int number_ = 0;
   mutable Read read_ = Read::NotYet;
   std::uint64_t changeCount_ = 0;
+  std::uint64_t* alsoCountedIn_ = nullptr;
 };
 
 }  // namespace platform

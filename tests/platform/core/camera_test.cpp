@@ -365,5 +365,41 @@ TEST_F(CameraTest, ACastGivesWhatAWalkOverEveryColliderGives) {
   }
 }
 
+// Whether a cast may hit an object of a tag follows every way a listed
+// collider's tag can change, and every object that joins the colliders,
+// whichever tag was asked about last.
+TEST_F(CameraTest, TheLooseTagTestSeesEveryChangeOfTheCollidersTags) {
+  GameObject& under = Box("under", {0, 10, 5});
+  GameObject& later = Create("later");
+  later.transform().SetPosition({0, 10, 6});
+  later.tag = "ok";
+  GameObject& elsewhere = Box("elsewhere", {8, 3, 5});
+  elsewhere.tag = "ok";
+  const Label plain = "plain";
+  const Ray ray = camera.ScreenPointToRay({960, 540});
+  ASSERT_EQ(Physics::Raycast(ray)->object, &under);
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    const char* asked;
+    bool may;
+  } steps[] = {
+      {"nothing under the ray is tagged so", [] {}, "ok", false},
+      {"a text", [&] { under.tag = "ok"; }, "ok", true},
+      {"another label's text", [&] { under.tag = plain; }, "ok", false},
+      {"a moved string", [&] { under.tag = std::string("ok"); }, "ok", true},
+      {"cleared", [&] { under.tag.clear(); }, "ok", false},
+      {"a box for an object tagged so", [&] { later.collider = BoxCollider{}; }, "ok", true},
+      {"that object's tag", [&] { later.tag = "plain"; }, "ok", false},
+      {"its tag asked about", [] {}, "plain", true},
+      {"the first tag asked about again", [] {}, "ok", false},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.change);
+    step.make();
+    EXPECT_EQ(Physics::MayHitTagged(ray, step.asked), step.may);
+  }
+}
+
 }  // namespace
 }  // namespace platform::testing
