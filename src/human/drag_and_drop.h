@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -288,16 +287,15 @@ class DragAndDrop : public platform::Component {
   void SetBadges(std::array<platform::Image*, 2>& badges, const platform::Sprite& sprite);
 
   // A rack stone as the pairs count reads it: the stone it stands for (an
-  // okey's value child, else itself), and quick keys of its own colour and
-  // number and of those it stands for; equal texts give equal keys.
+  // okey's value child, else itself) and that stone's place among the texts
+  // of stones.
   struct TwinFace {
     Stone* stone;
     const Stone* face;
     bool okey;
-    std::uint64_t ownKey;
-    std::uint64_t faceKey;
-    // The stone listed before it in its own key's bucket, -1 for none.
-    int nextInBucket;
+    int facePlace;
+    // The stone listed before it at its own place, -1 for none.
+    int nextAtPlace;
   };
   // The pairs count's working list, kept to spare allocations.
   std::vector<TwinFace> twinFaces_;

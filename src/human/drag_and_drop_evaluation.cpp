@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <exception>
 #include <optional>
 #include <string>
@@ -34,8 +33,6 @@ constexpr int kRaiseRuleOpening = 102;
 constexpr int kPairsOpening = 5;
 constexpr int kOpenedInPairs = 1;
 constexpr int kOpenedInRuns = 2;
-// Marks a name that spells no number in its key.
-constexpr std::uint32_t kNotANumber = 0x80000000u;
 
 // What an okey counts as in a run is in its value child; others by name.
 int ValueOf(Stone& stone) { return StoneNumber(IsOkey(stone) ? ValueChild(stone) : stone); }
@@ -50,23 +47,47 @@ bool RackIsMoving() {
   return false;
 }
 
-// A key of a colour and a number read from their texts alone, so that equal
-// texts give equal keys: stones with unequal keys are told apart without
-// comparing their texts. The colours differ in length or in their first
-// letters; a number is read from the name's kept reading.
-std::uint64_t TextKey(const platform::Label& tag, const platform::Label& name) {
-  std::uint64_t key = tag.size();
-  if (!tag.empty()) key = key << 16 | std::uint64_t{static_cast<unsigned char>(tag[0])} << 8 |
-                          static_cast<unsigned char>(tag[tag.size() - 1]);
-  const std::optional<int> number = name.number();
-  return key << 32 | (number ? static_cast<std::uint32_t>(*number) : kNotANumber | name.size());
+// A rack stone's texts as a place in a table of the stones' colours (and
+// "Ok") by their numbers, for texts as the stones' own: one of the five
+// tags, and a number from 1 to 13 spelt as the stones' names spell it (no
+// sign, no space, no leading zero). Equal texts of that kind are then equal
+// places and unequal ones unequal places; any other texts read as one place
+// apart, where texts are compared.
+constexpr int kFaceNumbers = 14;
+constexpr int kOtherFace = 5 * kFaceNumbers;
+constexpr int kFacePlaces = kOtherFace + 1;
+
+// The five tags differ in length, so the length picks the one to compare.
+static_assert(std::char_traits<char>::length(kRed) == 3 && std::char_traits<char>::length(kYellow) == 6 &&
+              std::char_traits<char>::length(kBlue) == 4 && std::char_traits<char>::length(kBlack) == 5 &&
+              std::char_traits<char>::length(kOk) == 2);
+
+int ColourPlace(const platform::Label& tag) {
+  switch (tag.size()) {
+    case 3:
+      return tag == kRed ? 0 : -1;
+    case 6:
+      return tag == kYellow ? 1 : -1;
+    case 4:
+      return tag == kBlue ? 2 : -1;
+    case 5:
+      return tag == kBlack ? 3 : -1;
+    case 2:
+      return tag == kOk ? 4 : -1;
+    default:
+      return -1;
+  }
 }
 
-// The top five bits of a mixed key pick one of 32 buckets.
-constexpr std::size_t kTwinBuckets = 32;
-constexpr int kBucketShift = 59;
-
-std::size_t BucketOf(std::uint64_t key) { return (key * 0x9E3779B97F4A7C15u) >> kBucketShift; }
+int FacePlace(const Stone& stone) {
+  const int colour = ColourPlace(stone.tag);
+  if (colour < 0) return kOtherFace;
+  const std::optional<int> number = stone.name.number();
+  if (!number || *number < 1 || *number >= kFaceNumbers || stone.name.size() != (*number >= 10 ? 2u : 1u)) {
+    return kOtherFace;
+  }
+  return colour * kFaceNumbers + *number;
+}
 
 // Every stone of the rack stands, as a root, on a whole x: the scoring's
 // snap to whole x would move none of them.
@@ -297,33 +318,34 @@ bool DragAndDrop::CountPairs() {
     // same stone (side by side, at their own face value, beside a fake okey)
     // would otherwise both count a pair with it, and the opening in pairs,
     // which lays each stone once, would then lay fewer pairs than counted.
-    // Each stone's texts are read into a key once, and the stones are
-    // chained by key into a few buckets: a stone is compared, as text, only
-    // with the stones of its bucket whose keys agree with its own.
+    // Each stone's texts are read into a place once, and the stones are
+    // chained by place: a stone is compared only with the stones of its
+    // face's place, as text only at the place of other texts.
     twinFaces_.clear();
-    std::array<int, kTwinBuckets> firstInBucket;
-    firstInBucket.fill(-1);
+    std::array<int, kFacePlaces> firstAtPlace;
+    firstAtPlace.fill(-1);
     for (int at = 0; at < twinLst.Count(); ++at) {
       Stone* stone = twinLst[at];
       const bool okey = at >= plainStones;
       const Stone& face = okey ? ValueChild(*stone) : *stone;
-      const std::uint64_t ownKey = TextKey(stone->tag, stone->name);
-      const std::uint64_t faceKey = okey ? TextKey(face.tag, face.name) : ownKey;
-      int& first = firstInBucket[BucketOf(ownKey)];
-      twinFaces_.push_back({stone, &face, okey, ownKey, faceKey, first});
+      const int ownPlace = FacePlace(*stone);
+      const int facePlace = okey ? FacePlace(face) : ownPlace;
+      int& first = firstAtPlace[static_cast<std::size_t>(ownPlace)];
+      twinFaces_.push_back({stone, &face, okey, facePlace, first});
       first = static_cast<int>(twinFaces_.size()) - 1;
     }
     StoneList partnered;
     for (const TwinFace& entry : twinFaces_) {
       Stone* partner = nullptr;
       int equal = 0;
-      for (int at = firstInBucket[BucketOf(entry.faceKey)]; at >= 0; at = twinFaces_[static_cast<std::size_t>(at)].nextInBucket) {
+      const bool compareTexts = entry.facePlace == kOtherFace;
+      for (int at = firstAtPlace[static_cast<std::size_t>(entry.facePlace)]; at >= 0;
+           at = twinFaces_[static_cast<std::size_t>(at)].nextAtPlace) {
         const TwinFace& other = twinFaces_[static_cast<std::size_t>(at)];
-        if (other.ownKey == entry.faceKey && other.stone != entry.stone && other.stone->tag == entry.face->tag &&
-            other.stone->name == entry.face->name) {
-          ++equal;
-          partner = other.stone;
-        }
+        if (other.stone == entry.stone) continue;
+        if (compareTexts && (other.stone->tag != entry.face->tag || other.stone->name != entry.face->name)) continue;
+        ++equal;
+        partner = other.stone;
       }
       if (equal != 1) continue;
       if (!entry.okey) {

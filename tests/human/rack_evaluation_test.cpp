@@ -261,6 +261,63 @@ TEST_F(EvaluationTest, PairsCountEachStoneOnce) {
   EXPECT_TRUE(NothingFailed());
 }
 
+// Texts other than a stone's own pair only with equal texts: a name with a
+// leading zero, a tag of no colour, an okey standing for such a stone.
+struct OddPairCase {
+  const char* what;
+  const char* rack;
+  std::function<void(const StoneList&)> change;
+  int pairs;
+};
+
+const OddPairCase kOddPairs[] = {
+    {"one name with a leading zero", "R5 . R5", [](const StoneList& laid) { laid[1]->name = "05"; }, 0},
+    {"both names with a leading zero", "R5 . R5",
+     [](const StoneList& laid) {
+       laid[0]->name = "05";
+       laid[1]->name = "05";
+     },
+     1},
+    {"both with a tag of no colour", "R5 . R5",
+     [](const StoneList& laid) {
+       laid[0]->tag = "Pink";
+       laid[1]->tag = "Pink";
+     },
+     1},
+    {"one with a tag of no colour", "R5 . R5", [](const StoneList& laid) { laid[1]->tag = "Pink"; }, 0},
+    {"two other texts unlike", "R5 . R5",
+     [](const StoneList& laid) {
+       laid[0]->name = "05";
+       laid[1]->tag = "Pink";
+     },
+     0},
+    {"an okey standing for a name with a leading zero", "Ok . R5",
+     [](const StoneList& laid) {
+       laid[1]->name = "05";
+       ValueChild(*laid[0]).name = "05";
+       ValueChild(*laid[0]).tag = kRed;
+     },
+     1},
+    {"an okey standing for the number of a name with a leading zero", "Ok . R5",
+     [](const StoneList& laid) {
+       laid[1]->name = "05";
+       ValueChild(*laid[0]).name = "5";
+       ValueChild(*laid[0]).tag = kRed;
+     },
+     0},
+};
+
+TEST_F(EvaluationTest, PairsOfOtherTextsAreTextsAlike) {
+  for (const OddPairCase& c : kOddPairs) {
+    ResetTable();
+    const StoneList laid = LayTop(c.rack);
+    c.change(laid);
+    hand().TwinCount();
+    EXPECT_EQ(hand().tiwinCnt, c.pairs) << c.what;
+  }
+  EXPECT_TRUE(NothingFailed());
+}
+
 struct SnapCase {
   float x;
   float snapped;
