@@ -137,6 +137,7 @@ bool IsItUseful(const Stone* touchGo, const StoneList& lst) {
 MeldFit::MeldFit(const StoneList& meld) : meld_(&meld) {
   if (meld.Empty()) return;
   holdsOkey_ = FirstOkey(meld) != nullptr;
+  if (holdsOkey_) FindOkeyValues();
   set_ = IsSet(meld);
   if (set_) {
     setNumber_ = SetNumber(meld);
@@ -154,8 +155,27 @@ MeldFit::MeldFit(const StoneList& meld) : meld_(&meld) {
   }
 }
 
+void MeldFit::FindOkeyValues() {
+  int found = 0;
+  for (Stone* stone : *meld_) {
+    if (!IsOkey(*stone)) continue;
+    if (found == static_cast<int>(okeyValues_.size()) || stone->transform().childCount() < 1) return;
+    okeyValues_[static_cast<std::size_t>(found++)] = &ValueChild(*stone);
+  }
+  okeysFound_ = found;
+}
+
+bool MeldFit::OkeyStandsFor(int n, const std::string& c) const {
+  if (okeysFound_ < 0) return IsItThereOk(*meld_, n, c);
+  for (int i = 0; i < okeysFound_; ++i) {
+    const Stone& value = *okeyValues_[static_cast<std::size_t>(i)];
+    if (StoneNumber(value) == n && value.tag == c) return true;
+  }
+  return false;
+}
+
 bool MeldFit::TakesByMeld(int n, const std::string& c) const {
-  if (holdsOkey_ && IsItThereOk(*meld_, n, c)) return true;
+  if (holdsOkey_ && OkeyStandsFor(n, c)) return true;
   if (set_) return setNumber_ == n && !HasTag(*meld_, c);
   if (runFirstPlain_ == nullptr || runFirstPlain_->tag != c) return false;
   // Next to either end, or into a gap between them.

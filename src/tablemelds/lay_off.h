@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/core/game_object.h"
@@ -45,9 +46,18 @@ class MeldFit {
 
  private:
   bool TakesByMeld(int number, const std::string& colour) const;
+  // What IsItThereOk answers for the meld, from its okeys' value children
+  // found once.
+  bool OkeyStandsFor(int number, const std::string& colour) const;
+  void FindOkeyValues();
 
   const StoneList* meld_ = nullptr;
   bool holdsOkey_ = false;
+  // The value children of the meld's okeys, in its order; none found when
+  // an okey has none or there are more okeys than two, and then the meld is
+  // walked for them every time, failing where it always did.
+  std::array<const Stone*, 2> okeyValues_{};
+  int okeysFound_ = -1;
   bool set_ = false;
   int setNumber_ = 0;
   // A run's first plain stone, whose colour is the run's; none when the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,41 @@ TEST_F(LayOffFitTest, AMeldReadOnceAnswersAsThePlainRule) {
   // The melds must let stones in often enough for the comparison to mean something.
   EXPECT_GT(fitting, tried / 50);
   EXPECT_FALSE(lay_off::MeldFit().Takes(5, kRed));
+  EXPECT_TRUE(NothingFailed());
+}
+
+// A fit asks the okeys of its meld what they stand for when it is asked: an
+// okey renamed since the meld was read (as laying it off renames it)
+// answers as it reads then, and an okey without a value child fails every
+// time it is asked, as the meld's walk for it always did.
+TEST_F(LayOffFitTest, AFitAsksItsOkeysWhatTheyStandForWhenAsked) {
+  Stone& okey = *okeys_[0];
+  okey.name = "5";
+  ValueChild(okey).name = "5";
+  ValueChild(okey).tag = kRed;
+  StoneList meld;
+  meld.Add(&Plain(4, kRed));
+  meld.Add(&okey);
+  meld.Add(&Plain(6, kRed));
+  const lay_off::MeldFit fit(meld);
+  EXPECT_TRUE(fit.Takes(5, kRed));
+  EXPECT_FALSE(fit.Takes(5, kBlue));
+  ValueChild(okey).tag = kBlue;
+  EXPECT_FALSE(fit.Takes(5, kRed));
+  EXPECT_TRUE(fit.Takes(5, kBlue));
+  ValueChild(okey).name = "7";
+  EXPECT_FALSE(fit.Takes(5, kBlue));
+  EXPECT_TRUE(fit.Takes(7, kBlue));
+
+  platform::GameObject& bare = scene().CreateObject("5");
+  bare.tag = kOk;
+  StoneList bareMeld;
+  bareMeld.Add(&Plain(4, kRed));
+  bareMeld.Add(&bare);
+  bareMeld.Add(&Plain(6, kRed));
+  const lay_off::MeldFit bareFit(bareMeld);
+  EXPECT_THROW(bareFit.Takes(5, kRed), std::out_of_range);
+  EXPECT_THROW(bareFit.Takes(5, kRed), std::out_of_range);
   EXPECT_TRUE(NothingFailed());
 }
 
