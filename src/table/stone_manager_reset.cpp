@@ -40,14 +40,19 @@ std::string_view NumberName(int number, std::array<char, 12>& digits) {
 // sixth of what the stone's own checks do.
 [[gnu::always_inline]] inline void RestoreStone(platform::GameObject& stone, std::string_view name,
                                                 std::string_view tag, const platform::Vector3& pile) {
+  // A stone with both its children has them found before anything is
+  // written, in one look at its list of children. One without its
+  // highlight still has its value reset before the look for the highlight
+  // fails.
+  platform::GameObject* highlight = stone.transform().childCount() >= 2 ? &HighlightChild(stone) : nullptr;
   platform::GameObject& value = ValueChild(stone);
   value.name = kPlainValueName;
   value.tag = kPlainValueTag;
   // Most of a reset finds what it sets already so: switches, turns and
   // moves are then skipped inline, without a call.
   if (!value.activeSelf()) value.SetActive(true);
-  platform::GameObject& highlight = HighlightChild(stone);
-  if (highlight.activeSelf()) highlight.SetActive(false);
+  if (highlight == nullptr) highlight = &HighlightChild(stone);
+  if (highlight->activeSelf()) highlight->SetActive(false);
   TurnTo(stone.transform(), kFaceDown);
   PlaceAt(stone.transform(), pile);
   ScaleTo(stone.transform(), platform::Vector3::One());

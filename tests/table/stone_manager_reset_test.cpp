@@ -163,5 +163,25 @@ TEST_F(StoneManagerResetTest, AFailureStopsTheResetWithTheEarlierStepsDone) {
   EXPECT_FALSE(table().player1istakaTop.Empty());
 }
 
+// A stone that lost its highlight stops the reset at that stone: its value
+// is reset before the highlight is missed, and the pool keeps the stones
+// restored before it.
+TEST_F(StoneManagerResetTest, AStoneWithoutItsHighlightStopsTheResetAfterItsValue) {
+  ResetTable();
+  Stone& stone = *table().defaultRed1[3];
+  stone.name = "9";
+  ValueChild(stone).name = "9";
+  ValueChild(stone).tag = "Blue";
+  HighlightChild(stone).transform().SetParent(nullptr);
+  ASSERT_EQ(stone.transform().childCount(), 1);
+  StoneManagerReset::stoneManagerReset->ResetIt();
+  ASSERT_EQ(errors.reports.size(), 1u);
+  EXPECT_EQ(ValueChild(stone).name, "101");
+  EXPECT_EQ(ValueChild(stone).tag, "Untagged");
+  EXPECT_EQ(stone.name, "9");
+  const StoneList& defaults = table().defaultRed1;
+  EXPECT_EQ(table().red1, (StoneList{defaults[0], defaults[1], defaults[2]}));
+}
+
 }  // namespace
 }  // namespace okey
