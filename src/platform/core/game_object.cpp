@@ -6,7 +6,7 @@
 namespace platform {
 
 GameObject::GameObject(Scene& scene, int id, std::string objectName)
-    : name(std::move(objectName)), scene_(&scene), id_(id), transform_(*this) {}
+    : name(std::move(objectName)), scene_(&scene), id_(id), transform_(*this, scene.memory_), components_(&scene.memory_) {}
 
 GameObject::~GameObject() = default;
 

@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <new>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/core/collider_lanes.h"
@@ -88,6 +91,32 @@ class ColliderSlot {
   bool listed_ = false;
 };
 
+// An object's name: a label whose every setting is also counted across
+// all objects, so that a scene's index of names knows when names may have
+// changed.
+class ObjectName : public Label {
+ public:
+  using Label::Label;
+
+  template <class Text>
+  ObjectName& operator=(Text&& text) {
+    Label::operator=(std::forward<Text>(text));
+    ++setCount_;
+    return *this;
+  }
+  ObjectName& operator=(const ObjectName& other) { return *this = static_cast<const Label&>(other); }
+  void clear() {
+    Label::clear();
+    ++setCount_;
+  }
+
+  // Grows with every name set on any object.
+  static std::uint64_t SetCount() { return setCount_; }
+
+ private:
+  static inline std::uint64_t setCount_ = 0;
+};
+
 // What a renderer is asked to draw with: the backends read it, headless
 // tests assert on it.
 struct Renderer {
@@ -103,7 +132,7 @@ class GameObject {
   GameObject& operator=(const GameObject&) = delete;
 
   // Names and tags are data the game reads (numbers, colours, occupancy).
-  Label name;
+  ObjectName name;
   Label tag = "Untagged";
   ColliderSlot collider{*this};
   std::optional<Renderer> renderer;
@@ -147,7 +176,7 @@ class GameObject {
     return nullptr;
   }
 
-  const std::vector<InScene<Component>>& components() const { return components_; }
+  const std::pmr::vector<InScene<Component>>& components() const { return components_; }
 
  private:
   // A hook that T only inherits from Component is the empty default: the
@@ -171,7 +200,8 @@ class GameObject {
   // down the changed object's subtree.
   bool activeInHierarchy_ = true;
   Transform transform_;
-  std::vector<InScene<Component>> components_;
+  // In the scene's memory, with the components themselves.
+  std::pmr::vector<InScene<Component>> components_;
 };
 
 inline ColliderBounds ColliderSlot::WorldBounds() const {

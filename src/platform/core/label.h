@@ -13,6 +13,12 @@
 
 namespace platform {
 
+class Label;
+// A text to compare a label with or join it to: labels themselves, and
+// kinds of label, go through the overloads for two labels.
+template <class Text>
+concept OtherText = std::convertible_to<const Text&, std::string_view> && !std::derived_from<Text, Label>;
+
 // A game object's name or tag: a string the game reads as data (a stone's
 // number, its colour, a slot's occupancy). It reads as a std::string; what
 // it adds is that the whole number it spells is parsed once, on the first
@@ -100,27 +106,27 @@ class Label {
 
   friend bool operator==(const Label& a, const Label& b) { return SameText(a.text_, b.text_); }
   template <class Text>
-    requires std::convertible_to<const Text&, std::string_view>
+    requires OtherText<Text>
   friend bool operator==(const Label& a, const Text& b) {
     return SameText(a.text_, std::string_view(b));
   }
   friend std::strong_ordering operator<=>(const Label& a, const Label& b) { return a.text_ <=> b.text_; }
   template <class Text>
-    requires std::convertible_to<const Text&, std::string_view>
+    requires OtherText<Text>
   friend std::strong_ordering operator<=>(const Label& a, const Text& b) {
     return std::string_view(a.text_) <=> std::string_view(b);
   }
 
   friend std::string operator+(const Label& a, const Label& b) { return a.text_ + b.text_; }
   template <class Text>
-    requires std::convertible_to<const Text&, std::string_view>
+    requires OtherText<Text>
   friend std::string operator+(const Label& a, const Text& b) {
     std::string joined = a.text_;
     joined += std::string_view(b);
     return joined;
   }
   template <class Text>
-    requires std::convertible_to<const Text&, std::string_view>
+    requires OtherText<Text>
   friend std::string operator+(const Text& a, const Label& b) {
     std::string joined(std::string_view{a});
     joined += b.text_;

@@ -18,12 +18,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
   return ref;
 }
 
-GameObject* Scene::Find(std::string_view name) const {
-  for (const auto& object : objects_) {
-    if (object->name == name) return object.get();
-  }
-  return nullptr;
-}
+GameObject* Scene::Find(std::string_view name) const { return names_.Find(objects_, name); }
 
 std::size_t Scene::ListCollider(GameObject& object) {
   // Kept in creation order, so that of two hits at one distance the ray

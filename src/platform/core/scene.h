@@ -12,6 +12,7 @@
 #include "platform/core/collider_lanes.h"
 #include "platform/core/game_object.h"
 #include "platform/core/guard.h"
+#include "platform/core/name_index.h"
 
 namespace platform {
 
@@ -137,6 +138,7 @@ class Scene {
   // Before the objects, which may still move while they are torn down.
   ColliderLanes colliderLanes_;
   std::vector<InScene<GameObject>> objects_;
+  mutable NameIndex names_;
   std::vector<GameObject*> colliderObjects_;
   std::vector<Component*> components_;
   // Components before this index have had their Awake: components are only

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory_resource>
 #include <vector>
 
 #include "platform/core/vector.h"
@@ -17,7 +18,8 @@ class GameObject;
 // children are placed off its centre.
 class Transform {
  public:
-  explicit Transform(GameObject& owner) : owner_(&owner) {}
+  // Its list of children lives in `memory`, its scene's.
+  Transform(GameObject& owner, std::pmr::memory_resource& memory) : owner_(&owner), children_(&memory) {}
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
@@ -89,7 +91,7 @@ class Transform {
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
+  std::pmr::vector<Transform*> children_;
   Vector3 localPosition_{};
   Vector3 localEuler_{};
   Vector3 localScale_ = Vector3::One();

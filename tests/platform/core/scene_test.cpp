@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -274,6 +275,56 @@ TEST_F(SceneTest, ASceneEndsEachOfItsComponentsOnceAfterEveryOnDestroy) {
   std::vector<std::string> ends(log.begin() + 6, log.end());
   std::sort(ends.begin(), ends.end());
   EXPECT_EQ(ends, (std::vector<std::string>{"a.end", "b.end", "c.end"}));
+}
+
+// Find answers the first object of a name from an index that must see
+// every way a name can change: each case looks up twice before the change
+// (the second from the index) and twice after it.
+TEST_F(SceneTest, FindSeesEveryChangeOfANameAndKeepsTheFirstOfEachName) {
+  struct Case {
+    const char* change;
+    std::function<void(std::vector<GameObject*>&)> make;
+    const char* lookedUp;
+    int expected;  // index into the objects, -1 for none
+  };
+  const std::vector<Case> cases = {
+      {"renamed away: the next of that name", [](auto& o) { o[0]->name = "elsewhere"; }, "twin", 2},
+      {"the last of a name renamed away", [](auto& o) { o[3]->name = std::string("gone"); }, "single", -1},
+      {"renamed to a later object's name", [](auto& o) { o[1]->name = std::string_view("single"); }, "single", 1},
+      {"renamed to a new name", [](auto& o) { o[3]->name = "fresh"; }, "fresh", 3},
+      {"given another object's name", [](auto& o) { o[1]->name = o[3]->name; }, "single", 1},
+      {"given another label", [](auto& o) { o[1]->name = o[3]->tag; }, "Untagged", 1},
+      {"cleared", [](auto& o) { o[1]->name.clear(); }, "", 1},
+      {"renamed and back", [](auto& o) { o[0]->name = "x"; o[0]->name = "twin"; }, "twin", 0},
+  };
+  for (const Case& c : cases) {
+    engine.LoadScene(0);
+    std::vector<GameObject*> objects;
+    for (const char* name : {"twin", "other", "twin", "single"}) objects.push_back(&Create(name));
+    EXPECT_EQ(scene().Find("twin"), objects[0]);
+    EXPECT_EQ(scene().Find("single"), objects[3]);
+    c.make(objects);
+    for (int look = 0; look < 2; ++look) {
+      EXPECT_EQ(scene().Find(c.lookedUp), c.expected < 0 ? nullptr : objects[static_cast<std::size_t>(c.expected)])
+          << c.change << ", look-up " << look;
+    }
+  }
+}
+
+TEST_F(SceneTest, FindSeesObjectsMadeAfterTheLastLookUp) {
+  GameObject& first = Create("first");
+  EXPECT_EQ(scene().Find("first"), &first);
+  EXPECT_EQ(scene().Find("later"), nullptr);
+  std::vector<GameObject*> later;
+  // Enough to make the index grow more than once.
+  for (int i = 0; i < 200; ++i) later.push_back(&Create("later" + std::to_string(i)));
+  GameObject& again = Create("first");
+  EXPECT_EQ(scene().Find("first"), &first);
+  for (int i = 0; i < 200; ++i) EXPECT_EQ(scene().Find("later" + std::to_string(i)), later[static_cast<std::size_t>(i)]);
+  first.name = "renamed";
+  EXPECT_EQ(scene().Find("first"), &again);
+  EXPECT_EQ(scene().Find("first"), &again);
+  EXPECT_EQ(scene().Find("renamed"), &first);
 }
 
 TEST_F(SceneTest, ALoadRequestedDuringAFrameHappensWhenTheFrameEnds) {

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/game_object.h"
+
+namespace platform {
+
+// The first object of each name among a scene's objects, for Scene::Find:
+// the builders look objects up by name some seventy times while a table
+// scene is made, and a walk over its objects for each costs more than
+// making the whole index. Names can change at any time: a look-up after a
+// name was set anywhere walks the objects, as it would without an index,
+// and the index is made again only at the next look-up that follows no
+// change, so a run of changes between look-ups never pays for making it.
+class NameIndex {
+ public:
+  GameObject* Find(const std::vector<InScene<GameObject>>& objects, std::string_view name);
+
+ private:
+  static GameObject* Walk(const std::vector<InScene<GameObject>>& objects, std::string_view name);
+  void Clear();
+  // Lists the object unless an earlier one has its name.
+  void Add(GameObject& object);
+  // At least twice as many slots as `names`, with what is listed kept.
+  void Grow(std::size_t names);
+  std::size_t Mask() const { return slots_.size() - 1; }
+
+  // Open addressing: a power of two of slots, at most half of them used.
+  std::vector<GameObject*> slots_;
+  std::size_t used_ = 0;
+  // The objects before this one are listed.
+  std::size_t listedUpTo_ = 0;
+  // ObjectName::SetCount() at the last look-up, and whether the listing
+  // still reflects the names as they were before it.
+  std::uint64_t namesSetAt_ = 0;
+  bool stale_ = true;
+};
+
+}  // namespace platform
