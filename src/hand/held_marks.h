@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "hand/colour_pools.h"
 #include "table/stone.h"
 
 namespace okey {
@@ -34,6 +35,19 @@ class HeldMarks {
   bool MaybeHeld(const Stone& stone) const {
     const auto id = static_cast<std::size_t>(stone.id());
     return id < roundOf_.size() && roundOf_[id] == round_;
+  }
+  // Adds `stone` to `list` unless the list holds it, leaving `count` as the
+  // search of the whole list would (HoldsStone); only a stone that may be
+  // held is searched for.
+  void AddOnce(StoneList& list, Stone* stone, int& count) {
+    if (MaybeHeld(*stone)) {
+      if (!HoldsStone(list, stone, count)) list.Add(stone);
+      return;
+    }
+    // What the count of a stone the list does not hold says.
+    count = 0;
+    list.Add(stone);
+    Mark(*stone);
   }
 
  private:

@@ -1,12 +1,9 @@
 #include "hand/share_out_mode_hard.h"
 
-#include "hand/colour_pools.h"
 #include "hand/scene_instance.h"
 #include "platform/core/guard.h"
 
 namespace okey {
-
-bool ShareOutModeHard::GetCount(const StoneList& lst, const Stone* og) { return HoldsStone(lst, og, cnt); }
 
 void ShareOutModeHard::ShareOutIt(StoneList& lst, int stoneCnt) {
   platform::Guard([&] {
@@ -22,15 +19,7 @@ void ShareOutModeHard::ShareOutIt(StoneList& lst, int stoneCnt) {
         pile.RemoveRange(0, taken);
         taken = 0;
       }
-      Stone* front = pile[taken];
-      if (held_.MaybeHeld(*front)) {
-        if (!GetCount(lst, front)) lst.Add(front);
-      } else {
-        // What the count of a stone the hand does not hold says.
-        cnt = 0;
-        lst.Add(front);
-        held_.Mark(*front);
-      }
+      held_.AddOnce(lst, pile[taken], cnt);
       ++taken;
     }
     pile.RemoveRange(0, taken);

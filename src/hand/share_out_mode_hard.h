@@ -9,7 +9,6 @@ namespace okey {
 class ShareOutModeHard {
  public:
   void ShareOutIt(StoneList& lst, int stoneCnt);
-  bool GetCount(const StoneList& lst, const Stone* og);
 
   int cnt = 0;
 

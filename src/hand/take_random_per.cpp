@@ -1,13 +1,10 @@
 #include "hand/take_random_per.h"
 
-#include "hand/colour_pools.h"
 #include "hand/scene_instance.h"
 #include "platform/core/guard.h"
 #include "platform/core/random.h"
 
 namespace okey {
-
-bool TakeRandomPer::GetCount(const StoneList& lst, const Stone* og) { return HoldsStone(lst, og, cnt); }
 
 void TakeRandomPer::TakeIt(StoneList& lst) {
   platform::Guard([&] {
@@ -24,16 +21,7 @@ void TakeRandomPer::TakeIt(StoneList& lst) {
     // already hold are looked for in it.
     held_.NewRound();
     held_.MarkAll(lst);
-    for (Stone* stone : meld) {
-      if (held_.MaybeHeld(*stone)) {
-        if (!GetCount(lst, stone)) lst.Add(stone);
-      } else {
-        // What the count of a stone the list does not hold says.
-        cnt = 0;
-        lst.Add(stone);
-        held_.Mark(*stone);
-      }
-    }
+    for (Stone* stone : meld) held_.AddOnce(lst, stone, cnt);
     meld.Clear();
   });
 }

@@ -9,7 +9,6 @@ namespace okey {
 class TakeRandomPer {
  public:
   void TakeIt(StoneList& lst);
-  bool GetCount(const StoneList& lst, const Stone* og);
 
   int randIndex = 0;
   int perNum = 0;
