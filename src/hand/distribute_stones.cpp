@@ -8,7 +8,12 @@
 
 namespace okey {
 
-void DistributeStones::SetPlate(int seat, const platform::Sprite& sprite) { PlateImage(seat).sprite = sprite; }
+// Plates and spots are set to the looks most of them already show, every
+// deal and every turn: a look already there is not copied again.
+void DistributeStones::SetPlate(int seat, const platform::Sprite& sprite) {
+  platform::Sprite& shown = PlateImage(seat).sprite;
+  if (shown != sprite) shown = sprite;
+}
 
 // Objects and their components last as long as the scene, so a plate found
 // once keeps its Image.
@@ -22,7 +27,8 @@ platform::Image& DistributeStones::PlateImage(int seat) {
 }
 
 void DistributeStones::SetSpot(int seat, const std::string& material) {
-  The(wpDiscardedP[seat]).renderer.value().material = material;
+  std::string& shown = The(wpDiscardedP[seat]).renderer.value().material;
+  if (shown != material) shown = material;
 }
 
 void DistributeStones::SetDistributeStones() {
@@ -31,10 +37,10 @@ void DistributeStones::SetDistributeStones() {
       SetPlate(seat, avatarBg);
       SetSpot(seat, discardedRedMt);
     }
-    StartCoroutine(coroutine(1, 0.5f));
-    StartCoroutine(coroutine(2, 0.0f));
-    StartCoroutine(coroutine(3, 0.0f));
-    StartCoroutine(coroutine(4, 0.0f));
+    // The computer seats are shown together on the next frame, in seat
+    // order, as three routines started one after another would show them.
+    StartCoroutine(coroutine(1, 1, 0.5f));
+    StartCoroutine(coroutine(2, 4, 0.0f));
     const int dealer = The(StartTheGame::startTheGame).distributor;
     if (dealer < 1 || dealer > 4) return;
     const int starter = dealer % 4 + 1;
@@ -50,9 +56,9 @@ void DistributeStones::SetDistributeStones() {
   });
 }
 
-platform::Routine DistributeStones::coroutine(int p, float t) {
+platform::Routine DistributeStones::coroutine(int first, int last, float t) {
   co_await platform::Wait{t};
-  platform::Guard([&] { ShowSeat(p); });
+  for (int p = first; p <= last; ++p) platform::Guard([&] { ShowSeat(p); });
 }
 
 void DistributeStones::ShowSeat(int p) {

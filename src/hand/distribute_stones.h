@@ -35,7 +35,8 @@ class DistributeStones : public platform::Component {
   Numbered<platform::GameObject*, 2, 4> playerPos{};
 
   void SetDistributeStones();
-  platform::Routine coroutine(int p, float t);
+  // Shows seats first to last, each in turn, once t seconds have passed.
+  platform::Routine coroutine(int first, int last, float t);
 
   // The two looks of a seat: plain, or highlighted while it is its turn.
   void SetPlate(int seat, const platform::Sprite& sprite);

@@ -87,7 +87,9 @@ void MakeSerialPer::TakeFirsts(StoneList& pool, StoneList& meld, const std::arra
   // leave it in one erase.
   const std::uint64_t block = taken >> kept;
   if ((block & (block + 1)) == 0) {
-    pool.RemoveRange(kept, std::popcount(block));
+    // A block of ones counts as its trailing ones, one instruction where a
+    // count of all set bits is a library call on this target.
+    pool.RemoveRange(kept, std::countr_one(block));
     return;
   }
   const auto stones = pool.begin();

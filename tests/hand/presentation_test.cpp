@@ -51,6 +51,31 @@ TEST_F(PresentationTest, ComputerStonesHideAtTheirSeatsAndTheRackWaitsHalfASecon
   EXPECT_TRUE(NothingFailed());
 }
 
+// The computer seats are shown in one step of the next frame: a seat whose
+// place is missing fails on its own, and the seats after it are still shown.
+TEST_F(PresentationTest, ASeatMissingItsPlaceFailsAloneAndTheOthersAreShown) {
+  for (const int missing : {2, 3, 4}) {
+    SCOPED_TRACE("seat " + std::to_string(missing) + " has no place");
+    errors.reports.clear();
+    platform::GameObject* place = presentation().playerPos[missing];
+    presentation().playerPos[missing] = nullptr;
+    Deal(4, 2);
+    const platform::Vector3 pile = table().wpStones->transform().position();
+    Step();
+    for (int seat = 2; seat <= 4; ++seat) {
+      const Stone& first = *table().playerIstaka(seat)[0];
+      EXPECT_EQ(first.transform().localScale(), seat == missing ? platform::Vector3::One() : platform::Vector3::Zero())
+          << "seat " << seat;
+      if (seat == missing) {
+        EXPECT_EQ(first.transform().position(), pile);
+      }
+    }
+    EXPECT_EQ(errors.reports.size(), 1u);
+    presentation().playerPos[missing] = place;
+    presentation().StopAllCoroutines();
+  }
+}
+
 // A seat's plate may be replaced after it changed looks once: the new plate
 // takes the next looks and the old one keeps what it had.
 TEST_F(PresentationTest, APlatePutInPlaceOfAnotherTakesTheSeatsNextLooks) {
