@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -301,6 +302,20 @@ class DragAndDrop : public platform::Component {
   std::vector<TwinFace> twinFaces_;
   // The evaluation's reading of a rack row, kept to spare allocations.
   RackGroupReading rackGroups_;
+  // What the okeys' reading of a group leaves in the fields above, and the
+  // colours of the last set an okey completed when one did.
+  struct OkeysLeft {
+    Stone* okGo1 = nullptr;
+    Stone* okGo2 = nullptr;
+    bool okSideBySide = false;
+    int okCnt = 0;
+    int notOkCnt = 0;
+    StoneList cntLst1;
+    bool tagsFilled = false;
+    platform::List<std::string> tagsLst;
+  };
+  OkeysLeft OkeysLeftNow(bool tagsFilled) const;
+  void GiveBack(const OkeysLeft& left);
   // What the evaluation of a rack (the okeys' reading, the scoring and the
   // pairs count) worked out and left behind, kept while the rack, its slots
   // and the okey's face read the same: the evaluation is asked for again
@@ -314,22 +329,33 @@ class DragAndDrop : public platform::Component {
     int perCount1 = 0;
     int tiwinCnt = 0;
     StoneList twinLst;
-    // The okeys' reading of the last group, and the colours of the last
-    // set an okey completed when one did.
-    Stone* okGo1 = nullptr;
-    Stone* okGo2 = nullptr;
-    bool okSideBySide = false;
-    int okCnt = 0;
-    int notOkCnt = 0;
-    StoneList cntLst1;
-    bool tagsFilled = false;
-    platform::List<std::string> tagsLst;
+    OkeysLeft okeys;
   };
   // The kept evaluation's results and leftovers given back, true, when the
   // rack reads as it did; false, and nothing changed, else.
   bool GiveBackKeptEvaluation(const StoneManager& sm, const WayPoints& wp);
   void KeepEvaluation(const StoneManager& sm, const WayPoints& wp, bool tagsFilled);
   KeptEvaluation keptEvaluation_;
+  // The okeys' reading and the scoring of one rack row, kept while the row,
+  // its slots and the okey's face read the same: a rack mostly changes in
+  // one row between two evaluations (a stone drawn onto it or discarded
+  // from it), and the groups of a row are read from that row alone.
+  struct KeptRow {
+    RackFace face;
+    int okName1 = 0;
+    std::string indicatorTag;
+    int points = 0;
+    int validGroups = 0;
+    // The row held a group, whose okeys' reading is then the last one left.
+    bool grouped = false;
+    OkeysLeft okeys;
+  };
+  // Reads and scores the groups of `row`, or gives back what a reading of
+  // the row as it stands left; the scoring ends at its first failure.
+  template <typename IdentifyAndScore>
+  void EvaluateRow(KeptRow& kept, const StoneList& row, const SlotList& slots,
+                   const std::exception_ptr& scoringFailed, IdentifyAndScore& identifyAndScore);
+  std::array<KeptRow, 2> keptRows_;
   // Counts the okeys' readings that filled `tagsLst` for a set.
   int tagsFills_ = 0;
   // The points, pairs and lay-off counters' last showings.

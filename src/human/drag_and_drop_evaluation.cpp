@@ -104,6 +104,12 @@ bool RackOnWholePlaces(const StoneManager& sm) {
 
 bool PlainOpeningRule() { return platform::PlayerPrefs::GetInt("NoRaiseBet") == 1; }
 
+// A row's face is taken alone, beside no other row.
+const StoneList& NoRow() {
+  static const StoneList none;
+  return none;
+}
+
 }  // namespace
 
 template <float (DragAndDrop::*Get)() const, void (DragAndDrop::*Set)(float)>
@@ -158,6 +164,25 @@ void DragAndDrop::ChangeOkName2(bool s) {
   });
 }
 
+DragAndDrop::OkeysLeft DragAndDrop::OkeysLeftNow(bool tagsFilled) const {
+  OkeysLeft left{okGo1, okGo2, okSideBySide, okCnt, notOkCnt, cntLst1, tagsFilled, {}};
+  if (tagsFilled) left.tagsLst = tagsLst;
+  return left;
+}
+
+void DragAndDrop::GiveBack(const OkeysLeft& left) {
+  okGo1 = left.okGo1;
+  okGo2 = left.okGo2;
+  okSideBySide = left.okSideBySide;
+  okCnt = left.okCnt;
+  notOkCnt = left.notOkCnt;
+  cntLst1 = left.cntLst1;
+  if (left.tagsFilled) {
+    tagsLst = left.tagsLst;
+    ++tagsFills_;
+  }
+}
+
 bool DragAndDrop::GiveBackKeptEvaluation(const StoneManager& sm, const WayPoints& wp) {
   const KeptEvaluation& kept = keptEvaluation_;
   if (kept.okName1 != okName1 || kept.indicatorTag != indicatorTag ||
@@ -171,13 +196,7 @@ bool DragAndDrop::GiveBackKeptEvaluation(const StoneManager& sm, const WayPoints
   perCount1 = kept.perCount1;
   tiwinCnt = kept.tiwinCnt;
   twinLst = kept.twinLst;
-  okGo1 = kept.okGo1;
-  okGo2 = kept.okGo2;
-  okSideBySide = kept.okSideBySide;
-  okCnt = kept.okCnt;
-  notOkCnt = kept.notOkCnt;
-  cntLst1 = kept.cntLst1;
-  if (kept.tagsFilled) tagsLst = kept.tagsLst;
+  GiveBack(kept.okeys);
   return true;
 }
 
@@ -192,14 +211,40 @@ void DragAndDrop::KeepEvaluation(const StoneManager& sm, const WayPoints& wp, bo
   kept.perCount1 = perCount1;
   kept.tiwinCnt = tiwinCnt;
   kept.twinLst = twinLst;
-  kept.okGo1 = okGo1;
-  kept.okGo2 = okGo2;
-  kept.okSideBySide = okSideBySide;
-  kept.okCnt = okCnt;
-  kept.notOkCnt = notOkCnt;
-  kept.cntLst1 = cntLst1;
-  kept.tagsFilled = tagsFilled;
-  if (tagsFilled) kept.tagsLst = tagsLst;
+  kept.okeys = OkeysLeftNow(tagsFilled);
+}
+
+template <typename IdentifyAndScore>
+void DragAndDrop::EvaluateRow(KeptRow& kept, const StoneList& row, const SlotList& slots,
+                              const std::exception_ptr& scoringFailed, IdentifyAndScore& identifyAndScore) {
+  const bool scoring = !scoringFailed;
+  if (kept.okName1 == okName1 && kept.indicatorTag == indicatorTag && kept.face.Same(row, NoRow(), &slots, nullptr)) {
+    if (scoring) {
+      perCount += kept.points;
+      perCount1 += kept.validGroups;
+    }
+    if (kept.grouped) GiveBack(kept.okeys);
+    return;
+  }
+  kept.face.Forget();
+  const int pointsBefore = perCount;
+  const int validGroupsBefore = perCount1;
+  const int tagsFillsBefore = tagsFills_;
+  bool grouped = false;
+  auto readGroup = [&](StoneList& group) {
+    grouped = true;
+    identifyAndScore(group);
+  };
+  ForEachGroupOfUnchangedRow(row, slots, kGroupsPerRow, per1, rackGroups_, readGroup);
+  // A row not scored to its end is not kept; one whose reading may fail is
+  // refused by its face.
+  if (scoringFailed || !kept.face.Take(row, NoRow(), &slots, nullptr)) return;
+  kept.okName1 = okName1;
+  kept.indicatorTag = indicatorTag;
+  kept.points = perCount - pointsBefore;
+  kept.validGroups = perCount1 - validGroupsBefore;
+  kept.grouped = grouped;
+  if (grouped) kept.okeys = OkeysLeftNow(tagsFills_ != tagsFillsBefore);
 }
 
 // What ChangeOkName then PerCount do, in one walk over the groups, for a
@@ -228,9 +273,8 @@ bool DragAndDrop::ChangeOkNameAndPerCount() {
         scoringFailed = std::current_exception();
       }
     };
-    ForEachGroupOfUnchangedRow(sm.player1istakaTop, wp.wpTopList, kGroupsPerRow, per1, rackGroups_, identifyAndScore);
-    ForEachGroupOfUnchangedRow(sm.player1istakaBottom, wp.wpBottomList, kGroupsPerRow, per1, rackGroups_,
-                               identifyAndScore);
+    EvaluateRow(keptRows_[0], sm.player1istakaTop, wp.wpTopList, scoringFailed, identifyAndScore);
+    EvaluateRow(keptRows_[1], sm.player1istakaBottom, wp.wpBottomList, scoringFailed, identifyAndScore);
     if (scoringFailed) std::rethrow_exception(scoringFailed);
     PerCountCounter();
     return true;

@@ -220,6 +220,122 @@ TEST_F(EvaluationTest, AnEvaluationOfTheRackAsItWasLeavesWhatTheFirstLeft) {
   EXPECT_TRUE(NothingFailed());
 }
 
+// Everything an evaluation of the rack works out and leaves behind.
+struct EvaluationLeft {
+  int points = 0;
+  int groups = 0;
+  int pairs = 0;
+  std::string okeys;
+  Stone* okGo1 = nullptr;
+  Stone* okGo2 = nullptr;
+  bool okSideBySide = false;
+  int okCnt = 0;
+  int notOkCnt = 0;
+  StoneList cntLst1;
+  std::vector<std::string> tags;
+};
+
+struct RowChange {
+  const char* what;
+  std::function<void(RackParts&)> change;
+};
+
+// Each row of the rack is read from itself alone, so a change of one row
+// leaves the other's reading as it was.
+const RowChange kRowChanges[] = {
+    {"nothing", [](RackParts&) {}},
+    {"an upper stone renamed", [](RackParts& rack) { rack.top[0]->name = "6"; }},
+    {"an upper stone taken off",
+     [](RackParts& rack) {
+       rack.table.player1istakaTop.Remove(rack.top[1]);
+       rack.slots.wpTopList[1]->tag = kEmpty;
+     }},
+    {"a stone put on the upper row",
+     [](RackParts& rack) {
+       platform::GameObject& slot = *rack.slots.wpTopList[3];
+       slot.tag = kFull;
+       rack.spare.transform().SetPosition(slot.transform().position());
+       rack.table.player1istakaTop.Add(&rack.spare);
+     }},
+    {"a lower stone recoloured", [](RackParts& rack) { rack.bottom[0]->tag = kBlue; }},
+    {"a lower stone taken off",
+     [](RackParts& rack) {
+       Stone* last = rack.bottom[rack.bottom.Count() - 1];
+       rack.table.player1istakaBottom.Remove(last);
+       for (platform::GameObject* slot : rack.slots.wpBottomList) {
+         if (slot->transform().position().x == last->transform().position().x) slot->tag = kEmpty;
+       }
+     }},
+    {"a stone put on the lower row",
+     [](RackParts& rack) {
+       platform::GameObject& slot = *rack.slots.wpBottomList[6];
+       slot.tag = kFull;
+       rack.spare.transform().SetPosition(slot.transform().position());
+       rack.table.player1istakaBottom.Add(&rack.spare);
+     }},
+    {"the okey's face", [](RackParts& rack) { rack.hand.okName1 = 2; }},
+    {"the okey's colour", [](RackParts& rack) { rack.hand.indicatorTag = kBlack; }},
+};
+
+// Okeys completing a set, standing in a run or for nothing, on
+// either row, so that the last group read (whose okeys' reading is left)
+// lies on the row that changed or on the other.
+const std::pair<const char*, const char*> kTwoRowRacks[] = {
+    {"R7 R8 R9 . K2 K3 K4", "Y5 Y5 . Ok Ok B12"},
+    {"Ok Ok B12 . R7 R8", "K2 K3 K4 . Y5 Y5"},
+    {"R7 Ok R9 . K2 K3 K4", "Y5 Y5 . B10 B11 Ok"},
+    {"K1 K2 K3", ". . . Ok"},
+    // Two okeys alone stand for the okey's own face.
+    {"R5 R6 R7 . Ok Ok", "Y5 Y5"},
+};
+
+TEST_F(EvaluationTest, AChangeOfOneRowLeavesWhatAReadingOfTheWholeRackLeaves) {
+  auto left = [this] {
+    DragAndDrop& h = hand();
+    return EvaluationLeft{h.perCount,      h.perCount1, h.tiwinCnt, Identities(h.per2),
+                          h.okGo1,         h.okGo2,     h.okSideBySide,
+                          h.okCnt,         h.notOkCnt,  h.cntLst1,
+                          std::vector<std::string>(h.tagsLst.begin(), h.tagsLst.end())};
+  };
+  for (const auto& [upper, lower] : kTwoRowRacks) {
+    for (const RowChange& c : kRowChanges) {
+      ResetTable();
+      hand().okName1 = 1;
+      hand().indicatorTag = kRed;
+      const StoneList top = LayTop(upper);
+      const StoneList bottom = LayBottom(lower);
+      RackParts rack{table(), slots(), hand(), top, bottom, *Stones({"B13"})[0]};
+      hand().ChangeOkName2(false);
+      c.change(rack);
+      // Leftovers of other work, which a reading overwrites or leaves.
+      hand().tagsLst = {kBlack};
+      hand().okGo1 = hand().okGo2 = nullptr;
+      hand().ChangeOkName2(false);
+      const EvaluationLeft kept = left();
+      hand().tagsLst = {kBlack};
+      hand().okGo1 = hand().okGo2 = nullptr;
+      // Reads the whole rack every time.
+      hand().ChangeOkName();
+      hand().PerCount();
+      hand().TwinCount();
+      const EvaluationLeft read = left();
+      const std::string what = std::string(upper) + " / " + lower + ": " + c.what;
+      EXPECT_EQ(kept.points, read.points) << what;
+      EXPECT_EQ(kept.groups, read.groups) << what;
+      EXPECT_EQ(kept.pairs, read.pairs) << what;
+      EXPECT_EQ(kept.okeys, read.okeys) << what;
+      EXPECT_EQ(kept.okGo1, read.okGo1) << what;
+      EXPECT_EQ(kept.okGo2, read.okGo2) << what;
+      EXPECT_EQ(kept.okSideBySide, read.okSideBySide) << what;
+      EXPECT_EQ(kept.okCnt, read.okCnt) << what;
+      EXPECT_EQ(kept.notOkCnt, read.notOkCnt) << what;
+      EXPECT_EQ(kept.cntLst1, read.cntLst1) << what;
+      EXPECT_EQ(kept.tags, read.tags) << what;
+    }
+  }
+  EXPECT_TRUE(NothingFailed());
+}
+
 // A rack whose reading fails is read, and the failure reported, each time.
 TEST_F(EvaluationTest, ARackThatFailsToReadIsReadAgainEveryTime) {
   const StoneList top = LayTop("R7 R8 R9");
