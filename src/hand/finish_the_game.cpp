@@ -99,7 +99,7 @@ platform::Routine FinishTheGame::ConfettiTimeout() {
 void FinishTheGame::WriteResult(int p) {
   platform::Guard([&] {
     The(player0Bg).SetActive(p != 0);
-    PlayerPrefs::SetInt("rateTheGameShowPnl", PlayerPrefs::GetInt("rateTheGameShowPnl") - 1);
+    PlayManager::SetIntBesideStandings("rateTheGameShowPnl", PlayerPrefs::GetInt("rateTheGameShowPnl") - 1);
     const char* word = IsTurkish() ? ". OYUN" : ". GAME";
     for (int hand = 1; hand <= kMaxHands; ++hand) The(titleTxt1[hand]).text = std::to_string(hand) + word;
     const platform::List<Winning>& winning = The(PlayManager::playManager).winning;

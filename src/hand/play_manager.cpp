@@ -89,6 +89,35 @@ void PlayManager::winningPlayer() {
   });
 }
 
+namespace {
+
+bool ReadByStandings(const std::string& key) {
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    const SeatKeys& keys = KeysOfSeat(seat);
+    if (key == keys.name || key == keys.avatar || key == keys.total) return true;
+    for (const std::string& cell : keys.hands) {
+      if (key == cell) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void PlayManager::SetIntBesideStandings(const std::string& key, int value) {
+  const std::uint64_t before = platform::Preferences::ChangeCount();
+  PlayerPrefs::SetInt(key, value);
+  if (playManager != nullptr) playManager->StandAcross(before, key);
+}
+
+void PlayManager::StandAcross(std::uint64_t changesBefore, const std::string& key) {
+  // A set counts one change: the standings stand at the count it made,
+  // and any change made beside it, anywhere, has them read again.
+  if (standingsRead_ && standingsChanges_ == changesBefore && !ReadByStandings(key)) {
+    standingsChanges_ = changesBefore + 1;
+  }
+}
+
 bool PlayManager::isFinish() {
   return platform::Guarded(
       false, [] { return PlayerPrefs::GetInt("whichPartGame") >= PlayerPrefs::GetInt("numberOfStarts"); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "hand/winning.h"
 #include "platform/core/checked_list.h"
@@ -31,9 +32,17 @@ class PlayManager : public platform::Component {
   void RemainderCount(const StoneList& lst);
   void winningPlayer();
   bool isFinish();
+  // Writes `key` for code that writes between two readings of the
+  // standings: the result table counts its rating prompt down at every
+  // hand's end, between the hand's reading and the next hand's scoreboard.
+  // When that write is the only change of the store since standings still
+  // as they were read, and no line of them reads `key`, they stand after it.
+  // The write is made whether the scene has its scores or not.
+  static void SetIntBesideStandings(const std::string& key, int value);
 
  private:
   int RemainderOfSeat(int seat);
+  void StandAcross(std::uint64_t changesBefore, const std::string& key);
 
   // The standings come from the store alone. Read last at this change
   // count of the store, they stand while the count stays and `winning`

@@ -224,6 +224,97 @@ TEST_F(StandingsTest, StandingsThatFailToReadLeaveNone) {
   platform::PlayerPrefs::Install(&store);
 }
 
+// A store that counts how often seat 1's total is read, and that can
+// change seat 2's total on its own while a given key is written, as
+// another writer of the store would.
+class WatchedStore final : public platform::Preferences {
+ public:
+  int totalReads = 0;
+  std::string sideWriteWith;
+  int sideTotal = 0;
+
+ private:
+  const platform::PreferenceValue* Read(const std::string& key, std::optional<platform::PreferenceValue>&) override {
+    if (key == KeysOfSeat(1).total) ++totalReads;
+    const auto found = values_.find(key);
+    return found == values_.end() ? nullptr : &found->second;
+  }
+  void Write(const std::string& key, const platform::PreferenceValue& value) override {
+    values_[key] = value;
+    if (key != sideWriteWith) return;
+    platform::Preferences::NoteChange();
+    values_[KeysOfSeat(2).total] = sideTotal;
+  }
+  void Erase(const std::string& key) override { values_.erase(key); }
+  void EraseAll() override { values_.clear(); }
+  void BeginBatch() override {}
+  void CommitBatch() override {}
+  void RollbackBatch() noexcept override {}
+
+  std::map<std::string, platform::PreferenceValue> values_;
+};
+
+struct WriteBesideCase {
+  const char* what;
+  // The key written beside the standings, and its value.
+  std::string key;
+  int value;
+  // A total changed after the standings were read and before the write.
+  bool changedBefore;
+  // The store changes seat 2's total to 1 on its own during the write.
+  bool sideWrite;
+  bool readAgain;
+  std::vector<int> order;
+};
+
+// The result table's write of its rating countdown keeps the standings
+// read just before, and only then: the standings are read again when the
+// key written is one of theirs, when anything changed before the write,
+// and when the store changed anything else during it.
+TEST_F(StandingsTest, AWriteBesideTheStandingsKeepsThemOnlyWhenNothingOfTheirsChanged) {
+  using Order = std::vector<int>;
+  const std::vector<WriteBesideCase> cases = {
+      {"rating countdown", "rateTheGameShowPnl", 2, false, false, false, {4, 3, 2, 1}},
+      {"a key of no seat", "gameCount", 9, false, false, false, {4, 3, 2, 1}},
+      {"a seat's total", KeysOfSeat(1).total, 5, false, false, true, {1, 4, 3, 2}},
+      {"a seat's hand cell", KeysOfSeat(3).hands[4], 7, false, false, true, {4, 3, 2, 1}},
+      {"a seat's name", KeysOfSeat(4).name, 0, false, false, true, {4, 3, 2, 1}},
+      {"a seat's avatar", KeysOfSeat(2).avatar, 3, false, false, true, {4, 3, 2, 1}},
+      {"a total changed before", "rateTheGameShowPnl", 2, true, false, true, {3, 4, 2, 1}},
+      {"the store wrote beside it", "rateTheGameShowPnl", 2, false, true, true, {2, 4, 3, 1}},
+  };
+  for (const WriteBesideCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    WatchedStore watched;
+    platform::PlayerPrefs::Install(&watched);
+    SetTotals({40, 30, 20, 10});
+    scores().winningPlayer();
+    ASSERT_EQ(PlaceSeats(), (Order{4, 3, 2, 1}));
+    if (c.changedBefore) SetInt(KeysOfSeat(3).total, 5);
+    if (c.sideWrite) {
+      watched.sideWriteWith = c.key;
+      watched.sideTotal = 1;
+    }
+    const int readsBefore = watched.totalReads;
+    PlayManager::SetIntBesideStandings(c.key, c.value);
+    EXPECT_EQ(Int(c.key), c.value);
+    scores().winningPlayer();
+    EXPECT_EQ(watched.totalReads > readsBefore, c.readAgain);
+    EXPECT_EQ(PlaceSeats(), c.order);
+    platform::PlayerPrefs::Install(&store);
+  }
+  EXPECT_TRUE(NothingFailed());
+}
+
+// Without the scores in the scene the write is still made.
+TEST_F(StandingsTest, AWriteBesideTheStandingsIsMadeWithoutScores) {
+  PlayManager* const kept = PlayManager::playManager;
+  PlayManager::playManager = nullptr;
+  PlayManager::SetIntBesideStandings("rateTheGameShowPnl", 8);
+  PlayManager::playManager = kept;
+  EXPECT_EQ(Int("rateTheGameShowPnl"), 8);
+}
+
 TEST_F(StandingsTest, AMissingNameShowsTheTurkishDefaultOfItsSeat) {
   store.SetString("Language", "English");
   store.DeleteKey("P3Name");
