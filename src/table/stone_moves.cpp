@@ -12,7 +12,7 @@ struct RunningMove {
 };
 
 // Keyed by the stone object; a finished or killed move is only a dead weak
-// reference, dropped the next time the stone moves.
+// reference, replaced by the stone's next move.
 std::unordered_map<const Stone*, RunningMove>& RunningMoves() {
   static std::unordered_map<const Stone*, RunningMove> moves;
   return moves;
@@ -29,8 +29,9 @@ void KillStoneMove(Stone& stone) {
   auto& moves = RunningMoves();
   auto found = moves.find(&stone);
   if (found == moves.end()) return;
+  // The stone keeps its entry, a dead reference now, for its next move:
+  // the finger that stopped it mostly lets it fly again.
   if (platform::TweenPtr running = found->second.tween.lock()) running->Kill();
-  moves.erase(found);
 }
 
 bool IsStoneMoving(const Stone& stone) {
@@ -46,7 +47,9 @@ void FinishStoneMove(Stone& stone) {
   auto found = moves.find(&stone);
   if (found == moves.end()) return;
   const platform::TweenPtr running = found->second.tween.lock();
-  moves.erase(found);
+  // At rest before the completion runs: a move the completion starts must
+  // not find the move that is completing as the one to kill.
+  found->second.tween.reset();
   if (running && running->IsActive()) running->Kill(true);
 }
 

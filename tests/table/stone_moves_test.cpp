@@ -55,5 +55,63 @@ TEST_F(StoneMovesTest, EachNewMoveOfAStoneReplacesTheOneInFlight) {
   EXPECT_FALSE(IsStoneMoving(stone));
 }
 
+enum class Stop { Kill, Finish, FinishMovingOn };
+
+// A move stopped by a finger, finished at once, or finished by a
+// completion that sends the stone on, leaves the stone at rest or on its
+// new move, and each later move of it is its own: told as running, ending
+// where it was sent, and replaced or stopped alone.
+TEST_F(StoneMovesTest, AStoppedMoveLeavesTheStoneFreeForItsNextMoves) {
+  for (const Stop stop : {Stop::Kill, Stop::Finish, Stop::FinishMovingOn}) {
+    SCOPED_TRACE(static_cast<int>(stop));
+    Stone& stone = MakeStone("stone");
+    const platform::Vector3 onward{7, 7, 0};
+    int completions = 0;
+    platform::TweenPtr first = MoveStone(stone, {10, 0, 0}, 1.0f);
+    first->OnComplete([&] {
+      ++completions;
+      if (stop == Stop::FinishMovingOn) MoveStone(stone, onward, 0.5f);
+    });
+    Step(3);
+    if (stop == Stop::Kill) {
+      KillStoneMove(stone);
+    } else {
+      FinishStoneMove(stone);
+    }
+    first.reset();
+    EXPECT_EQ(completions, stop == Stop::Kill ? 0 : 1);
+    if (stop == Stop::FinishMovingOn) {
+      EXPECT_TRUE(IsStoneMoving(stone));
+      EXPECT_EQ(MoveEnd(stone), onward);
+      Step(60);
+      EXPECT_EQ(stone.transform().position(), onward);
+    }
+    EXPECT_EQ(completions, stop == Stop::Kill ? 0 : 1);
+    Step(1);
+    EXPECT_FALSE(IsStoneMoving(stone));
+    EXPECT_EQ(MoveEnd(stone), std::nullopt);
+    // Stopping a stone at rest changes nothing.
+    KillStoneMove(stone);
+    FinishStoneMove(stone);
+    EXPECT_FALSE(IsStoneMoving(stone));
+
+    const platform::Vector3 rest = stone.transform().position();
+    bool secondCompleted = false;
+    MoveStone(stone, {-3, 2, 0}, 0.5f)->OnComplete([&] { secondCompleted = true; });
+    EXPECT_TRUE(IsStoneMoving(stone));
+    EXPECT_EQ(MoveEnd(stone), (platform::Vector3{-3, 2, 0}));
+    MoveStone(stone, {5, -5, 0}, 0.5f);
+    EXPECT_EQ(MoveEnd(stone), (platform::Vector3{5, -5, 0}));
+    Step(2);
+    KillStoneMove(stone);
+    const platform::Vector3 stopped = stone.transform().position();
+    EXPECT_NE(stopped, rest);
+    Step(60);
+    EXPECT_EQ(stone.transform().position(), stopped);
+    EXPECT_FALSE(secondCompleted);
+    EXPECT_EQ(completions, stop == Stop::Kill ? 0 : 1);
+  }
+}
+
 }  // namespace
 }  // namespace okey::testing
