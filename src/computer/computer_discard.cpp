@@ -37,7 +37,7 @@ void ComputerPlayer::FindStone() {
     } else if (AnotherSeatOpened(seat())) {
       // The table does not change while the seat picks its discard, so its
       // melds are read once for all the passes over the rack.
-      const OpenMeldFits table = ReadOpenMelds();
+      const OpenMeldFits& table = ReadOpenMelds();
       if (rack().Empty()) FindStone1();
       for (int pass = 1; pass <= kKeepFittingPasses && goFind == nullptr; ++pass) {
         if (pass >= 2) FindStone1();
@@ -91,9 +91,10 @@ bool ComputerPlayer::AnyMeldListFilled() const {
   return false;
 }
 
-ComputerPlayer::OpenMeldFits ComputerPlayer::ReadOpenMelds() {
+const ComputerPlayer::OpenMeldFits& ComputerPlayer::ReadOpenMelds() {
   const StoneManager& table = The(StoneManager::stoneManager);
-  OpenMeldFits readings;
+  OpenMeldFits& readings = openMelds_;
+  readings.count = 0;
   auto kept = keptFits_.begin();
   // A meld that cannot be read takes nothing.
   for (const StoneList& meld : table.openPerLst) {

@@ -5,7 +5,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <optional>
 
 #include "computer/computer_player.h"
 #include "hand/notification_manager.h"
@@ -78,9 +77,12 @@ void ComputerPlayer::Arrange() {
       if (okey) {
         taken = order.AddOkey(melds[k], stone, number);
       } else {
+        // A try changes a list's reading only when it reads the list or the
+        // stone joins it.
         PutInOrder::MeldReading& reading = readings[static_cast<std::size_t>(k)];
+        const bool unread = reading.kind == PutInOrder::MeldReading::Kind::Unread;
         taken = order.AddStone(melds[k], stone, number, reading);
-        open.Update(k, reading);
+        if (unread || taken) open.Update(k, reading);
       }
     }
     if (!taken) continue;
@@ -158,7 +160,7 @@ platform::Routine ComputerPlayer::OpenHand(int generation) {
 void ComputerPlayer::LayOff() {
   AddManually& layOff = The(AddManually::addManually);
   StoneList& loose = rack();
-  std::optional<OpenMeldFits> table;
+  const OpenMeldFits* table = nullptr;
   for (int i = 0; i < loose.Count(); ++i) {
     if (loose.Count() < 2) break;
     added = false;
@@ -166,14 +168,14 @@ void ComputerPlayer::LayOff() {
     if (go->tag == kOk) {
       layOff.AddOkStoneManually1(*go, seat());
     } else {
-      if (!table) table = ReadOpenMelds();
+      if (table == nullptr) table = &ReadOpenMelds();
       if (IsUseFull(go, *table)) layOff.AddStoneManually1(*go, seat());
     }
     if (added) {
       loose.Remove(go);
       --i;
       ++The(StartPlayer::startPlayer).layOffCntP[seat()];
-      table.reset();
+      table = nullptr;
     }
   }
 }

@@ -100,7 +100,10 @@ class ComputerPlayer : public platform::Component {
     std::array<lay_off::MeldFit, meld_grid::kSlots> fits;
     int count = 0;
   };
-  OpenMeldFits ReadOpenMelds();
+  // The seat's own reading, made again at every call: it stands until the
+  // next. It is written in place, as a turn reads the table several times
+  // and a fresh reading of every slot would set up all of them each time.
+  const OpenMeldFits& ReadOpenMelds();
   // Whether some open meld would take the stone.
   bool IsUseFull(const Stone* stone, const OpenMeldFits& table);
 
@@ -141,6 +144,7 @@ class ComputerPlayer : public platform::Component {
   // reading serves only the very list and stones it was made of, in any
   // scene.
   std::array<KeptReading<int>, kMeldLists> keptPoints_;
+  OpenMeldFits openMelds_;
   static inline std::array<KeptReading<lay_off::MeldFit>, meld_grid::kSlots> keptFits_{};
 };
 

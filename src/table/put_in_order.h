@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -71,14 +72,16 @@ class PutInOrder : public platform::Component {
     void Update(int k, const MeldReading& reading) {
       const std::uint32_t flag = std::uint32_t{1} << k;
       any_ &= ~flag;
-      for (std::uint32_t& lists : byNumber_) lists &= ~flag;
+      // A list opens two numbers at most: only those are closed again.
+      std::uint32_t& opened = opened_[static_cast<std::size_t>(k)];
+      for (; opened != 0; opened &= opened - 1) byNumber_[static_cast<std::size_t>(std::countr_zero(opened))] &= ~flag;
       if (reading.kind == MeldReading::Kind::Unread) {
         any_ |= flag;
       } else if (reading.kind == MeldReading::Kind::Set) {
-        Open(reading.setNumber, flag);
+        Open(reading.setNumber, flag, opened);
       } else if (reading.kind == MeldReading::Kind::Run) {
-        if (reading.highestNumber < kTop) Open(reading.highestNumber + 1, flag);
-        if (reading.lowestNumber > 0) Open(reading.lowestNumber - 1, flag);
+        if (reading.highestNumber < kTop) Open(reading.highestNumber + 1, flag, opened);
+        if (reading.lowestNumber > 0) Open(reading.lowestNumber - 1, flag, opened);
       }
     }
 
@@ -93,13 +96,17 @@ class PutInOrder : public platform::Component {
     // Numbers 0 to 14 are what runs and sets of stones 1 to 13 take.
     static constexpr int kTop = 15;
 
-    void Open(int number, std::uint32_t flag) {
-      if (number >= 0 && number < kTop) byNumber_[static_cast<std::size_t>(number)] |= flag;
+    void Open(int number, std::uint32_t flag, std::uint32_t& opened) {
+      if (number < 0 || number >= kTop) return;
+      byNumber_[static_cast<std::size_t>(number)] |= flag;
+      opened |= std::uint32_t{1} << number;
     }
 
     // Lists not read yet: all of them until each is taken as read.
     std::uint32_t any_ = kAll;
     std::array<std::uint32_t, kTop> byNumber_{};
+    // By list number, the numbers (as flags) whose entries list the list.
+    std::array<std::uint32_t, 8> opened_{};
   };
   // As AddStone, with the list's reading kept from an earlier call on the
   // same unchanged list, or Unread. Most tries are refused by the reading

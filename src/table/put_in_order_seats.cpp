@@ -265,6 +265,50 @@ PutInOrder::MeldReading ReadingOfSet(const StoneList& set) {
   return reading;
 }
 
+// How ReadMeld reads a list of plain stones that each read as a number;
+// none for any other list. Such a list gives the judge nothing to fail on,
+// and its set test comes down to three or four stones of one number, no
+// colour twice: that much is asked here, in the walk that finds a run's
+// ends (the first of the lowest and the last of the highest, as a stable
+// sort by number would have them).
+std::optional<PutInOrder::MeldReading> ReadingOfPlain(const StoneList& lst) {
+  PutInOrder::MeldReading reading;
+  bool oneNumber = true;
+  for (Stone* stone : lst) {
+    const std::optional<int> number = stone->name.number();
+    if (!number || IsOkey(*stone)) return std::nullopt;
+    if (reading.lowest == nullptr) {
+      reading.lowest = stone;
+      reading.highest = stone;
+      reading.lowestNumber = *number;
+      reading.highestNumber = *number;
+      continue;
+    }
+    oneNumber = oneNumber && *number == reading.lowestNumber && *number == reading.highestNumber;
+    if (*number < reading.lowestNumber) {
+      reading.lowest = stone;
+      reading.lowestNumber = *number;
+    }
+    if (*number >= reading.highestNumber) {
+      reading.highest = stone;
+      reading.highestNumber = *number;
+    }
+  }
+  const int count = lst.Count();
+  bool set = oneNumber && (count == 3 || count == 4);
+  for (int i = 0; i < count && set; ++i) {
+    for (int j = i + 1; j < count && set; ++j) set = lst[i]->tag != lst[j]->tag;
+  }
+  if (!set) {
+    reading.kind = PutInOrder::MeldReading::Kind::Run;
+    return reading;
+  }
+  PutInOrder::MeldReading setReading;
+  setReading.kind = PutInOrder::MeldReading::Kind::Set;
+  setReading.setNumber = reading.lowestNumber;
+  return setReading;
+}
+
 // The runs' passes over one colour, sorted: each takes the first stone left,
 // then the first left of each next number, strictly consecutive (a second
 // copy of a number waits for a later pass), and files the group. The table's
@@ -497,8 +541,9 @@ void PutInOrder::SetPutInOrder1(int plyr) {
       for (std::uint32_t lists = open.For(number); lists != 0 && !taken; lists &= lists - 1) {
         const int k = std::countr_zero(lists);
         const auto at = static_cast<std::size_t>(k);
+        const bool unread = readings[at].kind == MeldReading::Kind::Unread;
         taken = AddStone(*melds[at], go, MeldListNumber(plyr, k), readings[at]);
-        open.Update(k, readings[at]);
+        if (unread || taken) open.Update(k, readings[at]);
       }
       if (!taken) AddEachOnce(loose, std::span(&go, 1), unique);
     };
@@ -602,9 +647,14 @@ PutInOrder::MeldReading PutInOrder::ReadMeld(const StoneList& lst, bool& keep) {
     reading.kind = MeldReading::Kind::TakesNothing;
     return reading;
   }
+  PerControl& judge = The(PerControl::perControl);
+  if (const std::optional<MeldReading> plain = ReadingOfPlain(lst)) {
+    // As the okeys' count of a set leaves it on the judge's way.
+    if (plain->kind == MeldReading::Kind::Set) cnt = 0;
+    return *plain;
+  }
   // Only three or four stones can be a set; the judge says no to any other
   // count before it reads a stone.
-  PerControl& judge = The(PerControl::perControl);
   bool judged = true;
   const bool set = (lst.Count() == 3 || lst.Count() == 4) && judge.CheckBarrenPer(lst, judged);
   keep = judged;

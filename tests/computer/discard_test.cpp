@@ -134,6 +134,30 @@ TEST_F(SeatTest, ADiscardSeesTheMeldsAsTheyAreNow) {
   EXPECT_TRUE(NothingFailed()) << errors.reports.front();
 }
 
+// A seat's reading of the open melds is made afresh for each discard: a meld
+// read at its last discard and taken back since keeps nothing.
+TEST_F(SeatTest, ADiscardForgetsAMeldTakenBackSinceTheLastOne) {
+  BeginMatch();
+  ClearTable();
+  OpenOnTable("B3 B4 B5");
+  OpenOnTable("R3 R4 R5");
+  seats().openHandP[1] = true;
+  Put(table().player2istaka, "B6 R6 K9");
+  match().order = 0;
+  seat(2).FindStone();
+  ASSERT_EQ(Codes(table().player2Discarded), "K9");
+  for (StoneList& meld : table().openPerLst) {
+    if (Codes(meld) != "R3 R4 R5") continue;
+    for (Stone* stone : meld) table().stones.Add(stone);
+    meld.Clear();
+  }
+  match().order = 0;
+  seat(2).FindStone();
+  EXPECT_EQ(Codes(table().player2Discarded), "K9 R6");
+  EXPECT_EQ(Codes(table().player2istaka), "B6");
+  EXPECT_TRUE(NothingFailed()) << errors.reports.front();
+}
+
 struct FinishCase {
   const char* name;
   const char* rackBeforeDraw;

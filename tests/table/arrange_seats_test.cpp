@@ -350,6 +350,12 @@ INSTANTIATE_TEST_SUITE_P(
         StoneCase{"SetRefusesOtherNumber", {"R9", "B9", "K9"}, "Y8", false, "R9 B9 K9"},
         StoneCase{"SetOfFourTakesNothing", {"R9", "Y9", "B9", "K9"}, "R9", false, "R9 Y9 B9 K9"},
         StoneCase{"SetWithOkeyTakesNothing", {"R9", "B9", "Ok9"}, "Y9", false, "R9 B9 Ok"},
+        // One number alone makes no set: a colour held twice, or two stones.
+        // Such a list is read as a run, whose highest end is the last of its
+        // highest stones.
+        StoneCase{"OneNumberWithAColourTwiceIsNoSet", {"R9", "R9", "B9"}, "Y9", false, "R9 R9 B9"},
+        StoneCase{"TwoOfOneNumberAreNoSet", {"R9", "B9"}, "Y9", false, "R9 B9"},
+        StoneCase{"TwoOfOneNumberGrowAtTheLastOfThem", {"R9", "B9"}, "B10", true, "R9 B9 B10"},
         StoneCase{"TwelveStonesStillExtend",
                   {"R1", "R2", "R3", "R4", "R5", "R6", "R7", "R8", "R9", "R10", "R11", "R12"},
                   "R13",
@@ -357,6 +363,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "R1 R2 R3 R4 R5 R6 R7 R8 R9 R10 R11 R12 R13"},
         StoneCase{"EmptyListRefuses", {}, "R1", false, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A list stone whose name is no number fails the try, at every try: the
+// judge's set test and the reading of the run's ends each report it.
+TEST_F(ArrangeSeatsTest, AListStoneThatReadsNoNumberFailsEveryTry) {
+  StoneList& meld = table().p2rp[3];
+  meld = Stones({"R5", "R6", "R7"});
+  meld[1]->name = "x";
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    EXPECT_FALSE(order().AddStone(meld, Take(kRed, 8), 3));
+    EXPECT_EQ(errors.reports.size(), 2u * static_cast<std::size_t>(attempt));
+  }
+  EXPECT_EQ(meld.Count(), 3);
+}
 
 TEST_F(ArrangeSeatsTest, ThirteenStonesTakeNothing) {
   StoneList& meld = table().p2rp[1];
