@@ -16,6 +16,26 @@ namespace okey {
 
 using platform::PlayerPrefs;
 
+namespace {
+
+// A line's scores of hand 1 to 6.
+constexpr std::array<int Winning::*, kMaxHands> kHandCells = {&Winning::firstScore,   &Winning::secondScore,
+                                                              &Winning::thirdScore,   &Winning::fourthtScore,
+                                                              &Winning::fifthScore,   &Winning::sixthScore};
+
+bool ReadByStandings(const std::string& key) {
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    const SeatKeys& keys = KeysOfSeat(seat);
+    if (key == keys.name || key == keys.avatar || key == keys.total) return true;
+    for (const std::string& cell : keys.hands) {
+      if (key == cell) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 void PlayManager::RemainderCount(const StoneList& lst) {
   platform::Guard([&] {
     for (const Stone* stone : lst) remainder += StoneNumber(*stone);
@@ -46,20 +66,28 @@ void PlayManager::RemainingNumber(int finishPlayer, bool ok, bool twinOrSeri, bo
       const int held = UsesRemainder(ending, seat, opened) ? RemainderOfSeat(seat) : 0;
       pScore[seat] = SeatScore(ending, seat, opened, held);
     }
+    const std::uint64_t changesBefore = platform::Preferences::ChangeCount();
+    ScoredHand scored;
     // The hand counts whole or not at all.
     PlayerPrefs::Batch([&] {
       for (int seat = 1; seat <= kSeats; ++seat) {
         const SeatKeys& keys = KeysOfSeat(seat);
-        PlayerPrefs::SetInt(keys.total, PlayerPrefs::GetInt(keys.total) + pScore[seat]);
+        scored.totals[seat] = PlayerPrefs::GetInt(keys.total) + pScore[seat];
+        PlayerPrefs::SetInt(keys.total, scored.totals[seat]);
+        ++scored.sets;
       }
       const int hand = PlayerPrefs::GetInt("whichPartGame");
       if (hand >= 0 && hand < kMaxHands) {
+        scored.cell = hand;
         for (int seat = 1; seat <= kSeats; ++seat) {
           PlayerPrefs::SetInt(KeysOfSeat(seat).hands[static_cast<std::size_t>(hand)], pScore[seat]);
+          ++scored.sets;
         }
       }
       PlayerPrefs::SetInt("whichPartGame", hand + 1);
+      ++scored.sets;
     });
+    TakeScoredHand(changesBefore, scored);
     The(StartTheGame::startTheGame).WritePlayerPrefsPuan(true);
   });
 }
@@ -82,27 +110,33 @@ void PlayManager::winningPlayer() {
                                  PlayerPrefs::GetInt(keys.avatar), cells[0], cells[1], cells[2], cells[3], cells[4],
                                  cells[5], seat));
     }
-    readStandings_.StableSort([](const Winning& a, const Winning& b) { return a.puan < b.puan; });
-    winning = readStandings_;
-    standingsChanges_ = changes;
-    standingsRead_ = true;
+    StandAsRead(changes);
   });
 }
 
-namespace {
-
-bool ReadByStandings(const std::string& key) {
-  for (int seat = 1; seat <= kSeats; ++seat) {
-    const SeatKeys& keys = KeysOfSeat(seat);
-    if (key == keys.name || key == keys.avatar || key == keys.total) return true;
-    for (const std::string& cell : keys.hands) {
-      if (key == cell) return true;
-    }
-  }
-  return false;
+void PlayManager::StandAsRead(std::uint64_t changes) {
+  // Ties keep seat order, whatever order the lines come in.
+  readStandings_.StableSort(
+      [](const Winning& a, const Winning& b) { return a.puan < b.puan || (a.puan == b.puan && a.seat < b.seat); });
+  winning = readStandings_;
+  standingsChanges_ = changes;
+  standingsRead_ = true;
 }
 
-}  // namespace
+void PlayManager::TakeScoredHand(std::uint64_t changesBefore, const ScoredHand& scored) {
+  // Standings read at the count before the hand's batch, where the batch's
+  // own sets were the only changes of the store, are what a reading would
+  // give now with the batch's totals and cells in their lines: the names and
+  // avatars stand as they were. The lines are the kept reading, whatever
+  // became of `winning` since.
+  const std::uint64_t changes = platform::Preferences::ChangeCount();
+  if (!standingsRead_ || standingsChanges_ != changesBefore || changes != changesBefore + scored.sets) return;
+  for (Winning& line : readStandings_) {
+    line.puan = scored.totals[line.seat];
+    if (scored.cell >= 0) line.*kHandCells[static_cast<std::size_t>(scored.cell)] = pScore[line.seat];
+  }
+  StandAsRead(changes);
+}
 
 void PlayManager::SetIntBesideStandings(const std::string& key, int value) {
   const std::uint64_t before = platform::Preferences::ChangeCount();

@@ -44,6 +44,17 @@ class PlayManager : public platform::Component {
   int RemainderOfSeat(int seat);
   void StandAcross(std::uint64_t changesBefore, const std::string& key);
 
+  // What a hand's batch wrote: each seat's new total, the hand cell it
+  // filled (none: -1), and how many sets it made.
+  struct ScoredHand {
+    Numbered<int, 1, 4> totals{};
+    int cell = -1;
+    std::uint64_t sets = 0;
+  };
+  void TakeScoredHand(std::uint64_t changesBefore, const ScoredHand& scored);
+  // Ranks the lines just read and lets them stand at this change count.
+  void StandAsRead(std::uint64_t changes);
+
   // The standings come from the store alone. Read last at this change
   // count of the store, they stand while the count stays and `winning`
   // still holds them; a hand's end asks for them twice with no write in

@@ -306,6 +306,77 @@ TEST_F(StandingsTest, AWriteBesideTheStandingsKeepsThemOnlyWhenNothingOfTheirsCh
   EXPECT_TRUE(NothingFailed());
 }
 
+struct ScoredHandCase {
+  const char* what;
+  std::array<int, 4> totals;
+  // The hand about to be scored ("whichPartGame").
+  int hand;
+  int finisher;
+  bool ok;
+  // A total changed after the standings were read and before the hand.
+  bool changedBefore;
+  // The store changes seat 2's total to 1 on its own while the hand's
+  // count of hands is written.
+  bool sideWrite;
+  bool readAgain;
+};
+
+// The standings after a hand's scores, when they stood just before its
+// batch and nothing but the batch changed the store, are worked out from
+// what the batch wrote: they are what a reading gives, line for line and
+// in the same order, ties by seat, cells in or out of the table. Anything
+// else changing the store has them read again.
+TEST_F(StandingsTest, TheStandingsAfterAHandAreWhatAReadingGives) {
+  const std::vector<ScoredHandCase> cases = {
+      {"first hand, human finishes", {0, 0, 0, 0}, 0, 1, false, false, false, false},
+      {"okey finish by seat 3", {40, 30, 20, 10}, 2, 3, true, false, false, false},
+      // Seat 3 ranks before seat 2 until the hand ties them.
+      {"a tie the hand makes", {500, 202, 0, 600}, 3, 0, false, false, false, false},
+      {"last cell", {5, 5, 5, 5}, 5, 4, false, false, false, false},
+      {"past the cells", {10, 20, 30, 40}, 6, 2, false, false, false, false},
+      {"before the cells", {10, 20, 30, 40}, -1, 2, true, false, false, false},
+      {"a total changed before", {40, 30, 20, 10}, 1, 1, false, true, false, true},
+      {"the store wrote beside it", {40, 30, 20, 10}, 1, 1, false, false, true, true},
+  };
+  for (const ScoredHandCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    WatchedStore watched;
+    platform::PlayerPrefs::Install(&watched);
+    SetTotals(c.totals);
+    for (int seat = 1; seat <= 4; ++seat) {
+      for (int hand = 0; hand < 6; ++hand) SetInt(KeysOfSeat(seat).hands[static_cast<std::size_t>(hand)], seat * 10 + hand);
+      watched.SetString(KeysOfSeat(seat).name, "Seat " + std::to_string(seat));
+      SetInt(KeysOfSeat(seat).avatar, seat + 4);
+      // Seats 2 and 4 have opened; their racks are empty.
+      seats().openHandP[seat] = seat % 2 == 0;
+    }
+    SetInt("whichPartGame", c.hand);
+    scores().winningPlayer();
+    // What others do with the standings shown leaves the reading as it is.
+    scores().winning.Clear();
+    if (c.changedBefore) SetInt(KeysOfSeat(3).total, 500);
+    if (c.sideWrite) {
+      watched.sideWriteWith = "whichPartGame";
+      watched.sideTotal = 1;
+    }
+    const int readsBefore = watched.totalReads;
+    scores().RemainingNumber(c.finisher, c.ok, false, false);
+    watched.sideWriteWith.clear();
+    // The batch reads each total once to add the hand's score; a reading
+    // of the standings would read it again.
+    EXPECT_EQ(watched.totalReads - readsBefore, c.readAgain ? 2 : 1);
+    const platform::List<Winning> worked = scores().winning;
+    // Read afresh from the store.
+    scores().winning.Clear();
+    scores().winningPlayer();
+    EXPECT_EQ(worked.Count(), 4);
+    EXPECT_EQ(worked, scores().winning);
+    EXPECT_EQ(Int("whichPartGame"), c.hand + 1);
+    platform::PlayerPrefs::Install(&store);
+  }
+  EXPECT_TRUE(NothingFailed());
+}
+
 // Without the scores in the scene the write is still made.
 TEST_F(StandingsTest, AWriteBesideTheStandingsIsMadeWithoutScores) {
   PlayManager* const kept = PlayManager::playManager;
