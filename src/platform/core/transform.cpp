@@ -15,8 +15,8 @@ Vector3 Transform::WorldPosition() const {
 void Transform::SetPositionUnderParent(const Vector3& world) {
   const Vector3 scale = parent_->lossyScale();
   const Vector3 offset = world - parent_->position();
-  localPosition_ = {scale.x != 0 ? offset.x / scale.x : 0.0f, scale.y != 0 ? offset.y / scale.y : 0.0f,
-                    scale.z != 0 ? offset.z / scale.z : 0.0f};
+  SetLocalPosition({scale.x != 0 ? offset.x / scale.x : 0.0f, scale.y != 0 ? offset.y / scale.y : 0.0f,
+                    scale.z != 0 ? offset.z / scale.z : 0.0f});
 }
 
 Vector3 Transform::WorldEulerAngles() const {

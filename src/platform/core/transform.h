@@ -28,17 +28,21 @@ class Transform {
   // Roots answer inline: most objects of the table are roots, and their
   // places are asked for many times a frame.
   Vector3 position() const { return parent_ ? WorldPosition() : localPosition_; }
-  // Inline for roots too: every moving stone is one, set every frame.
+  // Inline for roots too: every moving stone is one, set every frame. A set
+  // that leaves the stored values bit for bit as they were is no change:
+  // tweens of stones already where they are headed set the same place every
+  // frame, and counting those would make the ray casts work out the same
+  // corners again and kept readings of the stones' places look stale.
   void SetPosition(const Vector3& world) {
-    Changed();
     if (parent_) {
       SetPositionUnderParent(world);
     } else {
-      localPosition_ = world;
+      SetLocalPosition(world);
     }
   }
   Vector3 localPosition() const { return localPosition_; }
   void SetLocalPosition(const Vector3& local) {
+    if (SameBits(local, localPosition_)) return;
     localPosition_ = local;
     Changed();
   }
@@ -50,6 +54,7 @@ class Transform {
 
   Vector3 localScale() const { return localScale_; }
   void SetLocalScale(const Vector3& scale) {
+    if (SameBits(scale, localScale_)) return;
     localScale_ = scale;
     Changed();
   }
@@ -68,8 +73,9 @@ class Transform {
   }
   int GetSiblingIndex() const;
 
-  // Counts every change of the local position, the scale or the parent:
-  // what is worked out from them can be kept while the count stays.
+  // Counts every change of the local position, the scale or the parent (a
+  // set to the bits already there changes nothing): what is worked out from
+  // them can be kept while the count stays.
   std::uint64_t changeCount() const { return changeCount_; }
   // The flag each such change raises, for an object with a collider: its
   // scene's ray casts then work out again only the corners of the colliders

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "engine_fixture.h"
@@ -143,6 +147,82 @@ TEST_F(TransformTest, ObjectsHaveStableIdsAndAreFoundByName) {
   EXPECT_EQ(scene().Find("missing"), nullptr);
   EXPECT_EQ(a.tag, "Untagged");
   EXPECT_EQ(&a.transform().gameObject(), &a);
+}
+
+// A set that leaves every stored bit as it was is no change: the change
+// count (and with it a collider's stale flag) stays. Any set that leaves
+// other bits counts, even when the values compare equal (-0 for 0) or are
+// not numbers at all, and the stored values are the ones given.
+TEST_F(TransformTest, OnlyASetThatChangesStoredBitsCountsAsAChange) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float otherNan = std::bit_cast<float>(std::bit_cast<std::uint32_t>(nan) | 1u);
+  enum class Set { Place, LocalPlace, Scale };
+  struct Case {
+    const char* what;
+    Set set;
+    bool underParent;
+    Vector3 from;
+    Vector3 to;
+    bool counts;
+  };
+  const Case cases[] = {
+      {"the same place", Set::Place, false, {1, 2, 3}, {1, 2, 3}, false},
+      {"another place", Set::Place, false, {1, 2, 3}, {1, 2, 4}, true},
+      {"-0 for 0", Set::Place, false, {0, 2, 3}, {-0.0f, 2, 3}, true},
+      {"0 for -0 in z", Set::Place, false, {1, 2, -0.0f}, {1, 2, 0}, true},
+      {"the same NaN", Set::Place, false, {nan, 2, 3}, {nan, 2, 3}, false},
+      {"another NaN", Set::Place, false, {1, nan, 3}, {1, otherNan, 3}, true},
+      {"the same local place", Set::LocalPlace, false, {4, 5, 6}, {4, 5, 6}, false},
+      {"another local place", Set::LocalPlace, false, {4, 5, 6}, {4, 5.5f, 6}, true},
+      {"the same scale", Set::Scale, false, {1, 1, 1}, {1, 1, 1}, false},
+      {"another scale", Set::Scale, false, {1, 1, 1}, {1, 1, 2}, true},
+      {"-0 scale for 0", Set::Scale, false, {0, 1, 1}, {-0.0f, 1, 1}, true},
+      // Under a parent at (10, 20, 30) scaled by 2: the world place is
+      // stored as a local one, which is what is compared.
+      {"a child's same world place", Set::Place, true, {1, 2, 3}, {12, 24, 36}, false},
+      {"a child's other world place", Set::Place, true, {1, 2, 3}, {12, 24, 38}, true},
+      {"a child's same local place", Set::LocalPlace, true, {1, 2, 3}, {1, 2, 3}, false},
+      {"a child's same scale", Set::Scale, true, {3, 3, 3}, {3, 3, 3}, false},
+  };
+  const auto bits = [](const Vector3& v) {
+    return std::array{std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y),
+                      std::bit_cast<std::uint32_t>(v.z)};
+  };
+  GameObject& parent = Create("parent");
+  parent.transform().SetPosition({10, 20, 30});
+  parent.transform().SetLocalScale({2, 2, 2});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Transform& t = Create(c.what, c.underParent ? &parent : nullptr).transform();
+    const auto set = [&](const Vector3& v) {
+      switch (c.set) {
+        case Set::Place:
+          t.SetPosition(v);
+          break;
+        case Set::LocalPlace:
+          t.SetLocalPosition(v);
+          break;
+        case Set::Scale:
+          t.SetLocalScale(v);
+          break;
+      }
+    };
+    if (c.underParent && c.set == Set::Place) {
+      t.SetLocalPosition(c.from);
+    } else {
+      set(c.from);
+    }
+    const std::uint64_t before = t.changeCount();
+    set(c.to);
+    EXPECT_EQ(t.changeCount(), c.counts ? before + 1 : before);
+    if (c.set == Set::Scale) {
+      EXPECT_EQ(bits(t.localScale()), bits(c.to));
+    } else if (c.set == Set::LocalPlace || !c.underParent) {
+      EXPECT_EQ(bits(t.localPosition()), bits(c.to));
+    } else {
+      EXPECT_EQ(bits(t.position()), bits(c.to));
+    }
+  }
 }
 
 }  // namespace
