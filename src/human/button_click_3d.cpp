@@ -10,6 +10,8 @@ void ButtonClick3D::StartButtonClick3D() {
   platform::Guard([&] {
     for (bool& claimed : l) claimed = false;
   });
+  // The hand's start restarts the lock-out, which Update counts.
+  Wake(platform::Hook::Update);
 }
 
 int ButtonClick3D::HighestOtherOpening() {

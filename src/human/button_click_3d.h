@@ -107,6 +107,8 @@ class ButtonClick3D : public platform::Component {
   platform::GameObject* findGo2 = nullptr;
 
  private:
+  // Update has nothing to do until a touch comes or the lock-out restarts.
+  bool Idle() const;
   // The evaluation, `t` seconds after the request, of the rack as it then
   // stands.
   platform::Routine ToAddOpenPer(float t);

@@ -58,6 +58,17 @@ void ButtonClick3D::Update() {
       CancelIt();
     }
   });
+  if (Idle()) RestUntilTouch(platform::Hook::Update);
+}
+
+// Once the lock-out has run out the frame's work waits for a touch: every
+// other frame passes without a write or a failure, whether play proceeds
+// and a panel is open or not, until a touch comes or the next hand's start
+// resets the lock-out (and wakes it).
+bool ButtonClick3D::Idle() const {
+  const StartPlayer* seats = StartPlayer::startPlayer;
+  return StartTheGame::startTheGame != nullptr && seats != nullptr && !(seats->t < kUnlocked) &&
+         PanelControl::panelControl != nullptr && platform::Input::touchCount() == 0;
 }
 
 void ButtonClick3D::PressIt() {

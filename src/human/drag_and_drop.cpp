@@ -68,6 +68,8 @@ void DragAndDrop::StartDragAndDrop() {
     ClearSourceMarks();
     perCount = 0;
     perCountEmumStart = false;
+    // Update waits for the dealt stones again.
+    Wake(platform::Hook::Update);
     for (auto* texts : {&perCountTxt, &twinCountTxt, &addStoneToPerCountTxt}) {
       ShowText(*texts, "0");
       ShownOf(*texts).known = false;

@@ -230,6 +230,8 @@ class DragAndDrop : public platform::Component {
  private:
   // Drag and drop helpers (drag_and_drop_touch.cpp, drag_and_drop_rack.cpp,
   // drag_and_drop_discard.cpp).
+  // Update has nothing to do until a touch comes or the hand is reset.
+  bool Idle() const;
   int RackCount() const;
   bool OnRack(Stone* stone) const;
   void OneShot(platform::AudioSource* source);

@@ -104,6 +104,16 @@ void DragAndDrop::Update() {
       LeaveIt();
     }
   });
+  if (Idle()) RestUntilTouch(platform::Hook::Update);
+}
+
+// With no drag going on and the hand's first evaluation under way, the
+// frame's work waits for a touch: every other frame passes without a write
+// or a failure, whether play proceeds and a panel is open or not, until a
+// touch comes or the next hand's reset (which wakes it).
+bool DragAndDrop::Idle() const {
+  return !dragging && perCountEmumStart && StartTheGame::startTheGame != nullptr &&
+         PanelControl::panelControl != nullptr && platform::Input::touchCount() == 0;
 }
 
 // A drag that play's end or a panel cut short would leave its stone lifted

@@ -17,7 +17,9 @@ void Component::Rest(Hook hook) { owner_->scene().Rest(*this, hook); }
 
 void Component::Wake(Hook hook) { owner_->scene().Wake(*this, hook); }
 
-void Component::RestUntilScreenChanges(Hook hook) { owner_->scene().RestUntilScreenChanges(*this, hook); }
+void Component::RestUntilScreenChanges(Hook hook) { owner_->scene().RestUntil(*this, hook, Scene::Until::ScreenChanges); }
+
+void Component::RestUntilTouch(Hook hook) { owner_->scene().RestUntil(*this, hook, Scene::Until::Touch); }
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
   return Engine::Current().routines().Start(std::move(routine), this);

@@ -46,6 +46,11 @@ void Engine::WakeScreenFollowers() {
   if (scene_) scene_->ScreenChanged();
 }
 
+void Engine::WakeTouchWaiters() {
+  if (lasting_) lasting_->WakeTouchWaiters();
+  if (scene_) scene_->WakeTouchWaiters();
+}
+
 Scene& Engine::lastingScene() {
   if (!lasting_) lasting_ = std::make_unique<Scene>(-1);
   return *lasting_;
@@ -80,6 +85,10 @@ void Engine::Frame(double unscaledSeconds) {
   // With no finger down and nothing pending the snapshot stays empty: most
   // frames pass without a touch.
   if (!input_.driver().Idle() || !input_.touches().empty()) input_.BeginFrame();
+  // The hooks waiting for a touch read the snapshot and instances that
+  // components register: a touch, or components coming or going, may end
+  // their wait.
+  bool touchWaitersWake = Input::touchCount() != 0;
   // Most frames no component was added anywhere since the last starts.
   // Those an Awake or a Start adds now are counted after this and wait for
   // the next frame, as they would in the scene's own start loop.
@@ -87,7 +96,13 @@ void Engine::Frame(double unscaledSeconds) {
     startedUpTo_ = Scene::AddedCount();
     if (lasting_) lasting_->StartPending();
     if (scene_) scene_->StartPending();
+    touchWaitersWake = true;
   }
+  if (Scene::UnloadedCount() != unloadsSeen_) {
+    unloadsSeen_ = Scene::UnloadedCount();
+    touchWaitersWake = true;
+  }
+  if (touchWaitersWake) WakeTouchWaiters();
   MainThread::RunPending();
   if (scene_) {
     scene_->RunFixedUpdates(clock_.TakeFixedSteps());

@@ -73,6 +73,7 @@ class Engine {
  private:
   void SwitchScene(int index);
   void WakeScreenFollowers();
+  void WakeTouchWaiters();
   [[noreturn]] static void NoEngine();
 
   static inline Engine* current_ = nullptr;
@@ -81,6 +82,8 @@ class Engine {
   std::uint64_t screenChangesSeen_ = screenChanges_;
   // Scene::AddedCount() when this engine's frame last started components.
   std::uint64_t startedUpTo_ = 0;
+  // Scene::UnloadedCount() when this engine's frame last looked.
+  std::uint64_t unloadsSeen_ = Scene::UnloadedCount();
   Engine* previous_;
   std::uint64_t seed_;
   std::uint64_t freshCount_ = 0;

@@ -109,17 +109,20 @@ void Scene::TakeOffRestingHooks(std::vector<Component*>& list, Hook hook) {
   });
 }
 
-void Scene::RestUntilScreenChanges(Component& component, Hook hook) {
+void Scene::RestUntil(Component& component, Hook hook, Until until) {
   Rest(component, hook);
-  const std::pair<Component*, Hook> follower{&component, hook};
-  if (std::find(screenFollowers_.begin(), screenFollowers_.end(), follower) == screenFollowers_.end()) {
-    screenFollowers_.push_back(follower);
-  }
+  std::vector<std::pair<Component*, Hook>>& waiters = Waiters(until);
+  const std::pair<Component*, Hook> waiter{&component, hook};
+  if (std::find(waiters.begin(), waiters.end(), waiter) == waiters.end()) waiters.push_back(waiter);
 }
 
-void Scene::ScreenChanged() {
-  // Each wakes once; a hook that rests again follows the screen anew.
-  for (const auto& [component, hook] : std::exchange(screenFollowers_, {})) Wake(*component, hook);
+void Scene::WakeWaiters(Until until) {
+  // Each wakes once; a hook that rests again waits anew. A wake runs no
+  // hook, so the list stays as it is while it is walked, and keeps its
+  // storage for the next rests.
+  std::vector<std::pair<Component*, Hook>>& waiters = Waiters(until);
+  for (const auto& [component, hook] : waiters) Wake(*component, hook);
+  waiters.clear();
 }
 
 void Scene::StartWaiting() {
@@ -160,6 +163,7 @@ void Scene::SendApplicationQuit() {
 void Scene::Unload() {
   if (unloaded_) return;
   unloaded_ = true;
+  ++unloads_;
   for (Component* component : components_) {
     Guard([component] { component->OnDestroy(); });
   }

@@ -69,7 +69,15 @@ class Scene {
   }
   // The screen's size or orientation changed: every hook resting until
   // then comes back.
-  void ScreenChanged();
+  void ScreenChanged() { WakeWaiters(Until::ScreenChanges); }
+  // A touch came, or the scenes' components changed: every hook resting
+  // until a touch comes back. Inline: the frame loop asks every frame a
+  // finger is down.
+  void WakeTouchWaiters() {
+    if (!Waiters(Until::Touch).empty()) WakeWaiters(Until::Touch);
+  }
+  // Scenes unloaded so far, anywhere.
+  static std::uint64_t UnloadedCount() { return unloads_; }
   // Tells every started component on an active object.
   void SendApplicationPause(bool paused);
   void SendApplicationQuit();
@@ -86,7 +94,12 @@ class Scene {
   // Takes a component's hook off its pass, or lists it again in its place.
   void Rest(Component& component, Hook hook);
   void Wake(Component& component, Hook hook);
-  void RestUntilScreenChanges(Component& component, Hook hook);
+  // What a hook may rest until, besides a Wake of its own.
+  enum class Until : std::uint8_t { ScreenChanges, Touch };
+  static constexpr std::size_t kUntilCount = 2;
+  void RestUntil(Component& component, Hook hook, Until until);
+  void WakeWaiters(Until until);
+  std::vector<std::pair<Component*, Hook>>& Waiters(Until until) { return waiters_[static_cast<std::size_t>(until)]; }
   // Lists the hook in the order the components were added. `joinsThisPass`:
   // a pass of that hook now running still calls it if its place is ahead.
   void ListInOrder(Component& component, Hook hook, bool joinsThisPass);
@@ -125,6 +138,7 @@ class Scene {
   bool Running(const std::vector<Component*>& list) const;
 
   static inline std::uint64_t added_ = 0;
+  static inline std::uint64_t unloads_ = 0;
   int index_;
   bool unloaded_ = false;
   bool starting_ = false;
@@ -152,8 +166,8 @@ class Scene {
   // By Hook bit: a hook rested during its running pass, and leaves the
   // list when that pass ends.
   std::uint8_t restsWaiting_ = 0;
-  // Hooks resting until the screen changes.
-  std::vector<std::pair<Component*, Hook>> screenFollowers_;
+  // By Until, the hooks resting until then.
+  std::array<std::vector<std::pair<Component*, Hook>>, kUntilCount> waiters_;
 };
 
 }  // namespace platform

@@ -224,5 +224,60 @@ TEST_F(RestingHooksTest, ATurnWhileAnotherEngineRunsWakesTheFollowersAtTheNextFr
   EXPECT_EQ(updates, 1);
 }
 
+// Hooks that wait for a touch rest until a frame's snapshot holds one, or
+// until components join or a scene goes anywhere, as the instances they
+// read may have come or gone; nothing else wakes them, but their own Wake.
+// Each comes back in its place: here the first of two scripts, with its
+// LateUpdate waiting too.
+TEST_F(RestingHooksTest, AHookRestingUntilATouchWakesOnATouchOrAChangeOfTheScenes) {
+  Script& waiter = AddScript("waiter");
+  AddScript("after").onUpdate = [this] { log.push_back("after.Update"); };
+  // Like the game's, it rests only on a frame without a touch.
+  waiter.onUpdate = [&] {
+    log.push_back("waiter.Update");
+    if (Input::touchCount() == 0) waiter.RestUntilTouch(Hook::Update);
+  };
+  waiter.onLateUpdate = [&] {
+    log.push_back("waiter.LateUpdate");
+    if (Input::touchCount() == 0) waiter.RestUntilTouch(Hook::LateUpdate);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool called;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [] {}, false},
+      {"a screen change", [this] { engine.SetScreenSize(engine.screenWidth() + 1, engine.screenHeight()); }, false},
+      {"a finger down", [this] { engine.input().driver().Press({5, 5}); }, true},
+      {"the finger held", [] {}, true},
+      {"the finger lifted", [this] { engine.input().driver().Release(); }, true},
+      // Not resting since the lift's frame, it rests now.
+      {"the frame after the lift", [] {}, true},
+      {"nothing again", [] {}, false},
+      {"a component added", [this] { AddScript("newcomer"); }, true},
+      {"another engine's scene made and gone",
+       [] {
+         Engine other{3};
+         other.RegisterScene(0, [](Scene&) {});
+         other.LoadScene(0);
+       },
+       true},
+      {"its own wake",
+       [&] {
+         waiter.Wake(Hook::Update);
+         waiter.Wake(Hook::LateUpdate);
+       },
+       true},
+      {"nothing at the end", [] {}, false},
+  };
+  Frame();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    EXPECT_EQ(Frame(), c.called ? (Log{"waiter.Update", "after.Update", "waiter.LateUpdate"}) : Log{"after.Update"});
+  }
+}
+
 }  // namespace
 }  // namespace platform::testing
