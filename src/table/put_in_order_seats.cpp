@@ -105,7 +105,8 @@ void SortNumbered(std::span<Stone* const> stones, const int* numbers, NumberedSt
 bool SortedAside(const StoneList& lst, NumberedStones& sorted) {
   const auto count = static_cast<std::size_t>(lst.Count());
   if (count > kMostOnTheSide) return false;
-  std::array<int, kMostOnTheSide> numbers{};
+  // Only the first `count` are written, and read.
+  std::array<int, kMostOnTheSide> numbers;
   std::size_t at = 0;
   for (const Stone* stone : lst) {
     const std::optional<int> number = stone->name.number();
@@ -265,12 +266,22 @@ PutInOrder::MeldReading ReadingOfSet(const StoneList& set) {
   return reading;
 }
 
+// What the judge's set test answers for a list of plain stones that each
+// read as a number, `oneNumber` when all read the same: three or four of
+// them, no colour twice. Such a list gives the judge nothing to fail on.
+bool PlainSet(const StoneList& lst, bool oneNumber) {
+  const int count = lst.Count();
+  bool set = oneNumber && (count == 3 || count == 4);
+  for (int i = 0; i < count && set; ++i) {
+    for (int j = i + 1; j < count && set; ++j) set = lst[i]->tag != lst[j]->tag;
+  }
+  return set;
+}
+
 // How ReadMeld reads a list of plain stones that each read as a number;
-// none for any other list. Such a list gives the judge nothing to fail on,
-// and its set test comes down to three or four stones of one number, no
-// colour twice: that much is asked here, in the walk that finds a run's
-// ends (the first of the lowest and the last of the highest, as a stable
-// sort by number would have them).
+// none for any other list. Its set test is asked in the walk that finds a
+// run's ends (the first of the lowest and the last of the highest, as a
+// stable sort by number would have them).
 std::optional<PutInOrder::MeldReading> ReadingOfPlain(const StoneList& lst) {
   PutInOrder::MeldReading reading;
   bool oneNumber = true;
@@ -294,12 +305,7 @@ std::optional<PutInOrder::MeldReading> ReadingOfPlain(const StoneList& lst) {
       reading.highestNumber = *number;
     }
   }
-  const int count = lst.Count();
-  bool set = oneNumber && (count == 3 || count == 4);
-  for (int i = 0; i < count && set; ++i) {
-    for (int j = i + 1; j < count && set; ++j) set = lst[i]->tag != lst[j]->tag;
-  }
-  if (!set) {
+  if (!PlainSet(lst, oneNumber)) {
     reading.kind = PutInOrder::MeldReading::Kind::Run;
     return reading;
   }
@@ -471,9 +477,10 @@ void PutInOrder::SetPutInOrder1(int plyr) {
     };
     for (StoneList* colour : {&sm.redStones, &sm.yellowStones, &sm.blueStones, &sm.blackStones}) {
       // Passes only take stones off the list, which leaves it sorted: one
-      // sort serves them all.
+      // sort serves them all. They leave in the list the stones they did not
+      // take, so it need not take the sorted order first.
       NumberedStones sorted;
-      if (SortOnTheSide(*colour, sorted)) {
+      if (SortedAside(*colour, sorted)) {
         TakeRuns(sorted, *colour, sm, file);
         continue;
       }
@@ -545,7 +552,12 @@ void PutInOrder::SetPutInOrder1(int plyr) {
         taken = AddStone(*melds[at], go, MeldListNumber(plyr, k), readings[at]);
         if (unread || taken) open.Update(k, readings[at]);
       }
-      if (!taken) AddEachOnce(loose, std::span(&go, 1), unique);
+      if (taken) return;
+      if (unique) {
+        loose.Add(go);
+      } else {
+        AddOnce(loose, go);
+      }
     };
     if (setsOnTheSide) {
       const std::size_t tried = std::min<std::size_t>(setLeftoversAside.count, kPasses);
@@ -742,7 +754,7 @@ bool PutInOrder::AddOkey(StoneList& lst, Stone* og, int lstName) {
     if (lst.Empty() || lst.Count() > kMostStonesToExtend) return false;
     if (GetOkCount(lst)) return false;
     // The ends by number, and whether the list is a set. Without okeys, and
-    // with every stone read as a number, the judge meets no failure and
+    // with every stone read as a number, the set test meets no failure and
     // finds the same in any order, so it reads the list itself; only a list
     // with a stone that reads no number needs the sorted copy, whose sort
     // fails where it always did.
@@ -751,7 +763,10 @@ bool PutInOrder::AddOkey(StoneList& lst, Stone* og, int lstName) {
     if (SortedAside(lst, aside)) {
       go1 = aside.stones[0];
       go2 = aside.stones[aside.count - 1];
-      set = The(PerControl::perControl).CheckBarrenPer(lst);
+      // The set test is asked without the judge, whose absence still fails
+      // the try.
+      The(PerControl::perControl);
+      set = PlainSet(lst, aside.numbers[0] == aside.numbers[aside.count - 1]);
     } else {
       const StoneList sorted = SortedCopy(lst);
       go1 = sorted[0];

@@ -426,8 +426,25 @@ INSTANTIATE_TEST_SUITE_P(
                       OkeyCase{"SetOfThreeFirstMissingColour", {"R9", "B9", "K9"}, true, "Ok R9 B9 K9", "9 Yellow"},
                       OkeyCase{"SetMissingRed", {"K9", "Y9", "B9"}, true, "Ok K9 Y9 B9", "9 Red"},
                       OkeyCase{"SetOfFourRefuses", {"R9", "Y9", "B9", "K9"}, false, "R9 Y9 B9 K9", ""},
+                      // One number with a colour held twice is no set: the
+                      // okey goes after the highest, in the lowest's colour.
+                      OkeyCase{"OneNumberWithAColourTwice", {"R9", "R9", "B9"}, true, "R9 R9 B9 Ok", "10 Red"},
                       OkeyCase{"EmptyRefuses", {}, false, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An okey offered while the meld judge is missing fails, at every list of
+// stones it is offered to; an empty list needs no judge.
+TEST_F(ArrangeSeatsTest, AMissingJudgeFailsEveryOkeyOffer) {
+  PerControl* judge = PerControl::perControl;
+  PerControl::perControl = nullptr;
+  table().p2rp[1] = Stones({"R5", "R6", "R7"});
+  table().p2rp[2] = Stones({"Y9", "B9", "K9"});
+  Stone* okey = TakeOkey(kBlack, 2);
+  for (int k = 1; k <= 3; ++k) EXPECT_FALSE(order().AddOkey(table().p2rp[k], okey, k)) << "list " << k;
+  PerControl::perControl = judge;
+  EXPECT_EQ(errors.reports.size(), 2u);
+  EXPECT_EQ(Meld(2, 1) + "/" + Meld(2, 2), "R5 R6 R7/Y9 B9 K9");
+}
 
 TEST_F(ArrangeSeatsTest, AMeldHoldsAtMostOneOkey) {
   StoneList& meld = table().p2rp[1];
