@@ -1,5 +1,7 @@
 #include "hand/add_ok_stone.h"
 
+#include <string_view>
+
 #include "hand/scene_instance.h"
 #include "platform/core/guard.h"
 #include "table/stone_manager.h"
@@ -7,7 +9,7 @@
 namespace okey {
 namespace {
 
-bool StandsForOkey(const Stone& stone, int number, const std::string& colour) {
+bool StandsForOkey(const Stone& stone, int number, std::string_view colour) {
   return stone.tag == colour && StoneNumber(stone) == number;
 }
 
@@ -49,8 +51,11 @@ void AddOkStone::MarkBothOkeys() {
   Stone* first = nullptr;
   Stone* second = nullptr;
   int entriesOfFirst = 0;
+  // Read once: the census is walked with nothing in it that renames.
+  const std::string_view colour = tag1;
+  const int number = name1;
   for (Stone* stone : table.lst1) {
-    if (!StandsForOkey(*stone, name1, tag1)) continue;
+    if (!StandsForOkey(*stone, number, colour)) continue;
     ++cnt;
     if (first == nullptr) first = stone;
     if (stone == first) {

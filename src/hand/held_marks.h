@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "hand/colour_pools.h"
@@ -48,6 +50,26 @@ class HeldMarks {
     count = 0;
     list.Add(stone);
     Mark(*stone);
+  }
+  // AddOnce for each of `stones` in turn, for a list that takes many at a
+  // time: a stretch of stones none of which may be held joins the list in
+  // one insert, each marked as it is passed, so that a stone met twice in
+  // it ends the stretch and is searched for. The insert costs as much as
+  // several single adds, so a few stones are better added one by one.
+  void AddEachOnce(StoneList& list, std::span<Stone* const> stones, int& count) {
+    std::size_t from = 0;
+    while (from < stones.size()) {
+      std::size_t end = from;
+      for (; end < stones.size() && !MaybeHeld(*stones[end]); ++end) Mark(*stones[end]);
+      if (end > from) {
+        list.AddRange(stones.subspan(from, end - from));
+        // What the count of a stone the list does not hold says.
+        count = 0;
+      }
+      if (end == stones.size()) return;
+      if (!HoldsStone(list, stones[end], count)) list.Add(stones[end]);
+      from = end + 1;
+    }
   }
 
  private:

@@ -111,38 +111,44 @@ void StoneManagerReset::ResetIt() {
   });
 }
 
+// Each list is cleared by name: a loop over their addresses, or the
+// seat-indexed views, would cost a few times the clears themselves.
 void StoneManagerReset::ClearLists() {
   StoneManager& t = The(StoneManager::stoneManager);
-  for (StoneList* list : {&t.stones,
-                          &t.fakeok,
-                          &t.red1,
-                          &t.red2,
-                          &t.yellow1,
-                          &t.yellow2,
-                          &t.blue1,
-                          &t.blue2,
-                          &t.black1,
-                          &t.black2,
-                          &t.istaka,
-                          &t.redStones,
-                          &t.yellowStones,
-                          &t.blueStones,
-                          &t.blackStones,
-                          &t.okStones,
-                          &t.mixed1,
-                          &t.player1istaka,
-                          &t.player1istakaTop,
-                          &t.player1istakaBottom,
-                          &t.player1Discarded,
-                          &t.player1Mixed}) {
-    list->Clear();
-  }
-  for (int seat = 2; seat <= 4; ++seat) {
-    t.playerIstaka(seat).Clear();
-    t.playerDiscarded(seat).Clear();
-    t.playerMixed(seat).Clear();
-    t.playerMixed1(seat).Clear();
-  }
+  t.stones.Clear();
+  t.fakeok.Clear();
+  t.red1.Clear();
+  t.red2.Clear();
+  t.yellow1.Clear();
+  t.yellow2.Clear();
+  t.blue1.Clear();
+  t.blue2.Clear();
+  t.black1.Clear();
+  t.black2.Clear();
+  t.istaka.Clear();
+  t.redStones.Clear();
+  t.yellowStones.Clear();
+  t.blueStones.Clear();
+  t.blackStones.Clear();
+  t.okStones.Clear();
+  t.mixed1.Clear();
+  t.player1istaka.Clear();
+  t.player1istakaTop.Clear();
+  t.player1istakaBottom.Clear();
+  t.player1Discarded.Clear();
+  t.player1Mixed.Clear();
+  t.player2istaka.Clear();
+  t.player2Discarded.Clear();
+  t.player2Mixed.Clear();
+  t.player2Mixed1.Clear();
+  t.player3istaka.Clear();
+  t.player3Discarded.Clear();
+  t.player3Mixed.Clear();
+  t.player3Mixed1.Clear();
+  t.player4istaka.Clear();
+  t.player4Discarded.Clear();
+  t.player4Mixed.Clear();
+  t.player4Mixed1.Clear();
   for (StoneList& list : t.barrenPer) list.Clear();
   for (StoneList& list : t.openPerLst) list.Clear();
   for (StoneList& list : t.openTwinPerLst) list.Clear();
@@ -152,9 +158,9 @@ void StoneManagerReset::ClearMeldLists() {
   StoneManager& t = The(StoneManager::stoneManager);
   for (StoneList& list : t.rp) list.Clear();
   t.rpLst.Clear();
-  for (int seat = 2; seat <= 4; ++seat) {
-    for (StoneList& list : t.playerRp(seat)) list.Clear();
-  }
+  for (StoneList& list : t.p2rp) list.Clear();
+  for (StoneList& list : t.p3rp) list.Clear();
+  for (StoneList& list : t.p4rp) list.Clear();
 }
 
 }  // namespace okey

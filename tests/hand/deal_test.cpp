@@ -282,6 +282,7 @@ TEST_F(DealTest, SharingOutPassesOverStonesTheHandHoldsHoweverItCameToHoldThem) 
   Stone* b = t.red1[1];
   Stone* c = t.red1[2];
   Stone* d = t.blue1[0];
+  Stone* e = t.blue1[1];
   struct Case {
     const char* what;
     StoneList hand;
@@ -296,6 +297,8 @@ TEST_F(DealTest, SharingOutPassesOverStonesTheHandHoldsHoweverItCameToHoldThem) 
       {"dealt earlier in the share", {}, {a, b, a, c}, 3, {a, b, c}, {}},
       {"held twice before", {a, a}, {a, b}, 3, {a, a, b}, {}},
       {"held in the share before", {b}, {c, a, d}, 3, {b, c, a}, {d}},
+      {"held between stones dealt", {b}, {c, b, d, a, e}, 4, {b, c, d, a}, {e}},
+      {"listed twice, the hand then full", {}, {a, b, a, c}, 2, {a, b}, {a, c}},
   };
   ShareOutModeHard dealing;
   for (const Case& k : cases) {

@@ -287,6 +287,8 @@ TEST_F(ReadyMeldsTest, AListHandedAMeldTakesNoStoneItAlreadyHolds) {
       {"the last stone held", {a, b}, {c, b}, {a, b, c}, 1},
       {"the last stone held twice", {a, a}, {b, a}, {a, a, b}, 2},
       {"none held", {b}, {c, a, d}, {b, c, a, d}, 0},
+      {"held between stones not held", {b}, {c, d, b, a}, {b, c, d, a}, 0},
+      {"listed twice, the second last", {}, {a, b, a}, {a, b}, 1},
   };
   TakeRandomPer taking;
   StoneList hand;

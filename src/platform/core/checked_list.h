@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ class List {
 
   void Add(const T& item) { items_.push_back(item); }
   void AddRange(const List& other) { items_.insert(items_.end(), other.items_.begin(), other.items_.end()); }
+  void AddRange(std::span<const T> items) { items_.insert(items_.end(), items.begin(), items.end()); }
   void Insert(int index, const T& item) {
     if (index < 0 || index > Count()) OutOfRange(index);
     items_.insert(items_.begin() + index, item);
