@@ -141,15 +141,25 @@ void PlayManager::TakeScoredHand(std::uint64_t changesBefore, const ScoredHand& 
 void PlayManager::SetIntBesideStandings(const std::string& key, int value) {
   const std::uint64_t before = platform::Preferences::ChangeCount();
   PlayerPrefs::SetInt(key, value);
-  if (playManager != nullptr) playManager->StandAcross(before, key);
+  if (playManager != nullptr) playManager->StandAcross(before, {{key, value}});
 }
 
-void PlayManager::StandAcross(std::uint64_t changesBefore, const std::string& key) {
-  // A set counts one change: the standings stand at the count it made,
-  // and any change made beside it, anywhere, has them read again.
-  if (standingsRead_ && standingsChanges_ == changesBefore && !ReadByStandings(key)) {
-    standingsChanges_ = changesBefore + 1;
+void PlayManager::SetIntsBesideStandings(std::initializer_list<IntSet> sets) {
+  const std::uint64_t before = platform::Preferences::ChangeCount();
+  PlayerPrefs::Batch([&] {
+    for (const IntSet& set : sets) PlayerPrefs::SetInt(set.key, set.value);
+  });
+  if (playManager != nullptr) playManager->StandAcross(before, sets);
+}
+
+void PlayManager::StandAcross(std::uint64_t changesBefore, std::initializer_list<IntSet> sets) {
+  if (!standingsRead_ || standingsChanges_ != changesBefore) return;
+  for (const IntSet& set : sets) {
+    if (ReadByStandings(set.key)) return;
   }
+  // Each set counts one change: the standings stand at the count the sets
+  // made, and any change made beside them, anywhere, has them read again.
+  standingsChanges_ = changesBefore + sets.size();
 }
 
 bool PlayManager::isFinish() {

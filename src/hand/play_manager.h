@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "hand/winning.h"
@@ -39,10 +40,18 @@ class PlayManager : public platform::Component {
   // as they were read, and no line of them reads `key`, they stand after it.
   // The write is made whether the scene has its scores or not.
   static void SetIntBesideStandings(const std::string& key, int value);
+  // A key and the whole number to set it to.
+  struct IntSet {
+    std::string key;
+    int value;
+  };
+  // The same for sets that land in one batch, in the order given: a hand
+  // start's extra stake, after the scoreboard read the standings.
+  static void SetIntsBesideStandings(std::initializer_list<IntSet> sets);
 
  private:
   int RemainderOfSeat(int seat);
-  void StandAcross(std::uint64_t changesBefore, const std::string& key);
+  void StandAcross(std::uint64_t changesBefore, std::initializer_list<IntSet> sets);
 
   // What a hand's batch wrote: each seat's new total, the hand cell it
   // filled (none: -1), and how many sets it made.

@@ -134,10 +134,8 @@ void StartTheGame::StartContinueGame() {
     RotateDealer();
     const int bet = PlayerPrefs::GetInt("betAmount");
     if (extraStake) {
-      PlayerPrefs::Batch([&] {
-        PlayerPrefs::SetInt("returnTheGold", PlayerPrefs::GetInt("returnTheGold") + bet);
-        PlayerPrefs::SetInt("goldCount", PlayerPrefs::GetInt("goldCount") - bet);
-      });
+      PlayManager::SetIntsBesideStandings({{"returnTheGold", PlayerPrefs::GetInt("returnTheGold") + bet},
+                                           {"goldCount", PlayerPrefs::GetInt("goldCount") - bet}});
       The(GoldManager::goldManager).SetCnt(static_cast<float>(PlayerPrefs::GetInt("goldCount")));
       transferred += bet;
     }

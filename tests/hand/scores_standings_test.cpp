@@ -232,6 +232,7 @@ class WatchedStore final : public platform::Preferences {
   int totalReads = 0;
   std::string sideWriteWith;
   int sideTotal = 0;
+  bool failCommit = false;
 
  private:
   const platform::PreferenceValue* Read(const std::string& key, std::optional<platform::PreferenceValue>&) override {
@@ -247,11 +248,14 @@ class WatchedStore final : public platform::Preferences {
   }
   void Erase(const std::string& key) override { values_.erase(key); }
   void EraseAll() override { values_.clear(); }
-  void BeginBatch() override {}
-  void CommitBatch() override {}
-  void RollbackBatch() noexcept override {}
+  void BeginBatch() override { kept_ = values_; }
+  void CommitBatch() override {
+    if (failCommit) throw std::runtime_error("disk full");
+  }
+  void RollbackBatch() noexcept override { values_ = kept_; }
 
   std::map<std::string, platform::PreferenceValue> values_;
+  std::map<std::string, platform::PreferenceValue> kept_;
 };
 
 struct WriteBesideCase {
@@ -298,6 +302,59 @@ TEST_F(StandingsTest, AWriteBesideTheStandingsKeepsThemOnlyWhenNothingOfTheirsCh
     const int readsBefore = watched.totalReads;
     PlayManager::SetIntBesideStandings(c.key, c.value);
     EXPECT_EQ(Int(c.key), c.value);
+    scores().winningPlayer();
+    EXPECT_EQ(watched.totalReads > readsBefore, c.readAgain);
+    EXPECT_EQ(PlaceSeats(), c.order);
+    platform::PlayerPrefs::Install(&store);
+  }
+  EXPECT_TRUE(NothingFailed());
+}
+
+struct BatchBesideCase {
+  const char* what;
+  std::string secondKey;
+  bool sideWrite;
+  bool failCommit;
+  bool readAgain;
+  std::vector<int> order;
+};
+
+// Sets made in one batch beside the standings keep them the same way: the
+// standings are read again when one of the keys is theirs, when the store
+// changed anything else during the batch, and when the batch was taken
+// back.
+TEST_F(StandingsTest, ABatchBesideTheStandingsKeepsThemOnlyWhenNothingOfTheirsChanged) {
+  using Order = std::vector<int>;
+  const std::vector<BatchBesideCase> cases = {
+      {"the stakes", "goldCount", false, false, false, {4, 3, 2, 1}},
+      {"a seat's total among them", KeysOfSeat(1).total, false, false, true, {1, 4, 3, 2}},
+      {"the store wrote beside them", "goldCount", true, false, true, {2, 4, 3, 1}},
+      {"taken back", KeysOfSeat(1).total, false, true, true, {4, 3, 2, 1}},
+      {"taken back beside", "goldCount", false, true, true, {4, 3, 2, 1}},
+  };
+  for (const BatchBesideCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    WatchedStore watched;
+    platform::PlayerPrefs::Install(&watched);
+    SetTotals({40, 30, 20, 10});
+    SetInt("returnTheGold", 100);
+    scores().winningPlayer();
+    ASSERT_EQ(PlaceSeats(), (Order{4, 3, 2, 1}));
+    if (c.sideWrite) {
+      watched.sideWriteWith = c.secondKey;
+      watched.sideTotal = 1;
+    }
+    watched.failCommit = c.failCommit;
+    const int readsBefore = watched.totalReads;
+    if (c.failCommit) {
+      EXPECT_THROW(PlayManager::SetIntsBesideStandings({{"returnTheGold", 150}, {c.secondKey, 5}}),
+                   std::runtime_error);
+      EXPECT_EQ(Int("returnTheGold"), 100);
+    } else {
+      PlayManager::SetIntsBesideStandings({{"returnTheGold", 150}, {c.secondKey, 5}});
+      EXPECT_EQ(Int("returnTheGold"), 150);
+      EXPECT_EQ(Int(c.secondKey), 5);
+    }
     scores().winningPlayer();
     EXPECT_EQ(watched.totalReads > readsBefore, c.readAgain);
     EXPECT_EQ(PlaceSeats(), c.order);
