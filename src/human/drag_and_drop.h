@@ -261,6 +261,9 @@ class DragAndDrop : public platform::Component {
   // False when a failure, reported, cut it short.
   bool ChangeOkNameAndPerCount();
   bool CountPairs();
+  // The pairs of `twinLst`, a rack's plain stones, into `tiwinCnt` when
+  // each face reads as one place; false, and nothing counted, else.
+  bool CountPlainPairs();
   void StandForNothing(Stone& okey);
   // Out of 1..13 the okey stands for nothing.
   void StandForInRun(Stone& okey, int number, const std::string& colour);

@@ -351,6 +351,10 @@ bool DragAndDrop::CountPairs() {
       }
     }
     const int plainStones = twinLst.Count();
+    if (okeysOnRack == 0 && CountPlainPairs()) {
+      TwinCountCounter();
+      return true;
+    }
     if (okeysOnRack > 0) {
       for (const StoneList* row : rows) {
         for (Stone* stone : *row) {
@@ -403,6 +407,33 @@ bool DragAndDrop::CountPairs() {
     TwinCountCounter();
     return true;
   });
+}
+
+// Without okeys, a stone pairs when exactly one other stone shows its face:
+// each face shown by exactly two stones is a pair. That holds while each
+// face is a place of its own, no face is shown by more than two stones and
+// no stone is listed twice; else the stones are compared one by one.
+bool DragAndDrop::CountPlainPairs() {
+  std::array<unsigned char, kFacePlaces> shown{};
+  // Read only at places already shown.
+  std::array<const Stone*, kFacePlaces> firstShowing;
+  int pairs = 0;
+  for (const Stone* stone : twinLst) {
+    const int place = FacePlace(*stone);
+    if (place == kOtherFace) return false;
+    unsigned char& count = shown[static_cast<std::size_t>(place)];
+    const Stone*& first = firstShowing[static_cast<std::size_t>(place)];
+    if (count == 0) {
+      first = stone;
+    } else if (count == 2 || first == stone) {
+      return false;
+    } else {
+      ++pairs;
+    }
+    ++count;
+  }
+  tiwinCnt = pairs;
+  return true;
 }
 
 DragAndDrop::Opening DragAndDrop::OpeningState() const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "human/lay_off_fixture.h"
+#include "tablemelds/lay_off.h"
 
 namespace okey::testing {
 namespace {
@@ -46,6 +47,56 @@ INSTANTIATE_TEST_SUITE_P(
                       ListingCase{"set takes its missing colour once", {"R5", "Y5", "B5"}, {"K5", "K5*", "R5*"},
                                   "K5@1"},
                       ListingCase{"set of four takes nothing", {"R5", "Y5", "B5", "K5"}, {"R5*", "K5*"}, ""}));
+
+// Runs of each colour and sets of several numbers, with and without an
+// okey, against a rack of every colour and of the melds' numbers: the
+// search lists what the shared rule, tried on every stone, takes.
+TEST_F(LayOffButtonTest, EveryMeldListsWhatItsRuleTakesOfTheWholeRack) {
+  const std::vector<std::vector<std::string>> melds = {
+      {"R5", "R6", "R7"}, {"Y10", "Y11", "Y12"}, {"R9", "Y9", "B9"}, {"B1", "B2", "B3"},
+      {"K7", "K8", "K9"}, {"K12", "B12", "R12"}, {"Y3", "Y4", "Y5", "Y6"}, {"R2", "K2", "Y2", "B2*"}};
+  const std::vector<std::string> rack = {"R4", "R8", "Y9*", "Y13", "B4", "K6", "K10", "K9*", "R9*",
+                                         "Y12*", "Y2*", "Y7", "R8*", "B10", "K4", "K1"};
+  // Every plain rack stone tried by the shared rule against every open run
+  // and set in order, each listed under the first that takes it and an
+  // equal stone once: what the search lists while no okey on the table
+  // stands for a rack stone.
+  auto listedByTheRule = [this](const StoneList& stones) {
+    std::string text;
+    std::vector<const Stone*> listed;
+    for (int n = 1; n <= 24; ++n) {
+      for (const Stone* stone : stones) {
+        if (!lay_off::IsItUseful(stone, table().openPerLst[n])) continue;
+        bool equalListed = false;
+        for (const Stone* other : listed) {
+          equalListed = equalListed || (other->name == stone->name && other->tag == stone->tag);
+        }
+        if (equalListed) continue;
+        listed.push_back(stone);
+        text += (text.empty() ? "" : " ") + Code(*stone) + "@" + std::to_string(n);
+      }
+    }
+    return text;
+  };
+  for (const bool okeyInAMeld : {false, true}) {
+    ResetTable();
+    for (const std::vector<std::string>& meld : melds) Open(Codes(meld));
+    if (okeyInAMeld) {
+      // An okey standing for no rack stone: its meld is tried on every one.
+      Open(StoneList{&S("B6"), &S("B7"), &Okey(8, kBlue)});
+      Open(StoneList{&S("R11"), &S("Y11*"), &Okey(11, kBlue, 2)});
+    }
+    const StoneList stones = Codes(rack);
+    Rack(stones);
+    // Left by an earlier claim; the search's last stone claims nothing.
+    buttons().lname1 = 7;
+    Evaluate();
+    EXPECT_EQ(Listed(), listedByTheRule(stones)) << (okeyInAMeld ? "with okeys" : "without okeys");
+    EXPECT_NE(Listed(), "");
+    EXPECT_EQ(buttons().lname1, 0);
+  }
+  EXPECT_TRUE(NothingFailed());
+}
 
 TEST_F(LayOffButtonTest, ARackStoneFittingTwoMeldsIsListedUnderTheFirst) {
   Open(Codes({"R5", "R6", "R7"}));

@@ -364,6 +364,13 @@ const PairCase kPairs[] = {
     // Both okeys stand for red 1 beside one fake okey: one pair, not two.
     {"Ok Ok", "Fk", 1},
     {"R5 R5 . K2 . K2 . Ok B9", "B3 . B3", 4},
+    // Without okeys: one stone of a face pairs nothing, two pair once and
+    // across the rows, and a third stone of the face (a fake okey beside
+    // both copies of its face) leaves none of them a single partner.
+    {"R5 . Y7 . B9", "K11", 0},
+    {"R5 . Y7 . B9", "Y7 . R5", 2},
+    {"R1 R1 . K3 K3", "Fk . Y2 Y2", 2},
+    {"Fk R1 . K13", "K13 . R1", 1},
 };
 
 TEST_F(EvaluationTest, PairsCountEachStoneOnce) {
@@ -373,6 +380,20 @@ TEST_F(EvaluationTest, PairsCountEachStoneOnce) {
     LayBottom(pair.bottom);
     hand().ChangeOkName2(false);
     EXPECT_EQ(hand().tiwinCnt, pair.pairs) << pair.top << " / " << pair.bottom;
+  }
+  // A stone listed on both rows is no partner of itself: black 2 pairs with
+  // nothing, and each listing of the first red 5 still finds one partner.
+  struct ListedTwice {
+    const char* top;
+    int again;
+    int pairs;
+  };
+  for (const ListedTwice& c : {ListedTwice{"R5 . R5 . K2", 2, 1}, ListedTwice{"R5 . R5 . K2", 0, 1}}) {
+    ResetTable();
+    const StoneList laid = LayTop(c.top);
+    table().player1istakaBottom.Add(laid[c.again]);
+    hand().TwinCount();
+    EXPECT_EQ(hand().tiwinCnt, c.pairs) << c.top << " with " << c.again << " again";
   }
   EXPECT_TRUE(NothingFailed());
 }
