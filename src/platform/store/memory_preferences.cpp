@@ -92,7 +92,7 @@ std::size_t MemoryPreferences::RememberedSlot(const std::string& key) {
 
 const PreferenceValue* MemoryPreferences::Read(const std::string& key, std::optional<PreferenceValue>&) {
   const Remembered& slot = remembered_[RememberedSlot(key)];
-  if (slot.foundAt == keysChanged_ && SameKey(slot.key, key)) return slot.value;
+  if (slot.foundAt == storesChanged_ && SameKey(slot.key, key)) return slot.value;
   return FindAndRemember(key);
 }
 
@@ -101,19 +101,19 @@ const PreferenceValue* MemoryPreferences::FindAndRemember(const std::string& key
   const auto found = values_.find(key);
   slot.value = found == values_.end() ? nullptr : &found->second;
   slot.key = key;
-  slot.foundAt = keysChanged_;
+  slot.foundAt = storesChanged_;
   return slot.value;
 }
 
 void MemoryPreferences::Write(const std::string& key, const PreferenceValue& value) {
   if (!InBatch()) {
-    if (values_.insert_or_assign(key, value).second) ++keysChanged_;
+    if (values_.insert_or_assign(key, value).second) Forget(key);
     return;
   }
   MakeRoomForOneChange();
   const auto found = values_.find(key);
   if (found == values_.end()) {
-    ++keysChanged_;
+    Forget(key);
     const auto added = values_.emplace(key, value).first;
     changes_.emplace_back(Added{&added->first});
     return;
@@ -125,7 +125,7 @@ void MemoryPreferences::Write(const std::string& key, const PreferenceValue& val
 void MemoryPreferences::Erase(const std::string& key) {
   const auto found = values_.find(key);
   if (found == values_.end()) return;
-  ++keysChanged_;
+  Forget(key);
   if (!InBatch()) {
     values_.erase(found);
     return;
@@ -135,7 +135,7 @@ void MemoryPreferences::Erase(const std::string& key) {
 }
 
 void MemoryPreferences::EraseAll() {
-  ++keysChanged_;
+  ++storesChanged_;
   if (!InBatch()) {
     values_.clear();
     return;
@@ -172,14 +172,16 @@ void MemoryPreferences::RollbackBatch() noexcept {
 // Allocates nothing: an entry goes back into the node it left, and the
 // table never holds more entries than it already had room for.
 void MemoryPreferences::Take(Undo& change) noexcept {
-  if (!std::holds_alternative<Replaced>(change)) ++keysChanged_;
   if (const Added* added = std::get_if<Added>(&change)) {
+    Forget(*added->key);
     values_.erase(values_.find(*added->key));
   } else if (Replaced* replaced = std::get_if<Replaced>(&change)) {
     *replaced->value = std::move(replaced->before);
   } else if (Erased* erased = std::get_if<Erased>(&change)) {
+    Forget(erased->key());
     values_.insert(std::move(*erased));
   } else {
+    ++storesChanged_;
     values_ = std::move(std::get<Cleared>(change));
   }
 }

@@ -56,13 +56,15 @@ class MemoryPreferences final : public Preferences {
   // A hand reads a few keys hundreds of times ("sound" on every pick and
   // drop, "NoRaiseBet" on every evaluation): the last answer for a key is
   // kept in a small table by the key's length and end bytes. It points at
-  // the stored entry, which a set of a held key changes in place, so it
-  // stands until a key is added or taken away; a missing key is kept as
-  // missing until then.
+  // the stored entry, which a set of a held key changes in place, and
+  // entries keep their places while others come and go, so it stands until
+  // that key is added or taken away (a missing key is kept as missing until
+  // then) or the whole store is.
   struct Remembered {
     std::string key;
     const PreferenceValue* value = nullptr;
-    // keysChanged_ when it was found; 0 is before the first count.
+    // storesChanged_ when it was found; 0 is before the first count and
+    // marks an answer forgotten.
     std::uint64_t foundAt = 0;
   };
   static constexpr int kRememberedBits = 8;
@@ -71,15 +73,17 @@ class MemoryPreferences final : public Preferences {
   // Out of line, so that Read's kept answers need no more than a few
   // registers.
   [[gnu::noinline]] const PreferenceValue* FindAndRemember(const std::string& key);
+  // The key was added or taken away: its kept answer, if any, goes.
+  void Forget(const std::string& key) { remembered_[RememberedSlot(key)].foundAt = 0; }
 
   bool InBatch() const { return !batchStarts_.empty(); }
   void MakeRoomForOneChange();
   void Take(Undo& change) noexcept;
 
   Values values_;
-  // Counts every change of which keys the store holds and of where their
-  // entries are: a key added or taken away, or taken back by a batch.
-  std::uint64_t keysChanged_ = 1;
+  // Counts every change of the whole store at once, which moves or ends
+  // every entry: everything erased, or put back by a batch taken back.
+  std::uint64_t storesChanged_ = 1;
   std::array<Remembered, kRemembered> remembered_;
   // A batch keeps what its changes replaced instead of a copy of the whole
   // store, which a batch of a few sets would spend most of its time on.

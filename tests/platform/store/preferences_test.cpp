@@ -295,10 +295,37 @@ TEST(MemoryPreferencesKeptAnswers, EveryKindOfChangeIsReadAgain) {
          }
        },
        1},
+      {"all deleted in a batch taken back",
+       [](Preferences& store) {
+         try {
+           store.Batch([&] {
+             store.DeleteAll();
+             EXPECT_EQ(store.GetInt("sound", -1), -1);
+             throw Rejected();
+           });
+         } catch (const Rejected&) {
+         }
+       },
+       1},
+      {"deleted and set again",
+       [](Preferences& store) {
+         store.DeleteKey("sound");
+         store.SetInt("sound", 4);
+       },
+       4},
       {"another key set", [](Preferences& store) { store.SetInt("NoRaiseBet", 1); }, 1},
+      {"another key deleted", [](Preferences& store) { store.DeleteKey("gameMode"); }, 1},
+      // The table grows many times over, and shrinks back.
+      {"many other keys set and deleted",
+       [](Preferences& store) {
+         for (int i = 0; i < 300; ++i) store.SetInt("key" + std::to_string(i), i);
+         for (int i = 0; i < 300; i += 2) store.DeleteKey("key" + std::to_string(i));
+       },
+       1},
   };
   for (const Case& c : cases) {
     MemoryPreferences store;
+    store.SetInt("gameMode", 2);
     store.SetInt("sound", 1);
     EXPECT_EQ(store.GetInt("sound", -1), 1);
     EXPECT_EQ(store.GetInt("sound", -1), 1);
@@ -320,6 +347,10 @@ TEST(MemoryPreferencesKeptAnswers, AMissingKeyOnceSetIsFound) {
     });
   } catch (const Rejected&) {
   }
+  EXPECT_EQ(store.GetInt("NoRaiseBet", 7), 7);
+  // Other keys coming and going leave it missing.
+  store.SetInt("sound", 1);
+  store.DeleteKey("sound");
   EXPECT_EQ(store.GetInt("NoRaiseBet", 7), 7);
   store.SetInt("NoRaiseBet", 1);
   EXPECT_EQ(store.GetInt("NoRaiseBet", 7), 1);
