@@ -2,13 +2,44 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <utility>
 
 namespace platform {
 namespace {
 
-std::size_t HashOf(std::string_view name) { return std::hash<std::string_view>{}(name); }
+template <class Word>
+std::uint64_t Load(const char* at) {
+  Word word;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+
+// Object names are a few letters and digits ("wpRow12_7", "R1"): their
+// length and two loads of their first and last bytes, which may overlap,
+// spread them over the slots well enough, for less than the library's hash
+// of every byte costs. Longer names take the library's.
+std::size_t HashOf(std::string_view name) {
+  const char* at = name.data();
+  const std::size_t size = name.size();
+  if (size > 16) return std::hash<std::string_view>{}(name);
+  std::uint64_t word = 0;
+  if (size >= 8) {
+    word = Load<std::uint64_t>(at) ^ std::rotl(Load<std::uint64_t>(at + size - 8), 29);
+  } else if (size >= 4) {
+    word = Load<std::uint32_t>(at) | Load<std::uint32_t>(at + size - 4) << 32;
+  } else if (size >= 2) {
+    word = Load<std::uint16_t>(at) | Load<std::uint16_t>(at + size - 2) << 16;
+  } else if (size == 1) {
+    word = static_cast<unsigned char>(at[0]);
+  }
+  // The slot is read from the low bits, which the product's high bits are
+  // folded into.
+  const std::uint64_t hash = (word ^ size) * 0x9E3779B97F4A7C15ull;
+  return static_cast<std::size_t>(hash ^ (hash >> 32));
+}
 
 }  // namespace
 
