@@ -278,41 +278,57 @@ bool PlainSet(const StoneList& lst, bool oneNumber) {
   return set;
 }
 
-// How ReadMeld reads a list of plain stones that each read as a number;
-// none for any other list. Its set test is asked in the walk that finds a
-// run's ends (the first of the lowest and the last of the highest, as a
-// stable sort by number would have them).
-std::optional<PutInOrder::MeldReading> ReadingOfPlain(const StoneList& lst) {
-  PutInOrder::MeldReading reading;
-  bool oneNumber = true;
+// The ends of a list of plain stones that each read as a number, found in
+// one walk: the first of the lowest and the last of the highest, as a
+// stable sort by number would have them.
+struct PlainEnds {
+  Stone* lowest = nullptr;
+  Stone* highest = nullptr;
+  int lowestNumber = 0;
+  int highestNumber = 0;
+};
+
+// None for an empty list, or one holding an okey or a stone whose name is no
+// number.
+std::optional<PlainEnds> PlainEndsOf(const StoneList& lst) {
+  PlainEnds ends;
   for (Stone* stone : lst) {
     const std::optional<int> number = stone->name.number();
     if (!number || IsOkey(*stone)) return std::nullopt;
-    if (reading.lowest == nullptr) {
-      reading.lowest = stone;
-      reading.highest = stone;
-      reading.lowestNumber = *number;
-      reading.highestNumber = *number;
+    if (ends.lowest == nullptr) {
+      ends = {stone, stone, *number, *number};
       continue;
     }
-    oneNumber = oneNumber && *number == reading.lowestNumber && *number == reading.highestNumber;
-    if (*number < reading.lowestNumber) {
-      reading.lowest = stone;
-      reading.lowestNumber = *number;
+    if (*number < ends.lowestNumber) {
+      ends.lowest = stone;
+      ends.lowestNumber = *number;
     }
-    if (*number >= reading.highestNumber) {
-      reading.highest = stone;
-      reading.highestNumber = *number;
+    if (*number >= ends.highestNumber) {
+      ends.highest = stone;
+      ends.highestNumber = *number;
     }
   }
-  if (!PlainSet(lst, oneNumber)) {
-    reading.kind = PutInOrder::MeldReading::Kind::Run;
+  if (ends.lowest == nullptr) return std::nullopt;
+  return ends;
+}
+
+// How ReadMeld reads a list of plain stones that each read as a number;
+// none for any other list.
+std::optional<PutInOrder::MeldReading> ReadingOfPlain(const StoneList& lst) {
+  const std::optional<PlainEnds> ends = PlainEndsOf(lst);
+  if (!ends) return std::nullopt;
+  PutInOrder::MeldReading reading;
+  if (PlainSet(lst, ends->lowestNumber == ends->highestNumber)) {
+    reading.kind = PutInOrder::MeldReading::Kind::Set;
+    reading.setNumber = ends->lowestNumber;
     return reading;
   }
-  PutInOrder::MeldReading setReading;
-  setReading.kind = PutInOrder::MeldReading::Kind::Set;
-  setReading.setNumber = reading.lowestNumber;
-  return setReading;
+  reading.kind = PutInOrder::MeldReading::Kind::Run;
+  reading.lowest = ends->lowest;
+  reading.highest = ends->highest;
+  reading.lowestNumber = ends->lowestNumber;
+  reading.highestNumber = ends->highestNumber;
+  return reading;
 }
 
 // The runs' passes over one colour, sorted: each takes the first stone left,
@@ -754,19 +770,17 @@ bool PutInOrder::AddOkey(StoneList& lst, Stone* og, int lstName) {
     if (lst.Empty() || lst.Count() > kMostStonesToExtend) return false;
     if (GetOkCount(lst)) return false;
     // The ends by number, and whether the list is a set. Without okeys, and
-    // with every stone read as a number, the set test meets no failure and
-    // finds the same in any order, so it reads the list itself; only a list
-    // with a stone that reads no number needs the sorted copy, whose sort
-    // fails where it always did.
-    NumberedStones aside;
+    // with every stone read as a number, neither meets a failure, and both
+    // are found in one walk of the list; only a list with a stone that reads
+    // no number needs the sorted copy, whose sort fails where it always did.
     bool set = false;
-    if (SortedAside(lst, aside)) {
-      go1 = aside.stones[0];
-      go2 = aside.stones[aside.count - 1];
+    if (const std::optional<PlainEnds> ends = PlainEndsOf(lst)) {
+      go1 = ends->lowest;
+      go2 = ends->highest;
       // The set test is asked without the judge, whose absence still fails
       // the try.
       The(PerControl::perControl);
-      set = PlainSet(lst, aside.numbers[0] == aside.numbers[aside.count - 1]);
+      set = PlainSet(lst, ends->lowestNumber == ends->highestNumber);
     } else {
       const StoneList sorted = SortedCopy(lst);
       go1 = sorted[0];
