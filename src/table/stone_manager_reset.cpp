@@ -2,8 +2,8 @@
 
 #include <array>
 #include <charconv>
+#include <cstddef>
 #include <string_view>
-#include <utility>
 
 #include "hand/scene_instance.h"
 #include "platform/core/game_object.h"
@@ -22,7 +22,7 @@ constexpr platform::Vector3 kFaceDown{0.0f, 180.0f, 0.0f};
 constexpr std::string_view kPlainValueName = "101";
 constexpr std::string_view kPlainValueTag = kUntagged;
 constexpr std::string_view kFakeOkName = kFakeOk;
-constexpr std::array<std::string_view, 8> kPoolColours = {kRed, kRed, kYellow, kYellow, kBlue, kBlue, kBlack, kBlack};
+constexpr std::array<std::string_view, 4> kColourTags = {kRed, kYellow, kBlue, kBlack};
 
 // A stone's number written as its name, without a string of its own: a
 // pool's thirteen from a table, any further as its digits in `digits`.
@@ -60,6 +60,22 @@ std::string_view NumberName(int number, std::array<char, 12>& digits) {
   stone.name = name;
 }
 
+// A colour pool back from its default list, each stone named by its place
+// there: a joker renamed on the table gets its own number back. The colour
+// is fixed when compiling, so that its tag compares in a few loads of known
+// length, and the loop keeps its place in registers.
+template <std::size_t kColour>
+void RestorePool(const StoneList& defaults, StoneList& pool, const platform::Vector3& pile, int& name1) {
+  constexpr std::string_view colour = kColourTags[kColour];
+  std::array<char, 12> digits;
+  int number = 0;
+  for (Stone* stone : defaults) {
+    name1 = ++number;
+    RestoreStone(*stone, NumberName(number, digits), colour, pile);
+    pool.Add(stone);
+  }
+}
+
 }  // namespace
 
 void StoneManagerReset::ResetIt() {
@@ -91,23 +107,14 @@ void StoneManagerReset::ResetIt() {
       RestoreStone(*fake, kFakeOkName, kFakeOkName, pile);
       table.fakeok.Add(fake);
     }
-    const std::pair<StoneList*, StoneList*> pools[] = {
-        {&table.defaultRed1, &table.red1},       {&table.defaultRed2, &table.red2},
-        {&table.defaultYellow1, &table.yellow1}, {&table.defaultYellow2, &table.yellow2},
-        {&table.defaultBlue1, &table.blue1},     {&table.defaultBlue2, &table.blue2},
-        {&table.defaultBlack1, &table.black1},   {&table.defaultBlack2, &table.black2}};
-    std::array<char, 12> digits;
-    for (std::size_t p = 0; p < std::size(pools); ++p) {
-      StoneList& pool = *pools[p].second;
-      int number = 0;
-      for (Stone* stone : *pools[p].first) {
-        // The number comes from the place in the list, so a joker that was
-        // renamed on the table gets its own number back.
-        name1 = ++number;
-        RestoreStone(*stone, NumberName(number, digits), kPoolColours[p], pile);
-        pool.Add(stone);
-      }
-    }
+    RestorePool<0>(table.defaultRed1, table.red1, pile, name1);
+    RestorePool<0>(table.defaultRed2, table.red2, pile, name1);
+    RestorePool<1>(table.defaultYellow1, table.yellow1, pile, name1);
+    RestorePool<1>(table.defaultYellow2, table.yellow2, pile, name1);
+    RestorePool<2>(table.defaultBlue1, table.blue1, pile, name1);
+    RestorePool<2>(table.defaultBlue2, table.blue2, pile, name1);
+    RestorePool<3>(table.defaultBlack1, table.black1, pile, name1);
+    RestorePool<3>(table.defaultBlack2, table.black2, pile, name1);
   });
 }
 
