@@ -1,21 +1,22 @@
 #pragma once
 
-#include <vector>
-
+#include "platform/core/counted_objects.h"
+#include "table/counted_stones.h"
 #include "table/stone.h"
 
 namespace okey {
 
-// How a meld's stones read at one moment: which stones in which order, the
-// number and colour each shows and, for an okey, the number and colour it
-// stands for. A meld's points and the lay-off rule's reading of it depend
-// on nothing else, so a reading made while the meld read the same may be
-// used again: a seat's meld lists and most open melds stay as they are from
-// one turn to the next.
+// How a meld's stones read at one moment, told by change counts alone:
+// which stones in which order, and the names and tags of each stone and
+// of each okey's value child, which say the number and colour it shows and
+// an okey stands for. A meld's points and the lay-off rule's reading of it
+// depend on nothing else, so a reading made while the meld read the same
+// may be used again: a seat's meld lists and most open melds stay as they
+// are from one turn to the next.
 class MeldFace {
  public:
   // `meld` reads as it did when it was taken.
-  bool Same(const StoneList& meld) const;
+  bool Same(const StoneList& meld) const { return &meld == meld_ && stones_.Same(meld); }
   // Takes how `meld` reads now. False, keeping nothing, when a stone does
   // not read (a name that is no number, a colour that is none of the
   // stones', an okey without the value it stands for) or the meld holds no
@@ -24,21 +25,10 @@ class MeldFace {
   bool Take(const StoneList& meld);
 
  private:
-  // Colours as their place in the list of stone colours (and "Ok"), so
-  // that a turn's comparisons measure no texts.
-  struct StoneFace {
-    const Stone* stone = nullptr;
-    int number = 0;
-    int colour = 0;
-    int valueNumber = 0;
-    int valueColour = 0;
-  };
-  // Fills `face` with how `stone` reads; false when it does not.
-  static bool Read(Stone& stone, StoneFace& face);
-  static bool SameFace(Stone& stone, const StoneFace& face);
+  static bool Reads(const Stone& stone);
 
   const StoneList* meld_ = nullptr;
-  std::vector<StoneFace> faces_;
+  CountedStones<platform::TextChanges> stones_;
 };
 
 // One reading of one meld, kept while the meld reads the same.

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <algorithm>
-#include <cstddef>
-#include <cstdint>
 #include <span>
-#include <vector>
 
+#include "platform/core/counted_objects.h"
 #include "platform/core/game_object.h"
 
 namespace okey {
@@ -20,37 +17,16 @@ class LastReset {
  public:
   using Group = std::span<platform::GameObject* const>;
 
-  bool StillHolds(Group objects) const {
-    if (!roots_ || objects.size() != objects_.size()) return false;
-    std::uint64_t changes = 0;
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-      const platform::GameObject* object = objects[i];
-      if (object != objects_[i]) return false;
-      changes += Changes(*object);
-    }
-    return changes == changes_;
-  }
+  bool StillHolds(Group objects) const { return held_.Same(objects); }
   // Called once the reset set the group.
   void Record(Group objects) {
-    objects_.assign(objects.begin(), objects.end());
-    roots_ = std::ranges::all_of(objects, [](const platform::GameObject* object) {
-      return object->transform().parent() == nullptr;
-    });
-    changes_ = 0;
-    for (const platform::GameObject* object : objects) changes_ += Changes(*object);
+    held_.Take(objects, [](const platform::GameObject& object) { return object.transform().parent() == nullptr; });
   }
   // The reset's targets moved: the group must be set again.
-  void Forget() { roots_ = false; }
+  void Forget() { held_.Forget(); }
 
  private:
-  static std::uint64_t Changes(const platform::GameObject& object) {
-    return object.transform().changeCount() + object.tag.changeCount();
-  }
-
-  std::vector<platform::GameObject*> objects_;
-  std::uint64_t changes_ = 0;
-  // False too while nothing is recorded.
-  bool roots_ = false;
+  platform::CountedObjects<platform::TagAndPlaceChanges> held_;
 };
 
 }  // namespace okey
