@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 
@@ -110,6 +112,52 @@ TEST_F(StoneMovesTest, AStoppedMoveLeavesTheStoneFreeForItsNextMoves) {
     EXPECT_EQ(stone.transform().position(), stopped);
     EXPECT_FALSE(secondCompleted);
     EXPECT_EQ(completions, stop == Stop::Kill ? 0 : 1);
+  }
+}
+
+// Objects of two scenes may share an id: the lasting scene's first object
+// and the table's. Each keeps its own move, whichever moved first and
+// whichever is stopped, and one whose move is over gives way to the other.
+TEST_F(StoneMovesTest, StonesOfTwoScenesWithOneIdKeepTheirOwnMoves) {
+  const std::array<Stone*, 2> tables = {&MakeStone("table 0"), &MakeStone("table 1")};
+  const std::array<Stone*, 2> lastings = {&engine.lastingScene().CreateObject("lasting 0"),
+                                          &engine.lastingScene().CreateObject("lasting 1")};
+  for (const bool lastingFirst : {false, true}) {
+    SCOPED_TRACE(lastingFirst);
+    Stone& table = *tables[lastingFirst ? 1 : 0];
+    Stone& lasting = *lastings[lastingFirst ? 1 : 0];
+    ASSERT_EQ(table.id(), lasting.id());
+    Stone& first = lastingFirst ? lasting : table;
+    Stone& second = lastingFirst ? table : lasting;
+
+    MoveStone(first, {1, 0, 0}, 0.5f);
+    MoveStone(second, {0, 2, 0}, 0.5f);
+    EXPECT_EQ(MoveEnd(first), (platform::Vector3{1, 0, 0}));
+    EXPECT_EQ(MoveEnd(second), (platform::Vector3{0, 2, 0}));
+    // A new move of one replaces only its own.
+    MoveStone(first, {3, 0, 0}, 0.5f);
+    EXPECT_EQ(MoveEnd(second), (platform::Vector3{0, 2, 0}));
+    Step(2);
+    KillStoneMove(second);
+    EXPECT_TRUE(IsStoneMoving(first));
+    EXPECT_FALSE(IsStoneMoving(second));
+    const platform::Vector3 stopped = second.transform().position();
+    Step(60);
+    EXPECT_EQ(first.transform().position(), (platform::Vector3{3, 0, 0}));
+    EXPECT_EQ(second.transform().position(), stopped);
+
+    // Both at rest: the second moves, then the first again, while the
+    // second still flies; finishing one leaves the other flying.
+    MoveStone(second, {0, 4, 0}, 0.5f);
+    MoveStone(first, {5, 0, 0}, 0.5f);
+    EXPECT_EQ(MoveEnd(first), (platform::Vector3{5, 0, 0}));
+    EXPECT_EQ(MoveEnd(second), (platform::Vector3{0, 4, 0}));
+    FinishStoneMove(second);
+    EXPECT_EQ(second.transform().position(), (platform::Vector3{0, 4, 0}));
+    EXPECT_TRUE(IsStoneMoving(first));
+    EXPECT_FALSE(IsStoneMoving(second));
+    Step(60);
+    EXPECT_EQ(first.transform().position(), (platform::Vector3{5, 0, 0}));
   }
 }
 
