@@ -68,13 +68,20 @@ class SlabRay {
   // once: on numbers that are never NaN (a finite ray, lanes holding no NaN)
   // every step gives Hit's values, up to the sign of a zero, which no
   // comparison sees, and leaving out Hit's early way out changes no answer
-  // because its interval only ever narrows. Any other ray may hit
-  // everything. `rows` are the lanes' rows of corners, low x, y, z, high x,
-  // y, z.
-  std::uint32_t MayHit(const std::array<const float*, 6>& rows, std::size_t first) const {
+  // because its interval only ever narrows. So for such a ray and lane the
+  // bit is Hit's answer, and the entry distance each lane's step ends with,
+  // written to `entries` from `first`, is Hit's distance once a zero is
+  // made +0, the only zero Hit gives; a part of lanes that all miss leaves
+  // its entries as they were, as does any other ray, which may hit
+  // everything. `rows` are the lanes' rows of corners,
+  // low x, y, z, high x, y, z.
+  std::uint32_t MayHit(const std::array<const float*, 6>& rows, std::size_t first, float* entries) const {
     if (!numbers_) return kAllOfGroup;
-    return anyParallel_ ? MayHitGroup<true>(rows, first) : MayHitGroup<false>(rows, first);
+    return anyParallel_ ? MayHitGroup<true>(rows, first, entries) : MayHitGroup<false>(rows, first, entries);
   }
+  // Whether MayHit's bits and entries are Hit's answers for lanes whose
+  // corners side by side are exact.
+  bool Numbers() const { return numbers_; }
 
  private:
   static constexpr std::uint32_t kAllOfGroup = static_cast<std::uint32_t>((1ull << ColliderLanes::kGroup) - 1u);
@@ -82,7 +89,7 @@ class SlabRay {
   // Rays from the camera run along no axis: for them the test has no
   // branch within an axis.
   template <bool kAnyParallel>
-  std::uint32_t MayHitGroup(const std::array<const float*, 6>& rows, std::size_t first) const {
+  std::uint32_t MayHitGroup(const std::array<const float*, 6>& rows, std::size_t first, float* entries) const {
     std::uint32_t may = 0;
     for (std::size_t part = 0; part < ColliderLanes::kGroup; part += Floats::size()) {
       const std::size_t at = first + part;
@@ -106,6 +113,7 @@ class SlabRay {
       }
       missed = missed || tMin > tMax;
       if (std::experimental::all_of(missed)) continue;
+      tMin.copy_to(entries + at, std::experimental::element_aligned);
       for (std::size_t lane = 0; lane < Floats::size(); ++lane) {
         if (!missed[lane]) may |= 1u << (part + lane);
       }
@@ -255,9 +263,10 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance) {
   std::optional<RaycastHit> best;
   // A group of lanes at a time. Only the lanes raised stale since the last
   // cast work out their corners again, and a group none of them is in
-  // answers as it did for the same ray. Only the few boxes the ray may hit
-  // are looked at one by one, in the list's order as before, and only they
-  // are asked whether they take part at all.
+  // answers as it did for the same ray, entries and all. Only the few boxes
+  // the ray may hit are looked at one by one, in the list's order as before,
+  // and only they are asked whether they take part at all; the vector test
+  // has already entered most of them exactly.
   constexpr std::size_t kWidth = ColliderLanes::kGroup;
   const std::array<const float*, 6> rows{lanes.low(0),  lanes.low(1),  lanes.low(2),
                                          lanes.high(0), lanes.high(1), lanes.high(2)};
@@ -266,7 +275,7 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance) {
     const bool moved = lanes.AnyStale(first);
     if (moved) lanes.ForEachStale(first, [&](std::size_t lane) { RefreshLane(lanes, lane, *objects[lane]); });
     const std::size_t group = first / kWidth;
-    std::uint32_t may = sameRay && !moved ? lanes.found(group) : slab.MayHit(rows, first);
+    std::uint32_t may = sameRay && !moved ? lanes.found(group) : slab.MayHit(rows, first, lanes.entries());
     lanes.Keep(group, may);
     if (end - first < kWidth) may &= (1u << (end - first)) - 1u;
     for (; may != 0; may &= may - 1) {
@@ -274,8 +283,13 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance) {
       GameObject* object = objects[lane];
       const ColliderSlot& collider = object->collider;
       if (!collider || !collider->enabled || !object->activeInHierarchy()) continue;
-      const ColliderBounds& bounds = lanes.exact(lane);
-      auto distance = slab.Hit(bounds.low, bounds.high);
+      std::optional<float> distance;
+      if (slab.Numbers() && lanes.sideBySideExact(lane)) {
+        distance = lanes.entry(lane) + 0.0f;
+      } else {
+        const ColliderBounds& bounds = lanes.exact(lane);
+        distance = slab.Hit(bounds.low, bounds.high);
+      }
       if (!distance || *distance > maxDistance) continue;
       if (!best || *distance < best->distance) {
         best = RaycastHit{object, ray.origin + ray.direction * *distance, *distance};

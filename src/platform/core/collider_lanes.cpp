@@ -14,6 +14,9 @@ void ColliderLanes::Reserve(std::size_t count) {
   }
   corners_ = std::move(corners);
   exact_.resize(rounded, ColliderBounds{});
+  // New lanes hold a point at the origin both ways.
+  sideBySideExact_.resize(rounded, 1);
+  entries_.resize(rounded, 0.0f);
   stale_.resize(rounded, 0);
   found_.resize(rounded / kGroup, 0);
 }

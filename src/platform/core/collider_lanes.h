@@ -43,6 +43,13 @@ class ColliderLanes {
   const float* high(int axis) const { return corners_.data() + static_cast<std::size_t>(3 + axis) * size(); }
   // The corners as worked out, NaN and all.
   const ColliderBounds& exact(std::size_t lane) const { return exact_[lane]; }
+  // Whether the lane's corners side by side are the ones worked out: they
+  // hold no NaN.
+  bool sideBySideExact(std::size_t lane) const { return sideBySideExact_[lane] != 0; }
+  // Where the last vector test of each lane's group entered its box side by
+  // side, for the exact test to take where those corners are the exact ones.
+  float* entries() { return entries_.data(); }
+  float entry(std::size_t lane) const { return entries_[lane]; }
 
   // Room for `count` lanes; new lanes hold a point at the origin.
   void Reserve(std::size_t count);
@@ -102,6 +109,7 @@ class ColliderLanes {
       at[4 * stride] = to.y;
       at[5 * stride] = to.z;
     };
+    sideBySideExact_[lane] = numbers ? 1 : 0;
     if (numbers) {
       put(low, high);
     } else {
@@ -125,6 +133,8 @@ class ColliderLanes {
   // Six rows of lanes: the low x, y and z of every lane, then the high ones.
   std::vector<float> corners_;
   std::vector<ColliderBounds> exact_;
+  std::vector<std::uint8_t> sideBySideExact_;
+  std::vector<float> entries_;
   std::vector<std::uint8_t> stale_;
   std::vector<std::uint32_t> found_;  // by group
   std::array<std::uint32_t, 6> lastRay_{};

@@ -293,6 +293,21 @@ std::optional<RaycastHit> EveryColliderInTurn(const Scene& scene, const Ray& ray
   return best;
 }
 
+// A cast gives the plain walk's object, point and distance to the bit.
+void ExpectTheWalksHit(const Scene& scene, const Ray& ray, float maxDistance) {
+  const auto want = EveryColliderInTurn(scene, ray, maxDistance);
+  const auto got = Physics::Raycast(ray, maxDistance);
+  ASSERT_EQ(got.has_value(), want.has_value());
+  if (!want) return;
+  EXPECT_EQ(got->object, want->object) << got->object->name.str() << " for " << want->object->name.str();
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(got->distance), std::bit_cast<std::uint32_t>(want->distance));
+  const float gotPoint[3] = {got->point.x, got->point.y, got->point.z};
+  const float wantPoint[3] = {want->point.x, want->point.y, want->point.z};
+  for (int axis = 0; axis < 3; ++axis) {
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(gotPoint[axis]), std::bit_cast<std::uint32_t>(wantPoint[axis]));
+  }
+}
+
 // Random tables of boxes, some touching, stacked, flat, turned inside out,
 // without numbers, switched off or children, and rays from the camera, along
 // the axes, from inside boxes and from nowhere: every cast gives the plain
@@ -337,19 +352,7 @@ TEST_F(CameraTest, ACastGivesWhatAWalkOverEveryColliderGives) {
   rays.push_back({{kNaN, 10, 3}, {0, 0, 1}});
   rays.push_back({{0, 10, -20}, {0, 0, std::numeric_limits<float>::infinity()}});
 
-  auto expectSame = [&](const Ray& ray, float maxDistance) {
-    const auto want = EveryColliderInTurn(scene(), ray, maxDistance);
-    const auto got = Physics::Raycast(ray, maxDistance);
-    ASSERT_EQ(got.has_value(), want.has_value());
-    if (!want) return;
-    EXPECT_EQ(got->object, want->object) << got->object->name.str() << " for " << want->object->name.str();
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(got->distance), std::bit_cast<std::uint32_t>(want->distance));
-    const float gotPoint[3] = {got->point.x, got->point.y, got->point.z};
-    const float wantPoint[3] = {want->point.x, want->point.y, want->point.z};
-    for (int axis = 0; axis < 3; ++axis) {
-      EXPECT_EQ(std::bit_cast<std::uint32_t>(gotPoint[axis]), std::bit_cast<std::uint32_t>(wantPoint[axis]));
-    }
-  };
+  auto expectSame = [&](const Ray& ray, float maxDistance) { ExpectTheWalksHit(scene(), ray, maxDistance); };
   for (int round = 0; round < 3; ++round) {
     for (const Ray& ray : rays) {
       SCOPED_TRACE(round);
@@ -362,6 +365,35 @@ TEST_F(CameraTest, ACastGivesWhatAWalkOverEveryColliderGives) {
       box.transform().SetLocalPosition(box.transform().localPosition() + Vector3{0, 0, -1});
     }
     rack.transform().SetPosition({0.5f * static_cast<float>(round + 1), 0, 0});
+  }
+}
+
+// Where the vector test of a group has already entered a box, a cast takes
+// its distance only where that is the exact one: a box whose corners are
+// not numbers is entered as the plain walk enters it (its axis without
+// numbers left out), not where the stand-in box every ray hits would be.
+TEST_F(CameraTest, ACastEntersEachBoxAtThePlainWalksDistanceToTheBit) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    const char* what;
+    Vector3 at;
+    Vector3 scale;
+    Ray ray;
+  } cases[] = {
+      {"a box without numbers across", {0, 10, 5}, {kNaN, 1, 1}, camera.ScreenPointToRay({960, 540})},
+      {"a box without numbers in depth", {0, 10, 5}, {1, 1, kNaN}, camera.ScreenPointToRay({960, 540})},
+      {"a ray from within a box", {0, 10, 5}, {1, 1, 1}, {{0.25f, 10, 5}, {0.6f, 0.8f, 0}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject& box = Box(c.what, c.at);
+    box.transform().SetLocalScale(c.scale);
+    // Twice: the second cast along the same ray answers from what the
+    // first found.
+    ExpectTheWalksHit(scene(), c.ray, 1e30f);
+    ExpectTheWalksHit(scene(), c.ray, 1e30f);
+    ASSERT_TRUE(Physics::Raycast(c.ray).has_value());
+    box.SetActive(false);
   }
 }
 
