@@ -50,8 +50,6 @@ class ButtonClick3D : public platform::Component {
   void AddBackLst(Stone* ago);
   // Finds again, 0.3 s later, which rack stones can be laid off now.
   void AddStoneToUseful();
-  // Such a search is waiting for its time.
-  bool UsefulSearchDue() const { return searchesDue_ > 0; }
 
   // The take-back button: the newest recorded stone that still lies in a
   // run or set goes back to the rack.
@@ -175,9 +173,6 @@ class ButtonClick3D : public platform::Component {
   // The evaluation's working lists, kept to spare allocations.
   std::vector<RackStone> rackStones_;
   std::vector<TableOkey> tableOkeys_;
-  // The searches waiting for their time; a search stopped while it waits
-  // counts no longer.
-  int searchesDue_ = 0;
   // Each open run or set's lay-off reading, kept while the meld reads the
   // same: most melds stay as they are from one evaluation to the next.
   Numbered<KeptReading<lay_off::MeldFit>, 1, 24> keptFits_;

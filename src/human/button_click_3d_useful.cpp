@@ -19,19 +19,6 @@ void ShowPlain(Stone& stone) {
   HighlightChild(stone).SetActive(false);
 }
 
-// Counts one more for as long as it lives, also in a routine's frame
-// destroyed while it waits.
-class DueWhileAlive {
- public:
-  explicit DueWhileAlive(int& count) : count_(count) { ++count_; }
-  ~DueWhileAlive() { --count_; }
-  DueWhileAlive(const DueWhileAlive&) = delete;
-  DueWhileAlive& operator=(const DueWhileAlive&) = delete;
-
- private:
-  int& count_;
-};
-
 void ShowHighlighted(Stone& stone) {
   ValueChild(stone).SetActive(false);
   HighlightChild(stone).SetActive(true);
@@ -44,10 +31,7 @@ void ButtonClick3D::AddStoneToUseful() {
 }
 
 platform::Routine ButtonClick3D::ToAddOpenPer(float t) {
-  {
-    const DueWhileAlive due(searchesDue_);
-    co_await platform::Wait{t};
-  }
+  co_await platform::Wait{t};
   platform::Guard([&] {
     // The rack is read now, not when the evaluation was asked for: a stone
     // laid off or taken back in the meantime is where it is now.

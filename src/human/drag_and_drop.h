@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <vector>
@@ -321,26 +322,6 @@ class DragAndDrop : public platform::Component {
   };
   OkeysLeft OkeysLeftNow(bool tagsFilled) const;
   void GiveBack(const OkeysLeft& left);
-  // What the evaluation of a rack (the okeys' reading, the scoring and the
-  // pairs count) worked out and left behind, kept while the rack, its slots
-  // and the okey's face read the same: the evaluation is asked for again
-  // after a stone's flight to the rack and by the lay-off search that
-  // follows it, which mostly find the rack as it was.
-  struct KeptEvaluation {
-    RackFace face;
-    int okName1 = 0;
-    std::string indicatorTag;
-    int perCount = 0;
-    int perCount1 = 0;
-    int tiwinCnt = 0;
-    StoneList twinLst;
-    OkeysLeft okeys;
-  };
-  // The kept evaluation's results and leftovers given back, true, when the
-  // rack reads as it did; false, and nothing changed, else.
-  bool GiveBackKeptEvaluation(const StoneManager& sm, const WayPoints& wp);
-  void KeepEvaluation(const StoneManager& sm, const WayPoints& wp, bool tagsFilled);
-  KeptEvaluation keptEvaluation_;
   // The okeys' reading and the scoring of one rack row, kept while the row,
   // its slots and the okey's face read the same: a rack mostly changes in
   // one row between two evaluations (a stone drawn onto it or discarded
@@ -354,6 +335,8 @@ class DragAndDrop : public platform::Component {
     // The row held a group, whose okeys' reading is then the last one left.
     bool grouped = false;
     OkeysLeft okeys;
+    // Tells this reading of the row from every other; 0 while none is kept.
+    std::uint64_t reading = 0;
   };
   // Reads and scores the groups of `row`, or gives back what a reading of
   // the row as it stands left; the scoring ends at its first failure.
@@ -361,6 +344,20 @@ class DragAndDrop : public platform::Component {
   void EvaluateRow(KeptRow& kept, const StoneList& row, const SlotList& slots,
                    const std::exception_ptr& scoringFailed, IdentifyAndScore& identifyAndScore);
   std::array<KeptRow, 2> keptRows_;
+  // The readings of the rows taken so far.
+  std::uint64_t rowReadings_ = 0;
+  // The pairs count of the rack whose rows were read as the readings named:
+  // pairs are read from the rows' texts alone.
+  struct KeptPairs {
+    std::array<std::uint64_t, 2> rows{};
+    int tiwinCnt = 0;
+    StoneList twinLst;
+  };
+  // The kept pairs count given back, true, while both rows are read as
+  // they were when it was kept; false, and nothing changed, else.
+  bool GiveBackKeptPairs();
+  void KeepPairs();
+  KeptPairs keptPairs_;
   // Counts the okeys' readings that filled `tagsLst` for a set.
   int tagsFills_ = 0;
   // The points, pairs and lay-off counters' last showings.

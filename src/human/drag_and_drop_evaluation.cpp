@@ -141,21 +141,15 @@ void DragAndDrop::ChangeOkName2(bool s) {
     }
     if (StoneManager::stoneManager && WayPoints::wayPoints && PerControl::perControl &&
         RackOnWholePlaces(*StoneManager::stoneManager)) {
-      const StoneManager& sm = *StoneManager::stoneManager;
-      const WayPoints& wp = *WayPoints::wayPoints;
-      if (GiveBackKeptEvaluation(sm, wp)) {
-        PerCountCounter();
+      // The evaluation is asked for again after a stone's flight to the
+      // rack and by the lay-off search that follows it, which mostly find
+      // the rack as it was: both rows are then given back as they were read.
+      const bool scored = ChangeOkNameAndPerCount();
+      if (scored && GiveBackKeptPairs()) {
         TwinCountCounter();
         return;
       }
-      keptEvaluation_.face.Forget();
-      const int tagsFillsBefore = tagsFills_;
-      const bool scored = ChangeOkNameAndPerCount();
-      // Kept only while a lay-off search is due: it asks for the evaluation
-      // again, mostly of the rack as it now stands. The other evaluations
-      // follow a change of the rack.
-      const bool searchDue = ButtonClick3D::buttonClick3D && ButtonClick3D::buttonClick3D->UsefulSearchDue();
-      if (CountPairs() && scored && searchDue) KeepEvaluation(sm, wp, tagsFills_ != tagsFillsBefore);
+      if (CountPairs() && scored) KeepPairs();
       return;
     }
     ChangeOkName();
@@ -183,35 +177,18 @@ void DragAndDrop::GiveBack(const OkeysLeft& left) {
   }
 }
 
-bool DragAndDrop::GiveBackKeptEvaluation(const StoneManager& sm, const WayPoints& wp) {
-  const KeptEvaluation& kept = keptEvaluation_;
-  if (kept.okName1 != okName1 || kept.indicatorTag != indicatorTag ||
-      !kept.face.Same(sm.player1istakaTop, sm.player1istakaBottom, &wp.wpTopList, &wp.wpBottomList)) {
-    return false;
-  }
-  per2.Clear();
-  per2.AddRange(sm.player1istakaTop);
-  per2.AddRange(sm.player1istakaBottom);
-  perCount = kept.perCount;
-  perCount1 = kept.perCount1;
-  tiwinCnt = kept.tiwinCnt;
-  twinLst = kept.twinLst;
-  GiveBack(kept.okeys);
+bool DragAndDrop::GiveBackKeptPairs() {
+  const std::array<std::uint64_t, 2> rows{keptRows_[0].reading, keptRows_[1].reading};
+  if (rows[0] == 0 || rows[1] == 0 || keptPairs_.rows != rows) return false;
+  tiwinCnt = keptPairs_.tiwinCnt;
+  twinLst = keptPairs_.twinLst;
   return true;
 }
 
-// Taken after the okeys were named, so that their names as written count
-// as the rack's face.
-void DragAndDrop::KeepEvaluation(const StoneManager& sm, const WayPoints& wp, bool tagsFilled) {
-  KeptEvaluation& kept = keptEvaluation_;
-  if (!kept.face.Take(sm.player1istakaTop, sm.player1istakaBottom, &wp.wpTopList, &wp.wpBottomList)) return;
-  kept.okName1 = okName1;
-  kept.indicatorTag = indicatorTag;
-  kept.perCount = perCount;
-  kept.perCount1 = perCount1;
-  kept.tiwinCnt = tiwinCnt;
-  kept.twinLst = twinLst;
-  kept.okeys = OkeysLeftNow(tagsFilled);
+void DragAndDrop::KeepPairs() {
+  keptPairs_.rows = {keptRows_[0].reading, keptRows_[1].reading};
+  keptPairs_.tiwinCnt = tiwinCnt;
+  keptPairs_.twinLst = twinLst;
 }
 
 template <typename IdentifyAndScore>
@@ -227,6 +204,7 @@ void DragAndDrop::EvaluateRow(KeptRow& kept, const StoneList& row, const SlotLis
     return;
   }
   kept.face.Forget();
+  kept.reading = 0;
   const int pointsBefore = perCount;
   const int validGroupsBefore = perCount1;
   const int tagsFillsBefore = tagsFills_;
@@ -245,6 +223,7 @@ void DragAndDrop::EvaluateRow(KeptRow& kept, const StoneList& row, const SlotLis
   kept.validGroups = perCount1 - validGroupsBefore;
   kept.grouped = grouped;
   if (grouped) kept.okeys = OkeysLeftNow(tagsFills_ != tagsFillsBefore);
+  kept.reading = ++rowReadings_;
 }
 
 // What ChangeOkName then PerCount do, in one walk over the groups, for a

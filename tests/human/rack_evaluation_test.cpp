@@ -348,6 +348,24 @@ TEST_F(EvaluationTest, ARackThatFailsToReadIsReadAgainEveryTime) {
   EXPECT_EQ(errors.reports.size(), 2 * once);
 }
 
+// A rack read cleanly, then changed so that a row fails to read, is read
+// again as it stands: what was kept of the clean reading is given back no
+// more, neither then nor at the next reading.
+TEST_F(EvaluationTest, ARackThatNoLongerReadsLeavesNothingOfItsLastReading) {
+  const StoneList top = LayTop("R7 R8 R9");
+  LayBottom("R8 . K5 K5");
+  hand().ChangeOkName2(false);
+  ASSERT_EQ(hand().tiwinCnt, 2);
+  ASSERT_EQ(hand().perCount, 24);
+  top[1]->name = "eight";
+  for (int reading = 0; reading < 2; ++reading) {
+    hand().ChangeOkName2(false);
+    EXPECT_EQ(hand().tiwinCnt, 1) << reading;
+    EXPECT_EQ(hand().perCount, 0) << reading;
+  }
+  EXPECT_FALSE(NothingFailed());
+}
+
 struct PairCase {
   const char* top;
   const char* bottom;
