@@ -263,76 +263,41 @@ struct WriteBesideCase {
   // The key written beside the standings, and its value.
   std::string key;
   int value;
+  // Written in one batch after "returnTheGold", as a hand start's stake.
+  bool inBatch;
   // A total changed after the standings were read and before the write.
   bool changedBefore;
   // The store changes seat 2's total to 1 on its own during the write.
   bool sideWrite;
-  bool readAgain;
-  std::vector<int> order;
-};
-
-// The result table's write of its rating countdown keeps the standings
-// read just before, and only then: the standings are read again when the
-// key written is one of theirs, when anything changed before the write,
-// and when the store changed anything else during it.
-TEST_F(StandingsTest, AWriteBesideTheStandingsKeepsThemOnlyWhenNothingOfTheirsChanged) {
-  using Order = std::vector<int>;
-  const std::vector<WriteBesideCase> cases = {
-      {"rating countdown", "rateTheGameShowPnl", 2, false, false, false, {4, 3, 2, 1}},
-      {"a key of no seat", "gameCount", 9, false, false, false, {4, 3, 2, 1}},
-      {"a seat's total", KeysOfSeat(1).total, 5, false, false, true, {1, 4, 3, 2}},
-      {"a seat's hand cell", KeysOfSeat(3).hands[4], 7, false, false, true, {4, 3, 2, 1}},
-      {"a seat's name", KeysOfSeat(4).name, 0, false, false, true, {4, 3, 2, 1}},
-      {"a seat's avatar", KeysOfSeat(2).avatar, 3, false, false, true, {4, 3, 2, 1}},
-      {"a total changed before", "rateTheGameShowPnl", 2, true, false, true, {3, 4, 2, 1}},
-      {"the store wrote beside it", "rateTheGameShowPnl", 2, false, true, true, {2, 4, 3, 1}},
-  };
-  for (const WriteBesideCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    WatchedStore watched;
-    platform::PlayerPrefs::Install(&watched);
-    SetTotals({40, 30, 20, 10});
-    scores().winningPlayer();
-    ASSERT_EQ(PlaceSeats(), (Order{4, 3, 2, 1}));
-    if (c.changedBefore) SetInt(KeysOfSeat(3).total, 5);
-    if (c.sideWrite) {
-      watched.sideWriteWith = c.key;
-      watched.sideTotal = 1;
-    }
-    const int readsBefore = watched.totalReads;
-    PlayManager::SetIntBesideStandings(c.key, c.value);
-    EXPECT_EQ(Int(c.key), c.value);
-    scores().winningPlayer();
-    EXPECT_EQ(watched.totalReads > readsBefore, c.readAgain);
-    EXPECT_EQ(PlaceSeats(), c.order);
-    platform::PlayerPrefs::Install(&store);
-  }
-  EXPECT_TRUE(NothingFailed());
-}
-
-struct BatchBesideCase {
-  const char* what;
-  std::string secondKey;
-  bool sideWrite;
+  // The batch fails to commit and is taken back.
   bool failCommit;
   bool readAgain;
   std::vector<int> order;
 };
 
-// Sets made in one batch beside the standings keep them the same way: the
-// standings are read again when one of the keys is theirs, when the store
-// changed anything else during the batch, and when the batch was taken
-// back.
-TEST_F(StandingsTest, ABatchBesideTheStandingsKeepsThemOnlyWhenNothingOfTheirsChanged) {
+// The result table's write of its rating countdown, and a hand start's
+// stake in one batch, keep the standings read just before, and only then:
+// the standings are read again when a key written is one of theirs, when
+// anything changed before the write, when the store changed anything else
+// during it, and when the batch was taken back.
+TEST_F(StandingsTest, AWriteBesideTheStandingsKeepsThemOnlyWhenNothingOfTheirsChanged) {
   using Order = std::vector<int>;
-  const std::vector<BatchBesideCase> cases = {
-      {"the stakes", "goldCount", false, false, false, {4, 3, 2, 1}},
-      {"a seat's total among them", KeysOfSeat(1).total, false, false, true, {1, 4, 3, 2}},
-      {"the store wrote beside them", "goldCount", true, false, true, {2, 4, 3, 1}},
-      {"taken back", KeysOfSeat(1).total, false, true, true, {4, 3, 2, 1}},
-      {"taken back beside", "goldCount", false, true, true, {4, 3, 2, 1}},
+  const std::vector<WriteBesideCase> cases = {
+      {"rating countdown", "rateTheGameShowPnl", 2, false, false, false, false, false, {4, 3, 2, 1}},
+      {"a key of no seat", "gameCount", 9, false, false, false, false, false, {4, 3, 2, 1}},
+      {"a seat's total", KeysOfSeat(1).total, 5, false, false, false, false, true, {1, 4, 3, 2}},
+      {"a seat's hand cell", KeysOfSeat(3).hands[4], 7, false, false, false, false, true, {4, 3, 2, 1}},
+      {"a seat's name", KeysOfSeat(4).name, 0, false, false, false, false, true, {4, 3, 2, 1}},
+      {"a seat's avatar", KeysOfSeat(2).avatar, 3, false, false, false, false, true, {4, 3, 2, 1}},
+      {"a total changed before", "rateTheGameShowPnl", 2, false, true, false, false, true, {3, 4, 2, 1}},
+      {"the store wrote beside it", "rateTheGameShowPnl", 2, false, false, true, false, true, {2, 4, 3, 1}},
+      {"the stakes", "goldCount", 5, true, false, false, false, false, {4, 3, 2, 1}},
+      {"a seat's total among them", KeysOfSeat(1).total, 5, true, false, false, false, true, {1, 4, 3, 2}},
+      {"the store wrote beside them", "goldCount", 5, true, false, true, false, true, {2, 4, 3, 1}},
+      {"taken back", KeysOfSeat(1).total, 5, true, false, false, true, true, {4, 3, 2, 1}},
+      {"taken back beside", "goldCount", 5, true, false, false, true, true, {4, 3, 2, 1}},
   };
-  for (const BatchBesideCase& c : cases) {
+  for (const WriteBesideCase& c : cases) {
     SCOPED_TRACE(c.what);
     WatchedStore watched;
     platform::PlayerPrefs::Install(&watched);
@@ -340,21 +305,24 @@ TEST_F(StandingsTest, ABatchBesideTheStandingsKeepsThemOnlyWhenNothingOfTheirsCh
     SetInt("returnTheGold", 100);
     scores().winningPlayer();
     ASSERT_EQ(PlaceSeats(), (Order{4, 3, 2, 1}));
+    if (c.changedBefore) SetInt(KeysOfSeat(3).total, 5);
     if (c.sideWrite) {
-      watched.sideWriteWith = c.secondKey;
+      watched.sideWriteWith = c.key;
       watched.sideTotal = 1;
     }
     watched.failCommit = c.failCommit;
+    const int kept = Int(c.key);
     const int readsBefore = watched.totalReads;
-    if (c.failCommit) {
-      EXPECT_THROW(PlayManager::SetIntsBesideStandings({{"returnTheGold", 150}, {c.secondKey, 5}}),
+    if (!c.inBatch) {
+      PlayManager::SetIntBesideStandings(c.key, c.value);
+    } else if (c.failCommit) {
+      EXPECT_THROW(PlayManager::SetIntsBesideStandings({{"returnTheGold", 150}, {c.key, c.value}}),
                    std::runtime_error);
-      EXPECT_EQ(Int("returnTheGold"), 100);
     } else {
-      PlayManager::SetIntsBesideStandings({{"returnTheGold", 150}, {c.secondKey, 5}});
-      EXPECT_EQ(Int("returnTheGold"), 150);
-      EXPECT_EQ(Int(c.secondKey), 5);
+      PlayManager::SetIntsBesideStandings({{"returnTheGold", 150}, {c.key, c.value}});
     }
+    EXPECT_EQ(Int(c.key), c.failCommit ? kept : c.value);
+    EXPECT_EQ(Int("returnTheGold"), c.inBatch && !c.failCommit ? 150 : 100);
     scores().winningPlayer();
     EXPECT_EQ(watched.totalReads > readsBefore, c.readAgain);
     EXPECT_EQ(PlaceSeats(), c.order);
