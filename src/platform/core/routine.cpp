@@ -168,18 +168,6 @@ void RoutineScheduler::TickDue(double time, std::int64_t frame) {
   Reap();
 }
 
-RoutineScheduler::Wake RoutineScheduler::NextWake(double time) const {
-  Wake wake;
-  for (const RoutineState* s : routines_) {
-    if (!s || s->done || s->stopped) continue;
-    if (s->wait == WaitKind::NextFrame || s->wait == WaitKind::None) return {true, std::nullopt};
-    if (s->wait != WaitKind::Seconds) continue;
-    if (time + kTimeTolerance >= s->wakeTime) return {true, std::nullopt};
-    if (!wake.at || s->wakeTime < *wake.at) wake.at = s->wakeTime;
-  }
-  return wake;
-}
-
 int RoutineScheduler::RunningCount() const {
   return static_cast<int>(std::count_if(routines_.begin(), routines_.end(),
                                         [](const RoutineState* s) { return s && !s->done && !s->stopped; }));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <coroutine>
 #include <cstdint>
@@ -7,7 +8,6 @@
 #include <functional>
 #include <limits>
 #include <memory>
-#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -159,15 +159,24 @@ class RoutineScheduler {
     TickDue(time, frame);
   }
 
-  // What fast-forward must not skip of the routines, as seen at `time`:
-  // whether some routine resumes on the next frame whatever its length (a
-  // next-frame wait or a timed wait already due), and else the earliest game
-  // time at which a timed wait ends, if any; both from one walk.
-  struct Wake {
-    bool nextFrame = false;
-    std::optional<double> at;
-  };
-  Wake NextWake(double time) const;
+  // What fast-forward must not skip of the routines, as seen at `time`, from
+  // one walk: minus infinity when some routine resumes on the next frame
+  // whatever its length (a next-frame wait, or a timed wait already due or
+  // of no number, as a tick resumes it), else the earliest game time at
+  // which a timed wait ends, plus infinity when none does. Inline, as
+  // fast-forward asks before most of its frames.
+  double NextWakeTime(double time) const {
+    constexpr double kNextFrame = -std::numeric_limits<double>::infinity();
+    double at = std::numeric_limits<double>::infinity();
+    for (const RoutineState* s : routines_) {
+      if (!s || s->done || s->stopped) continue;
+      if (s->wait == WaitKind::NextFrame || s->wait == WaitKind::None) return kNextFrame;
+      if (s->wait != WaitKind::Seconds) continue;
+      if (!(time + kTimeTolerance < s->wakeTime)) return kNextFrame;
+      at = std::min(at, s->wakeTime);
+    }
+    return at;
+  }
   int RunningCount() const;
 
  private:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <utility>
 
 #include "platform/core/main_thread.h"
@@ -10,6 +12,7 @@ namespace platform {
 namespace {
 // Shortest frame: keeps a remainder of a fast-forward from stalling.
 constexpr double kMinFrame = 1e-4;
+constexpr double kForever = std::numeric_limits<double>::infinity();
 }  // namespace
 
 HeadlessRunner::HeadlessRunner(Engine& engine, double frameSeconds, double maxFrame)
@@ -41,14 +44,15 @@ double HeadlessRunner::NextFrameLength() {
   // Results of background services are handled at a frame's start.
   const bool starts = (scene && scene->HasPendingStarts()) || MainThread::HasPending();
   if (afterEvent || starts) return frameSeconds_;
-  const RoutineScheduler::Wake wake = routines.NextWake(clock.time());
-  if (wake.nextFrame) return frameSeconds_;
-  // The earlier of the next wake-up and the next tween event.
-  std::optional<double> next = engine_.tweens().NextEndTime();
-  if (wake.at && !(next && *next < *wake.at)) next = wake.at;
-  if (!next) return longest_;
+  const double wake = routines.NextWakeTime(clock.time());
+  if (wake == -kForever) return frameSeconds_;
+  // The earlier of the next wake-up and the next tween event; nothing to
+  // come, or nothing before the end of time, is no event to land on.
+  const std::optional<double> tweenEvent = engine_.tweens().NextEndTime();
+  const double next = tweenEvent && *tweenEvent < wake ? *tweenEvent : wake;
+  if (next == kForever) return longest_;
   const double scaledFrame = frameSeconds_ * clock.timeScale();
-  const double frames = std::max(1.0, std::ceil((*next - clock.time() - kTimeTolerance) / scaledFrame));
+  const double frames = std::max(1.0, std::ceil((next - clock.time() - kTimeTolerance) / scaledFrame));
   const double length = frames * frameSeconds_;
   if (length > longest_) return longest_;
   landsOnEvent_ = true;

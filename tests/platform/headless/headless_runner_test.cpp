@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -189,6 +191,89 @@ TEST(HeadlessRunnerTest, RunUntilGivesUpAtTheLimit) {
   EXPECT_FALSE(runner.RunUntil([] { return false; }, 3.0));
   EXPECT_GE(engine.clock().unscaledTime(), 3.0);
   EXPECT_LT(engine.clock().unscaledTime(), 3.3);
+}
+
+// Fast-forward lands on the first frame that reaches the earliest timed wait
+// or tween event, plays one frame after it, plays single frames while a
+// routine waits for the next frame, and takes its longest frames (15 here)
+// while nothing ends before the end of time. Frames of 1/60 s, counted from
+// the case's start.
+class Owner : public Component {};
+
+TEST(HeadlessRunnerTest, FastForwardLandsOnTheEarliestOfTheRoutinesAndTweens) {
+  constexpr float kForever = std::numeric_limits<float>::infinity();
+  constexpr float kNoNumber = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* what;
+    std::function<void(Component&, Transform&)> start;
+    std::vector<long> frames;
+  };
+  const auto waits = [](std::vector<float> seconds) {
+    return [seconds](Component& owner, Transform&) {
+      for (float wait : seconds) {
+        owner.StartCoroutine([](float s) -> Routine { co_await Wait{s}; }(wait));
+      }
+    };
+  };
+  const Case cases[] = {
+      {"nothing waits", [](Component&, Transform&) {}, {15, 30, 45, 60}},
+      {"a timed wait", waits({0.5f}), {15, 30, 31, 46, 61}},
+      {"the earlier of two waits, started first", waits({0.25f, 0.75f}), {15, 16, 31, 45, 46, 61}},
+      {"the earlier of two waits, started last", waits({0.75f, 0.25f}), {15, 16, 31, 45, 46, 61}},
+      {"a wait to the end of time", waits({kForever}), {15, 30, 45, 60}},
+      {"a wait to the end of time beside a timed one", waits({kForever, 0.5f}), {15, 30, 31, 46, 61}},
+      // Resumed by the next frame's tick, as in plain frames.
+      {"a wait of no number beside a timed one", waits({0.5f, kNoNumber}), {1, 16, 30, 31, 46, 61}},
+      {"a condition that never holds",
+       [](Component& owner, Transform&) {
+         owner.StartCoroutine([]() -> Routine { co_await WaitUntil([] { return false; }); }());
+       },
+       {15, 30, 45, 60}},
+      {"next-frame waits",
+       [](Component& owner, Transform&) {
+         owner.StartCoroutine([]() -> Routine {
+           for (int i = 0; i < 3; ++i) co_await NextFrame{};
+         }());
+       },
+       {1, 2, 3, 18, 33, 48, 63}},
+      {"a tween that ends before the wait", [&](Component& owner, Transform& stone) {
+         waits({0.5f})(owner, stone);
+         MoveTo(stone, {1, 0, 0}, 0.3f);
+       },
+       {15, 18, 19, 30, 31, 46, 61}},
+      {"a tween that ends after the wait", [&](Component& owner, Transform& stone) {
+         waits({0.25f})(owner, stone);
+         MoveTo(stone, {1, 0, 0}, 0.55f);
+       },
+       {15, 16, 31, 33, 34, 49, 64}},
+      {"an endless tween beside a wait to the end of time", [&](Component& owner, Transform& stone) {
+         waits({kForever})(owner, stone);
+         MoveTo(stone, {1, 0, 0}, 0.3f)->SetLoops(-1);
+       },
+       {15, 30, 45, 60}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Engine engine;
+    Component* owner = nullptr;
+    engine.RegisterScene(0, [&](Scene& scene) { owner = &scene.CreateObject("owner").AddComponent<Owner>(); });
+    engine.LoadScene(0);
+    HeadlessRunner runner(engine);
+    runner.Step();
+    Transform& stone = engine.activeScene()->CreateObject("stone").transform();
+    const double from = engine.clock().time();
+    c.start(*owner, stone);
+    std::vector<long> frames;
+    runner.RunUntil(
+        [&] {
+          frames.push_back(std::lround((engine.clock().time() - from) * 60.0));
+          return engine.clock().time() - from >= 1.0 - 1e-9;
+        },
+        2.0);
+    // The first entry is the check before any frame.
+    frames.erase(frames.begin());
+    EXPECT_EQ(frames, c.frames);
+  }
 }
 
 TEST(HeadlessRunnerTest, FastForwardWithTimeFrozenStillEndsAndMovesNothing) {
