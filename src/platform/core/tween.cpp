@@ -113,12 +113,6 @@ TweenPtr StartTween(TweenPtr tween) {
   return tween;
 }
 
-Tween& Tween::SetEase(Ease ease) {
-  ease_ = ease;
-  KeepStepping();
-  return *this;
-}
-
 Tween& Tween::SetLoops(int loops, LoopType type) {
   loops_ = loops < 0 ? -1 : std::max(loops, 1);
   loopType_ = type;
@@ -152,20 +146,6 @@ Tween& Tween::GiveWayTo(std::shared_ptr<const Tween> later) {
 void Tween::SetDuration(double duration) {
   duration_ = duration;
   KeepStepping();
-}
-
-void Tween::KeepStepping() {
-  plainOutQuad_ = !hasParts_ && ease_ == Ease::OutQuad && duration_ > 0 && duration_ < kForever;
-  if (duration_ <= 0) {
-    end_ = -kForever;
-  } else if (loops_ < 0) {
-    // No time compares at or past NaN: an endless tween never ends, not even
-    // when driven to the end of time by a sequence ending.
-    end_ = std::numeric_limits<double>::quiet_NaN();
-  } else {
-    end_ = duration_ * loops_;
-  }
-  KeepUsual();
 }
 
 void Tween::Kill(bool complete) {

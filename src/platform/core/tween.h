@@ -30,7 +30,11 @@ class Tween {
  public:
   virtual ~Tween() = default;
 
-  Tween& SetEase(Ease ease);
+  Tween& SetEase(Ease ease) {
+    ease_ = ease;
+    KeepStepping();
+    return *this;
+  }
   // loops == -1 runs endlessly; a Yoyo loop runs back on every second pass.
   Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
   Tween& SetDelay(float seconds);
@@ -143,8 +147,21 @@ class Tween {
     usual_ = plainOutQuad_ && begun_ && ended_ == 0 && delay_ == 0 && !onUpdate_ && !givenWay_;
   }
   // Works out again what every step reads of the length, the loops and the
-  // ease: the end and whether the step is a plain out-quad one.
-  void KeepStepping();
+  // ease: the end and whether the step is a plain out-quad one. Inline, as
+  // every tween's making works it out.
+  void KeepStepping() {
+    plainOutQuad_ = !hasParts_ && ease_ == Ease::OutQuad && duration_ > 0 && duration_ < kForever;
+    if (duration_ <= 0) {
+      end_ = -kForever;
+    } else if (loops_ < 0) {
+      // No time compares at or past NaN: an endless tween never ends, not
+      // even when driven to the end of time by a sequence ending.
+      end_ = std::numeric_limits<double>::quiet_NaN();
+    } else {
+      end_ = duration_ * loops_;
+    }
+    KeepUsual();
+  }
   // The rare parts of a step, apart so that the usual step stays small: the
   // first step, the last one, and the progress in a pass after the first.
   void BeginNow();
