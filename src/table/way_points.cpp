@@ -1,10 +1,12 @@
 #include "table/way_points.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string_view>
 
 #include "platform/core/guard.h"
+#include "platform/core/scene.h"
 #include "platform/core/transform.h"
 #include "table/in_place.h"
 #include "table/stone.h"
@@ -50,7 +52,69 @@ void WayPoints::Awake() {
 }
 
 void WayPoints::OnDestroy() {
+  Unhook();
   if (wayPoints == this) wayPoints = nullptr;
+}
+
+std::vector<const platform::GameObject*> WayPoints::SortedColliderObjects() const {
+  const std::vector<platform::GameObject*>& listed = gameObject().scene().colliderObjects();
+  std::vector<const platform::GameObject*> sorted(listed.begin(), listed.end());
+  std::ranges::sort(sorted);
+  return sorted;
+}
+
+// Slots outlive the rows' reports when this component goes first.
+void WayPoints::Unhook() {
+  const bool anyListedSince = gameObject().scene().colliderObjects().size() != collidersWhenHooked_;
+  const std::vector<const platform::GameObject*> listed =
+      anyListedSince ? SortedColliderObjects() : std::vector<const platform::GameObject*>{};
+  for (const auto& [slot, row] : hookedTo_) {
+    if (std::ranges::binary_search(listed, slot)) continue;
+    slot->transform().RaiseOnChange(nullptr);
+    slot->tag.AlsoCountChangesIn(nullptr);
+  }
+  hookedTo_.clear();
+  for (RowReports& reports : rowReports_) reports.hooked.clear();
+}
+
+bool WayPoints::RowHeardNothing(int n) const {
+  const RowReports& reports = rowReports_[n];
+  const std::vector<platform::GameObject*>& slots = wpRow[n].items();
+  return reports.moved == 0 && reports.tagChanges == reports.tagChangesHeard &&
+         std::equal(reports.hooked.begin(), reports.hooked.end(), slots.begin(), slots.end());
+}
+
+void WayPoints::ListenToRow(int n, std::vector<const platform::GameObject*>& listed) {
+  RowReports& reports = rowReports_[n];
+  const std::vector<platform::GameObject*>& slots = wpRow[n].items();
+  if (!std::equal(reports.hooked.begin(), reports.hooked.end(), slots.begin(), slots.end())) {
+    reports.hooked.clear();
+    if (listed.empty()) listed = SortedColliderObjects();
+    // A row with a slot whose hooks serve the ray casts is read slot by slot.
+    if (std::ranges::any_of(slots, [&](const platform::GameObject* slot) {
+          return std::ranges::binary_search(listed, slot);
+        })) {
+      reports.moved = 1;
+      return;
+    }
+    for (platform::GameObject* slot : slots) {
+      slot->transform().RaiseOnChange(&reports.moved);
+      slot->tag.AlsoCountChangesIn(&reports.tagChanges);
+      auto [at, first] = hookedTo_.try_emplace(slot, n);
+      if (!first && at->second != n) {
+        rowReports_[at->second].hooked.clear();
+        at->second = n;
+      }
+    }
+    reports.hooked = slots;
+    collidersWhenHooked_ = listed.size();
+  }
+  // A slot under a parent moves with it, which the slot does not tell: its
+  // row is never taken as held.
+  const bool roots = std::ranges::all_of(
+      slots, [](const platform::GameObject* slot) { return slot->transform().parent() == nullptr; });
+  reports.moved = roots ? 0 : 1;
+  reports.tagChangesHeard = reports.tagChanges;
 }
 
 void WayPoints::RecordStarts() {
@@ -96,6 +160,7 @@ void WayPoints::ForgetResetsIfStartsMoved() {
     group->Forget();
   }
   for (LastReset& group : rowResets_) group.Forget();
+  for (RowReports& reports : rowReports_) reports.moved = 1;
   for (LastReset& group : collumLeftResets_) group.Forget();
   for (LastReset& group : collumRightResets_) group.Forget();
   resetFrom_ = {row, collumLeft, collumRight};
@@ -133,9 +198,17 @@ void WayPoints::ResetColumns(const Numbered<SlotList, 1, 12>& columns, const Num
 void WayPoints::ResetWayRowPoints() {
   platform::Guard([&] {
     ForgetResetsIfStartsMoved();
+    // An object listed for ray casts since the rows were hooked may have
+    // taken a slot's hooks: every row is then read and hooked again.
+    if (gameObject().scene().colliderObjects().size() != collidersWhenHooked_) {
+      for (RowReports& reports : rowReports_) reports.hooked.clear();
+    }
     // The check in the loop, the setting apart: most rows are held.
+    std::vector<const platform::GameObject*> listed;
     for (int n = row.first; n <= row.last; ++n) {
+      if (RowHeardNothing(n)) continue;
       if (!rowResets_[n].StillHolds(wpRow[n].items())) ResetRow(n);
+      ListenToRow(n, listed);
     }
     ResetColumns(wpCollumLeft, collumLeft, wpCollumLeftBgLst, collumLeftResets_);
     ResetColumns(wpCollumRight, collumRight, wpCollumRightBgLst, collumRightResets_);

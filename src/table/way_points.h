@@ -1,6 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/core/checked_list.h"
 #include "platform/core/component.h"
@@ -65,7 +69,28 @@ class WayPoints : public platform::Component {
     Numbered<platform::Vector3, 1, 12> collumRight;
   };
 
+  // What a table row's slots tell the row of their own changes, through
+  // the hooks an object with no collider leaves unused: a move, a scale or
+  // a new parent raises `moved`, a tag's change counts in `tagChanges`.
+  // Those are the changes the row's LastReset reads from every slot, so a
+  // row that heard of none since it was last found held still is, without
+  // a read of its slots.
+  struct RowReports {
+    std::uint8_t moved = 1;
+    std::uint64_t tagChanges = 0;
+    std::uint64_t tagChangesHeard = 0;
+    // The row's slots as they were hooked, each telling this row.
+    std::vector<platform::GameObject*> hooked;
+  };
+
   bool CountEmptyRightOf(const SlotList& slots, float x);
+  bool RowHeardNothing(int n) const;
+  // Row n was just found held or set: it listens from now on. `listed` is
+  // what SortedColliderObjects gives, worked out by the first row hooked.
+  void ListenToRow(int n, std::vector<const platform::GameObject*>& listed);
+  // Objects listed for the ray casts keep their hooks for them.
+  std::vector<const platform::GameObject*> SortedColliderObjects() const;
+  void Unhook();
   void RecordStarts();
   void ForgetResetsIfStartsMoved();
   // Sets row n's slots from its start, for a row found no longer held.
@@ -84,6 +109,13 @@ class WayPoints : public platform::Component {
   LastReset collumRightPlatesReset_;
   LastReset rowLeftPlatesReset_;
   LastReset rowRightPlatesReset_;
+  Numbered<RowReports, 1, 24> rowReports_;
+  // The row each slot hooked last tells, for the hooks to be taken off
+  // when this goes: a slot listed in two rows tells only the later one, and
+  // the earlier then hooks again. And how many objects the scene listed for
+  // ray casts then: an object listed since may have taken a slot's hooks.
+  std::unordered_map<platform::GameObject*, int> hookedTo_;
+  std::size_t collidersWhenHooked_ = 0;
 };
 
 }  // namespace okey

@@ -2,9 +2,12 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/core/camera.h"
 #include "scenes/table_layout.h"
 #include "support/table_fixture.h"
 
@@ -203,6 +206,49 @@ TEST_F(WayPointsTest, ASlotUnderAParentIsPlacedAgainAfterTheParentMoved) {
   EXPECT_NE(slot.transform().position(), start);
   slots().ResetWayRowPoints();
   EXPECT_EQ(slot.transform().position(), start);
+  EXPECT_TRUE(NothingFailed());
+}
+
+// A row slot given a collider after its row began to hear its changes
+// keeps its hooks for the ray casts: the row is read slot by slot from
+// then on, and casts still find the slot where it moved.
+TEST_F(WayPointsTest, ARowSlotGivenAColliderIsStillSetBackAndCastsFindItWhereItMoved) {
+  WayPoints& w = slots();
+  w.ResetWayRowPoints();
+  GameObject& slot = *w.wpRow[8][3];
+  slot.collider = platform::BoxCollider{};
+  const platform::Ray ray{{40, 40, -50}, {0, 0, 1}};
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    slot.transform().SetPosition({40, 40, 0});
+    slot.tag = "Full";
+    const std::optional<platform::RaycastHit> hit = platform::Physics::Raycast(ray);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->object, &slot);
+    w.ResetWayRowPoints();
+    ExpectTableSlotsAtStart();
+    const std::optional<platform::RaycastHit> after = platform::Physics::Raycast(ray);
+    EXPECT_TRUE(!after.has_value() || after->object != &slot);
+  }
+  EXPECT_TRUE(NothingFailed());
+}
+
+// A slot listed in two rows tells its changes to the row that hooked it
+// last, and the other row hooks it again: once it is left in one row alone,
+// that row still sets it back.
+TEST_F(WayPointsTest, ASlotListedInTwoRowsIsSetBackByTheRowItIsLeftIn) {
+  WayPoints& w = slots();
+  GameObject* shared = w.wpRow[5][0];
+  GameObject* spare = w.wpRow[6][0];
+  w.wpRow[6][0] = shared;
+  for (int i = 0; i < 3; ++i) w.ResetWayRowPoints();
+  w.wpRow[6][0] = spare;
+  w.ResetWayRowPoints();
+  ExpectTableSlotsAtStart();
+  shared->transform().SetPosition({1, 2, 3});
+  shared->tag = "Full";
+  w.ResetWayRowPoints();
+  ExpectTableSlotsAtStart();
   EXPECT_TRUE(NothingFailed());
 }
 
