@@ -68,12 +68,13 @@ void WayPoints::Unhook() {
   const bool anyListedSince = gameObject().scene().colliderObjects().size() != collidersWhenHooked_;
   const std::vector<const platform::GameObject*> listed =
       anyListedSince ? SortedColliderObjects() : std::vector<const platform::GameObject*>{};
-  for (const auto& [slot, row] : hookedTo_) {
+  for (platform::GameObject* slot : everHooked_) {
     if (std::ranges::binary_search(listed, slot)) continue;
     slot->transform().RaiseOnChange(nullptr);
     slot->tag.AlsoCountChangesIn(nullptr);
   }
-  hookedTo_.clear();
+  everHooked_.clear();
+  hookedToById_.clear();
   for (RowReports& reports : rowReports_) reports.hooked.clear();
 }
 
@@ -100,11 +101,15 @@ void WayPoints::ListenToRow(int n, std::vector<const platform::GameObject*>& lis
     for (platform::GameObject* slot : slots) {
       slot->transform().RaiseOnChange(&reports.moved);
       slot->tag.AlsoCountChangesIn(&reports.tagChanges);
-      auto [at, first] = hookedTo_.try_emplace(slot, n);
-      if (!first && at->second != n) {
-        rowReports_[at->second].hooked.clear();
-        at->second = n;
+      const auto id = static_cast<std::size_t>(slot->id());
+      if (id >= hookedToById_.size()) hookedToById_.resize(id + 1, 0);
+      int& hookedTo = hookedToById_[id];
+      if (hookedTo == 0) {
+        everHooked_.push_back(slot);
+      } else if (hookedTo != n) {
+        rowReports_[hookedTo].hooked.clear();
       }
+      hookedTo = n;
     }
     reports.hooked = slots;
     collidersWhenHooked_ = listed.size();

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/checked_list.h"
@@ -110,11 +109,13 @@ class WayPoints : public platform::Component {
   LastReset rowLeftPlatesReset_;
   LastReset rowRightPlatesReset_;
   Numbered<RowReports, 1, 24> rowReports_;
-  // The row each slot hooked last tells, for the hooks to be taken off
-  // when this goes: a slot listed in two rows tells only the later one, and
-  // the earlier then hooks again. And how many objects the scene listed for
-  // ray casts then: an object listed since may have taken a slot's hooks.
-  std::unordered_map<platform::GameObject*, int> hookedTo_;
+  // Every slot hooked, for the hooks to be taken off when this goes, and
+  // by object id the row each slot tells (0 for none): a slot listed in two
+  // rows tells only the row that hooked it last, and the other row then
+  // hooks it again. And how many objects the scene listed for ray casts
+  // then: an object listed since may have taken a slot's hooks.
+  std::vector<platform::GameObject*> everHooked_;
+  std::vector<int> hookedToById_;
   std::size_t collidersWhenHooked_ = 0;
 };
 
