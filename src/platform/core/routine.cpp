@@ -152,7 +152,7 @@ void RoutineScheduler::TickDue(double time, std::int64_t frame) {
       RoutineState& state = *listed;
       // Most routines wait for a time still to come: told first, as the
       // rest of the checks (all reads, like this one) cannot wake them.
-      if (state.wait == WaitKind::Seconds && time + kTimeTolerance < state.wakeTime) {
+      if (state.wait == WaitKind::Seconds && StillToCome(time, state.wakeTime)) {
         soonest_ = std::min(soonest_, state.wakeTime);
         continue;
       }

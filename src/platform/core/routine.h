@@ -155,7 +155,7 @@ class RoutineScheduler {
   // wait for the next frame. Inline, as it runs on every frame and most
   // frames come while every routine waits for a time still to come.
   void Tick(double time, std::int64_t frame) {
-    if (time + kTimeTolerance < soonest_ && !reapDue_) return;
+    if (StillToCome(time, soonest_) && !reapDue_) return;
     TickDue(time, frame);
   }
 
@@ -172,7 +172,7 @@ class RoutineScheduler {
       if (!s || s->done || s->stopped) continue;
       if (s->wait == WaitKind::NextFrame || s->wait == WaitKind::None) return kNextFrame;
       if (s->wait != WaitKind::Seconds) continue;
-      if (!(time + kTimeTolerance < s->wakeTime)) return kNextFrame;
+      if (!StillToCome(time, s->wakeTime)) return kNextFrame;
       at = std::min(at, s->wakeTime);
     }
     return at;
@@ -180,6 +180,10 @@ class RoutineScheduler {
   int RunningCount() const;
 
  private:
+  // Whether a timed wait ending at `wakeTime` is still to come at `time`:
+  // the one rule of the tick and of fast-forward, so that both resume a
+  // wait at the same frame; a wait of no number is never still to come.
+  static bool StillToCome(double time, double wakeTime) { return time + kTimeTolerance < wakeTime; }
   void Resume(RoutineState& state);
   void TickDue(double time, std::int64_t frame);
   // Lowers the soonest wake-up to what `state` now waits for.
