@@ -3,7 +3,9 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "hand/scene_instance.h"
 #include "platform/core/game_object.h"
@@ -60,18 +62,60 @@ std::string_view NumberName(int number, std::array<char, 12>& digits) {
   stone.name = name;
 }
 
+using RestoredStone = StoneManagerReset::RestoredStone;
+
+std::uint64_t CountsOf(const platform::GameObject& stone, const platform::GameObject& value) {
+  return stone.name.changeCount() + stone.tag.changeCount() + stone.transform().changeCount() +
+         value.name.changeCount() + value.tag.changeCount();
+}
+
+// Whether `stone` holds what its last restore, `kept`, gave it. Places,
+// scales, parents, names and tags are told by their counts; switches and
+// angles, which nothing counts, are read.
+[[gnu::always_inline]] inline bool StillRestored(const RestoredStone& kept, const platform::GameObject& stone) {
+  if (kept.stone != &stone) return false;
+  const platform::Transform& transform = stone.transform();
+  if (transform.childCount() < 2) return false;
+  const platform::GameObject& value = transform.GetChild(0).gameObject();
+  const platform::GameObject& highlight = transform.GetChild(1).gameObject();
+  return &value == kept.value && &highlight == kept.highlight && value.activeSelf() && !highlight.activeSelf() &&
+         platform::SameBits(transform.localEulerAngles(), kFaceDown) && CountsOf(stone, value) == kept.counts;
+}
+
+// Once restored: a stone under a parent is not kept, as its place and
+// angles then follow the parent's.
+void Keep(RestoredStone& kept, platform::GameObject& stone) {
+  kept.stone = nullptr;
+  if (stone.transform().parent() != nullptr) return;
+  platform::GameObject& value = ValueChild(stone);
+  kept = {&stone, &value, &HighlightChild(stone), CountsOf(stone, value)};
+}
+
+// Restores `stone` unless it still holds what it was given last. Its name
+// is written out only for a stone restored.
+template <class Name>
+[[gnu::always_inline]] inline void RestoreOrPass(platform::GameObject& stone, Name&& name, std::string_view tag,
+                                                 const platform::Vector3& pile, RestoredStone& kept) {
+  if (StillRestored(kept, stone)) return;
+  RestoreStone(stone, name(), tag, pile);
+  Keep(kept, stone);
+}
+
 // A colour pool back from its default list, each stone named by its place
 // there: a joker renamed on the table gets its own number back. The colour
 // is fixed when compiling, so that its tag compares in a few loads of known
 // length, and the loop keeps its place in registers.
 template <std::size_t kColour>
-void RestorePool(const StoneList& defaults, StoneList& pool, const platform::Vector3& pile, int& name1) {
+void RestorePool(const StoneList& defaults, StoneList& pool, const platform::Vector3& pile, int& name1,
+                 std::vector<RestoredStone>& restored) {
   constexpr std::string_view colour = kColourTags[kColour];
   std::array<char, 12> digits;
   int number = 0;
+  restored.resize(static_cast<std::size_t>(defaults.Count()));
+  RestoredStone* kept = restored.data();
   for (Stone* stone : defaults) {
     name1 = ++number;
-    RestoreStone(*stone, NumberName(number, digits), colour, pile);
+    RestoreOrPass(*stone, [&] { return NumberName(number, digits); }, colour, pile, *kept++);
     pool.Add(stone);
   }
 }
@@ -103,18 +147,27 @@ void StoneManagerReset::ResetIt() {
     y = pile.y;
     z = pile.z;
 
+    // Every stone is restored again once the pile moved. A stone is kept
+    // by its place in its default list, which says what it is given.
+    if (!platform::SameBits(pile, restoredAt_)) {
+      for (auto& list : restored_) list.clear();
+      restoredAt_ = pile;
+    }
+    auto& fakes = restored_[kFakes];
+    fakes.resize(static_cast<std::size_t>(table.defaultFakeok.Count()));
+    RestoredStone* kept = fakes.data();
     for (Stone* fake : table.defaultFakeok) {
-      RestoreStone(*fake, kFakeOkName, kFakeOkName, pile);
+      RestoreOrPass(*fake, [] { return kFakeOkName; }, kFakeOkName, pile, *kept++);
       table.fakeok.Add(fake);
     }
-    RestorePool<0>(table.defaultRed1, table.red1, pile, name1);
-    RestorePool<0>(table.defaultRed2, table.red2, pile, name1);
-    RestorePool<1>(table.defaultYellow1, table.yellow1, pile, name1);
-    RestorePool<1>(table.defaultYellow2, table.yellow2, pile, name1);
-    RestorePool<2>(table.defaultBlue1, table.blue1, pile, name1);
-    RestorePool<2>(table.defaultBlue2, table.blue2, pile, name1);
-    RestorePool<3>(table.defaultBlack1, table.black1, pile, name1);
-    RestorePool<3>(table.defaultBlack2, table.black2, pile, name1);
+    RestorePool<0>(table.defaultRed1, table.red1, pile, name1, restored_[0]);
+    RestorePool<0>(table.defaultRed2, table.red2, pile, name1, restored_[1]);
+    RestorePool<1>(table.defaultYellow1, table.yellow1, pile, name1, restored_[2]);
+    RestorePool<1>(table.defaultYellow2, table.yellow2, pile, name1, restored_[3]);
+    RestorePool<2>(table.defaultBlue1, table.blue1, pile, name1, restored_[4]);
+    RestorePool<2>(table.defaultBlue2, table.blue2, pile, name1, restored_[5]);
+    RestorePool<3>(table.defaultBlack1, table.black1, pile, name1, restored_[6]);
+    RestorePool<3>(table.defaultBlack2, table.black2, pile, name1, restored_[7]);
   });
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -181,6 +182,79 @@ TEST_F(StoneManagerResetTest, AStoneWithoutItsHighlightStopsTheResetAfterItsValu
   EXPECT_EQ(stone.name, "9");
   const StoneList& defaults = table().defaultRed1;
   EXPECT_EQ(table().red1, (StoneList{defaults[0], defaults[1], defaults[2]}));
+}
+
+// A reset passes over the stones that still hold what the last one gave
+// them: whatever was changed on a stone since, counted or not, is set back.
+TEST_F(StoneManagerResetTest, AStoneChangedSinceTheLastResetIsRestoredAgain) {
+  struct Case {
+    const char* what;
+    std::function<void(Stone&)> change;
+  };
+  const Case cases[] = {
+      {"renamed", [](Stone& s) { s.name = "12"; }},
+      {"made an okey", [](Stone& s) { s.tag = "Ok"; }},
+      {"moved", [](Stone& s) { s.transform().SetPosition({2, 1, -0.2f}); }},
+      {"lifted by -0", [](Stone& s) { s.transform().SetPosition({layout::kPile.x, layout::kPile.y, -0.0f}); }},
+      {"hidden by its scale", [](Stone& s) { s.transform().SetLocalScale(Vector3::Zero()); }},
+      {"turned face up", [](Stone& s) { s.transform().SetEulerAngles(Vector3::Zero()); }},
+      {"its value named", [](Stone& s) { ValueChild(s).name = "4"; }},
+      {"its value coloured", [](Stone& s) { ValueChild(s).tag = "Red"; }},
+      {"its value switched off", [](Stone& s) { ValueChild(s).SetActive(false); }},
+      {"highlighted", [](Stone& s) { HighlightChild(s).SetActive(true); }},
+      {"put under a parent",
+       [this](Stone& s) { s.transform().SetParent(&scene().CreateObject("holder").transform(), false); }},
+      // The children trade places, the highlight renamed until it counts
+      // as many changes as the value did, so that only which child is
+      // which tells them apart.
+      {"its children swapped",
+       [](Stone& s) {
+         platform::GameObject& value = ValueChild(s);
+         platform::GameObject& highlight = HighlightChild(s);
+         auto counts = [](const platform::GameObject& o) { return o.name.changeCount() + o.tag.changeCount(); };
+         ASSERT_LE(counts(highlight), counts(value));
+         while (counts(highlight) < counts(value)) highlight.name = highlight.name == "x" ? "y" : "x";
+         value.SetActive(false);
+         highlight.SetActive(true);
+         value.transform().SetParent(nullptr);
+         value.transform().SetParent(&s.transform());
+       }},
+  };
+  // A stone of its own for each change, as a stone put under a parent
+  // stays there.
+  int number = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetTable();
+    ResetTable();
+    Stone& stone = *table().defaultBlue1[number++];
+    c.change(stone);
+    StoneManagerReset::stoneManagerReset->ResetIt();
+    ExpectFreshStone(stone, std::to_string(number), "Blue");
+    ExpectStartState();
+  }
+}
+
+// Its parent's moves and turns are no change of the stone's own.
+TEST_F(StoneManagerResetTest, AStoneLeftUnderAParentIsPlacedAgainEveryReset) {
+  platform::GameObject& holder = scene().CreateObject("holder");
+  Stone& stone = *table().defaultYellow2[0];
+  stone.transform().SetParent(&holder.transform(), false);
+  ResetTable();
+  holder.transform().SetPosition({3, 0, 0});
+  holder.transform().SetEulerAngles({0, 0, 90});
+  StoneManagerReset::stoneManagerReset->ResetIt();
+  EXPECT_EQ(stone.transform().position(), layout::kPile);
+  EXPECT_EQ(stone.transform().eulerAngles(), (Vector3{0, 180, 0}));
+}
+
+TEST_F(StoneManagerResetTest, StonesFollowThePileMovedSinceTheLastReset) {
+  ResetTable();
+  table().wpStones->transform().SetPosition({1, 2, 3});
+  StoneManagerReset::stoneManagerReset->ResetIt();
+  for (const StoneList* defaults : {&table().defaultRed1, &table().defaultBlack2, &table().defaultFakeok}) {
+    for (const Stone* stone : *defaults) EXPECT_EQ(stone->transform().position(), (Vector3{1, 2, 3}));
+  }
 }
 
 }  // namespace
