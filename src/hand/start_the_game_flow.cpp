@@ -217,7 +217,7 @@ void StartTheGame::WriteStonesCountTxt() {
       cnter = false;
       StonesCountCounter();
     } else {
-      The(StonesCountTxt).text = std::to_string(The(StoneManager::stoneManager).stones.Count());
+      ShowWholeNumber(The(StonesCountTxt), The(StoneManager::stoneManager).stones.Count());
     }
   });
 }

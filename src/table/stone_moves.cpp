@@ -61,10 +61,11 @@ class RunningMoves {
   std::unordered_map<const Stone*, RunningMove> aside_;
 };
 
-RunningMoves& Moves() {
-  static RunningMoves moves;
-  return moves;
-}
+// At namespace scope: every move and every question about one asks for it,
+// and a local static would check its guard on each.
+RunningMoves moves;
+
+RunningMoves& Moves() { return moves; }
 
 }  // namespace
 

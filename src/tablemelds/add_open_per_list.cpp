@@ -231,8 +231,24 @@ void AddOpenPerList::SwpTwin(const StoneList& lst, bool p) {
   if (lst.Count() > 1) MoveStone(*lst[1], place - Vector3{1.0f, 0.0f, 0.0f}, kPairFlight);
 }
 
+std::optional<std::size_t> AddOpenPerList::FlightPlace(const Stone& stone) const {
+  const auto id = static_cast<std::size_t>(stone.id());
+  if (id < flightTargets_.size() && flightTargets_[id].stone == &stone) return id;
+  return std::nullopt;
+}
+
 platform::TweenPtr AddOpenPerList::FlyToSlot(Stone& stone, GameObject& slot, float seconds) {
-  flightTargets_[&stone] = &slot;
+  if (const std::optional<std::size_t> kept = FlightPlace(stone)) {
+    flightTargets_[*kept].slot = &slot;
+  } else {
+    const auto id = static_cast<std::size_t>(stone.id());
+    if (id >= flightTargets_.size()) flightTargets_.resize(id + 1);
+    if (flightTargets_[id].stone == nullptr) {
+      flightTargets_[id] = {&stone, &slot};
+    } else {
+      flightTargetsAside_[&stone] = &slot;
+    }
+  }
   return MoveStone(stone, slot.transform().position(), seconds);
 }
 
@@ -243,8 +259,13 @@ GameObject* AddOpenPerList::SlotOf(const Stone& stone, const SlotList& row) cons
   for (GameObject* slot : row) {
     if (slot->transform().position() == at) return slot;
   }
-  const auto sent = flightTargets_.find(&stone);
-  if (sent != flightTargets_.end() && row.Contains(sent->second)) return sent->second;
+  GameObject* sent = nullptr;
+  if (const std::optional<std::size_t> kept = FlightPlace(stone)) {
+    sent = flightTargets_[*kept].slot;
+  } else if (const auto aside = flightTargetsAside_.find(&stone); aside != flightTargetsAside_.end()) {
+    sent = aside->second;
+  }
+  if (sent != nullptr && row.Contains(sent)) return sent;
   return SlotNear(row, at.x);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -83,7 +85,19 @@ class AddOpenPerList : public platform::Component {
   std::vector<PendingRelay> pendingRelays_;
   std::uint64_t relaysStarted_ = 0;
 
-  std::unordered_map<const Stone*, platform::GameObject*> flightTargets_;
+  // The slot each stone last flew to, found by the stone's id in its scene,
+  // as the running moves are: every re-lay flies each stone of its side. A
+  // stone whose place another stone of the same id (one of another scene)
+  // holds is kept aside by its object.
+  struct FlightTarget {
+    const Stone* stone = nullptr;
+    platform::GameObject* slot = nullptr;
+  };
+  // The stone's place among the flight targets; none while it has none
+  // there.
+  std::optional<std::size_t> FlightPlace(const Stone& stone) const;
+  std::vector<FlightTarget> flightTargets_;
+  std::unordered_map<const Stone*, platform::GameObject*> flightTargetsAside_;
 };
 
 }  // namespace okey

@@ -72,6 +72,12 @@ TEST_F(MatchFlowTest, ANewMatchResetsTheScoresAndGivesTheHumanTheFirstTurn) {
   ASSERT_TRUE(WaitForPlay());
   EXPECT_EQ(match().bowlsTxt->text, "100");
   EXPECT_EQ(match().StonesCountTxt->text, std::to_string(table().stones.Count()));
+  // Once the count has run, each stone taken off the pile shows at once.
+  for (int draw = 0; draw < 2; ++draw) {
+    table().stones.RemoveAt(0);
+    match().WriteStonesCountTxt();
+    EXPECT_EQ(match().StonesCountTxt->text, std::to_string(table().stones.Count()));
+  }
   EXPECT_TRUE(NothingFailed());
 }
 

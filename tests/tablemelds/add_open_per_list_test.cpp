@@ -238,5 +238,42 @@ TEST_F(GridTest, AMeldLaidWhileAnEarlierRelayIsPendingFliesWithIt) {
   ExpectTableAtRest();
 }
 
+
+// A stone off every slot of a row is found on the slot it was last sent to,
+// whichever slot that is by now; a stone of another scene with the same id
+// keeps its own, whichever of the two was sent first.
+TEST_F(GridTest, AStoneOffTheSlotsIsFoundOnTheSlotItWasLastSentTo) {
+  const SlotList& row = slots().wpRow[1];
+  const SlotList& otherRow = slots().wpRow[2];
+  const Vector3 offTheSlots{100.5f, 50.0f, 0.0f};
+  for (const bool lastingFirst : {false, true}) {
+    SCOPED_TRACE(lastingFirst);
+    Stone& stone = Take(kRed, lastingFirst ? 5 : 4);
+    Stone* lasting = &engine.lastingScene().CreateObject("lasting");
+    while (lasting->id() < stone.id()) lasting = &engine.lastingScene().CreateObject("lasting");
+    ASSERT_EQ(lasting->id(), stone.id());
+    Stone& first = lastingFirst ? *lasting : stone;
+    Stone& second = lastingFirst ? stone : *lasting;
+
+    for (Stone* each : {&first, &second}) each->transform().SetPosition(offTheSlots);
+    grid().FlyToSlot(first, *row[3], 1.0f);
+    EXPECT_EQ(grid().SlotOf(first, row), row[3]);
+    EXPECT_EQ(grid().SlotOf(second, row), nullptr);
+    grid().FlyToSlot(second, *row[7], 1.0f);
+    grid().FlyToSlot(first, *row[5], 1.0f);
+    for (Stone* each : {&first, &second}) each->transform().SetPosition(offTheSlots);
+    EXPECT_EQ(grid().SlotOf(first, row), row[5]);
+    EXPECT_EQ(grid().SlotOf(second, row), row[7]);
+    grid().FlyToSlot(second, *row[8], 1.0f);
+    second.transform().SetPosition(offTheSlots);
+    EXPECT_EQ(grid().SlotOf(second, row), row[8]);
+    EXPECT_EQ(grid().SlotOf(first, row), row[5]);
+    // A row without the slot it was sent to finds it by its place alone.
+    EXPECT_EQ(grid().SlotOf(first, otherRow), nullptr);
+    KillStoneMove(first);
+    KillStoneMove(second);
+  }
+}
+
 }  // namespace
 }  // namespace okey::testing
