@@ -1,5 +1,8 @@
 #include "hand/stone_manager_start.h"
 
+#include <cstdint>
+#include <optional>
+
 #include "hand/colour_pools.h"
 #include "hand/distribute_stones.h"
 #include "hand/scene_instance.h"
@@ -17,6 +20,56 @@ int HumanReadyMelds(int gameMode) {
   if (gameMode == 2) return 2;
   if (gameMode == 3) return 0;
   return 4;
+}
+
+namespace {
+
+// The number a stone's name reads as; false for none.
+bool ReadNumber(const Stone& stone, int& number) {
+  const std::optional<int> read = stone.name.number();
+  if (!read) return false;
+  number = *read;
+  return true;
+}
+
+// The stones after the first, of its colour, each one above the last.
+bool PlainRun(const Stone* const* stones, int count, const Stone& first, int firstNumber) {
+  for (int i = 1; i < count; ++i) {
+    const Stone& stone = *stones[i];
+    int number = 0;
+    // Of the first's colour, which is no okey's.
+    if (stone.tag != first.tag || !ReadNumber(stone, number)) return false;
+    if (std::int64_t{number} != std::int64_t{firstNumber} + i) return false;
+  }
+  return true;
+}
+
+// Three or four plain stones of the first's number, no two of one colour.
+bool PlainSet(const Stone* const* stones, int count, int firstNumber) {
+  if (count > 4) return false;
+  for (int i = 1; i < count; ++i) {
+    const Stone& stone = *stones[i];
+    int number = 0;
+    if (IsOkey(stone) || !ReadNumber(stone, number) || number != firstNumber) return false;
+    for (int j = 0; j < i; ++j) {
+      if (stones[j]->tag == stone.tag) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool PlainlyAMeld(const StoneList& meld) {
+  const int count = meld.Count();
+  if (count < 3) return false;
+  const Stone* const* stones = meld.items().data();
+  const Stone& first = *stones[0];
+  int firstNumber = 0;
+  if (IsOkey(first) || !ReadNumber(first, firstNumber)) return false;
+  // The second stone's colour tells which the list may be.
+  if (stones[1]->tag == first.tag) return PlainRun(stones, count, first, firstNumber);
+  return PlainSet(stones, count, firstNumber);
 }
 
 bool StoneManagerStart::GetCount(const StoneList& lst, const Stone* og) { return HoldsStone(lst, og, cnt); }
@@ -51,14 +104,16 @@ void StoneManagerStart::HandOutReadyMelds() {
   }
 }
 
-// A ready-made run of two stones is no meld: its stones become loose.
+// A ready-made run of two stones is no meld: its stones become loose. The
+// judge is asked only of a meld that is not plainly one.
 void StoneManagerStart::DissolveInvalidReadyMelds() {
   StoneManager& table = The(StoneManager::stoneManager);
   for (int seat = 2; seat <= 4; ++seat) {
     StoneList& loose = table.playerIstaka(seat);
     for (int k = 1; k <= 2; ++k) {
       StoneList& meld = table.playerRp(seat)[k];
-      if (The(PerControl::perControl).ControlIt(meld)) continue;
+      PerControl& judge = The(PerControl::perControl);
+      if (PlainlyAMeld(meld) || judge.ControlIt(meld)) continue;
       for (Stone* stone : meld) {
         if (!GetCount(loose, stone)) loose.Add(stone);
       }

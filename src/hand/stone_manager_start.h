@@ -44,4 +44,11 @@ class StoneManagerStart {
 // How many ready-made melds the human is dealt in a game mode.
 int HumanReadyMelds(int gameMode);
 
+// Whether `meld` is plainly a meld, as every ready-made meld that is one
+// is: three or more stones, none an okey, all named as numbers, and either
+// of one colour with each number one above the last, or three or four of
+// one number in colours all different. The meld judge takes each such list
+// as a meld; any other list is the judge's to tell.
+bool PlainlyAMeld(const StoneList& meld);
+
 }  // namespace okey
