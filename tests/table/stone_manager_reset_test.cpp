@@ -46,6 +46,8 @@ class StoneManagerResetTest : public testing::TableTest {
       ++p;
     }
     EXPECT_EQ(t.fakeok, t.defaultFakeok);
+    // The last stone's number, of the last pool.
+    EXPECT_EQ(StoneManagerReset::stoneManagerReset->name1, 13);
     for (Stone* fake : t.defaultFakeok) ExpectFreshStone(*fake, "FakeOk", "FakeOk");
     EXPECT_EQ(t.indicatorStone, nullptr);
     EXPECT_TRUE(t.stonesOn->activeSelf());
@@ -182,6 +184,7 @@ TEST_F(StoneManagerResetTest, AStoneWithoutItsHighlightStopsTheResetAfterItsValu
   EXPECT_EQ(stone.name, "9");
   const StoneList& defaults = table().defaultRed1;
   EXPECT_EQ(table().red1, (StoneList{defaults[0], defaults[1], defaults[2]}));
+  EXPECT_EQ(StoneManagerReset::stoneManagerReset->name1, 4);
 }
 
 // A reset passes over the stones that still hold what the last one gave
