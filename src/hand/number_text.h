@@ -2,22 +2,29 @@
 
 #include <charconv>
 #include <cstddef>
-#include <string_view>
+#include <string>
 
 #include "platform/ui/text.h"
 
 namespace okey {
 
 // Writes `number` into `field` in decimal, as std::to_string spells it. The
-// table's counters ask for the same whole number frame after frame, and the
-// scoreboards for the numbers they already show: a field that already says
-// it is left as it is, and no string is built either way.
+// table's counters ask for a number on every step of their runs, and the
+// scoreboards for the numbers they already show: while the count of digits
+// stays, the digits go over the field's own characters, without a library
+// call to compare or copy them, and no string is built either way.
 inline void ShowWholeNumber(platform::Text& field, long long number) {
   // The longest is "-9223372036854775808".
   char digits[20];
   const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-  const std::string_view spelt(digits, static_cast<std::size_t>(end - digits));
-  if (field.text != spelt) field.text.assign(spelt);
+  const auto count = static_cast<std::size_t>(end - digits);
+  std::string& text = field.text;
+  if (text.size() != count) {
+    text.assign(digits, count);
+    return;
+  }
+  char* into = text.data();
+  for (std::size_t i = 0; i < count; ++i) into[i] = digits[i];
 }
 
 }  // namespace okey
