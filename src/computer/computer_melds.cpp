@@ -57,15 +57,27 @@ void ComputerPlayer::TakeAStone1(int generation) {
 // every plain stone is refused by the readings alone, so it is tried only
 // on the lists whose readings do not refuse its number outright; an okey
 // is offered to each list in turn. An empty list takes no stone and stays
-// empty, so it is passed over untried.
+// empty, so it is passed over untried. A list still reading as it did when
+// an earlier turn read it starts with that reading, while the judge that
+// reading was made with is there: without it every first try of a list
+// fails and reports it, as before.
 void ComputerPlayer::Arrange() {
   PutInOrder& order = The(PutInOrder::putInOrder);
   StoneList& loose = rack();
   Numbered<StoneList, 1, kMeldLists>& melds = meldLists();
   std::array<PutInOrder::MeldReading, kMeldLists + 1> readings{};
   PutInOrder::OpenLists open;
+  const bool judged = PerControl::perControl != nullptr;
   std::uint32_t filled = 0;
-  for (int k = 1; k <= kMeldLists; ++k) filled |= melds[k].Empty() ? 0u : std::uint32_t{1} << k;
+  for (int k = 1; k <= kMeldLists; ++k) {
+    if (melds[k].Empty()) continue;
+    filled |= std::uint32_t{1} << k;
+    const auto at = static_cast<std::size_t>(k);
+    const PutInOrder::MeldReading* kept = judged ? keptArranging_[at].Of(melds[k]) : nullptr;
+    if (kept == nullptr) continue;
+    readings[at] = *kept;
+    open.Update(k, *kept);
+  }
   for (int i = 0; i < loose.Count(); ++i) {
     Stone* stone = loose[i];
     const bool okey = stone->tag == kOk;
@@ -79,16 +91,27 @@ void ComputerPlayer::Arrange() {
       } else {
         // A try changes a list's reading only when it reads the list or the
         // stone joins it.
-        PutInOrder::MeldReading& reading = readings[static_cast<std::size_t>(k)];
+        const auto at = static_cast<std::size_t>(k);
+        PutInOrder::MeldReading& reading = readings[at];
         const bool unread = reading.kind == PutInOrder::MeldReading::Kind::Unread;
         taken = order.AddStone(melds[k], stone, number, reading);
-        if (unread || taken) open.Update(k, reading);
+        if (!unread && !taken) continue;
+        open.Update(k, reading);
+        // A run or a set was read of every stone of its list, none of them
+        // null; a list that takes nothing is soon read again.
+        using Kind = PutInOrder::MeldReading::Kind;
+        if (reading.kind == Kind::Run || reading.kind == Kind::Set) {
+          keptArranging_[at].Keep(melds[k], reading);
+        } else {
+          keptArranging_[at].Forget();
+        }
       }
     }
     if (!taken) continue;
     if (okey) {
       readings.fill(PutInOrder::MeldReading{});
       open = PutInOrder::OpenLists{};
+      for (auto& kept : keptArranging_) kept.Forget();
     }
     loose.RemoveAt(i);
     --i;

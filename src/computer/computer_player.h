@@ -10,6 +10,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/routine.h"
 #include "table/numbered.h"
+#include "table/put_in_order.h"
 #include "table/stone.h"
 #include "tablemelds/lay_off.h"
 #include "tablemelds/meld_grid.h"
@@ -144,6 +145,10 @@ class ComputerPlayer : public platform::Component {
   // reading serves only the very list and stones it was made of, in any
   // scene.
   std::array<KeptReading<int>, kMeldLists> keptPoints_;
+  // Each meld list's reading for the arranging, by list number, kept from
+  // the turn it was made in while the list reads the same: a seat's lists
+  // mostly stay as they are from one turn to the next.
+  std::array<KeptListReading<PutInOrder::MeldReading>, kMeldLists + 1> keptArranging_;
   OpenMeldFits openMelds_;
   static inline std::array<KeptReading<lay_off::MeldFit>, meld_grid::kSlots> keptFits_{};
 };

@@ -53,4 +53,28 @@ class KeptReading {
   bool kept_ = false;
 };
 
+// A reading of a list that depends on its stones' names and tags and on
+// nothing else of them, as the arranging's reading of a meld list does:
+// kept while the very list holds the same stones in the same order, none of
+// them renamed or retagged since. Lighter than a KeptReading, as it looks at
+// no okey's value child and takes the stones as they are.
+template <class Reading>
+class KeptListReading {
+ public:
+  // The reading kept for `list`; none when the list reads otherwise now.
+  const Reading* Of(const StoneList& list) const { return list_ == &list && stones_.Same(list) ? &reading_ : nullptr; }
+  // Keeps `reading` of `list` as it reads now; none of its stones is null.
+  void Keep(const StoneList& list, const Reading& reading) {
+    stones_.Take(list);
+    list_ = &list;
+    reading_ = reading;
+  }
+  void Forget() { list_ = nullptr; }
+
+ private:
+  const StoneList* list_ = nullptr;
+  platform::CountedObjects<platform::TextChanges> stones_;
+  Reading reading_{};
+};
+
 }  // namespace okey

@@ -1,5 +1,8 @@
+#include <functional>
+
 #include "human/button_click_3d.h"
 #include "seat_fixture.h"
+#include "table/per_control.h"
 
 namespace okey::testing {
 namespace {
@@ -195,6 +198,84 @@ TEST_F(SeatTest, ArrangingReadsAListAgainAfterAStoneJoinedIt) {
   ASSERT_TRUE(PlayTurn(3));
   EXPECT_EQ(Codes(table().p3rp[1]), "B5 B6 B7 B8 B9");
   EXPECT_TRUE(NothingFailed()) << errors.reports.front();
+}
+
+// A list's reading for the arranging is kept from one turn to the next
+// while the list reads the same: whatever changed it in between has it read
+// again, so the stone drawn next goes where the list as it is now takes it.
+class ArrangingBetweenTurnsTest;
+struct BetweenTurns {
+  const char* name;
+  const char* list;
+  std::function<void(ArrangingBetweenTurnsTest&, StoneList&)> change;
+  const char* draw;
+  const char* after;
+};
+
+void PrintTo(const BetweenTurns& c, std::ostream* out) { *out << c.name; }
+
+class ArrangingBetweenTurnsTest : public SeatTest, public ::testing::WithParamInterface<BetweenTurns> {
+ public:
+  Stone& Another(const std::string& code) { return Take(code); }
+};
+
+TEST_P(ArrangingBetweenTurnsTest, AListIsReadAgainOnceItReadsDifferently) {
+  const BetweenTurns& c = GetParam();
+  BeginMatch();
+  ClearTable();
+  StoneList& list = table().p3rp[1];
+  Put(list, c.list);
+  Put(table().player3istaka, "K2");
+  NextDraw("Y12");
+  ASSERT_TRUE(PlayTurn(3));
+  ASSERT_EQ(Codes(table().player3Discarded), "K2") << "the list took no stone of the first turn";
+  c.change(*this, list);
+  NextDraw(c.draw);
+  ASSERT_TRUE(PlayTurn(3));
+  EXPECT_EQ(Codes(list), c.after);
+  EXPECT_TRUE(NothingFailed()) << errors.reports.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ArrangingBetweenTurnsTest,
+    ::testing::Values(
+        BetweenTurns{"Unchanged", "B5 B6 B7", [](ArrangingBetweenTurnsTest&, StoneList&) {}, "B8", "B5 B6 B7 B8"},
+        BetweenTurns{"AStoneRenamed", "B5 B6 B7", [](ArrangingBetweenTurnsTest&, StoneList& l) { l[2]->name = "9"; }, "B10",
+                     "B5 B6 B9 B10"},
+        BetweenTurns{"AStoneForAnother", "B5 B6 B7",
+                     [](ArrangingBetweenTurnsTest& t, StoneList& l) { l[2] = &t.Another("B9"); },
+                     "B10", "B5 B6 B9 B10"},
+        BetweenTurns{"AStoneAdded", "B5 B6 B7",
+                     [](ArrangingBetweenTurnsTest& t, StoneList& l) { l.Add(&t.Another("B9")); },
+                     "B10", "B5 B6 B7 B9 B10"},
+        BetweenTurns{"AStoneTakenOff", "B5 B6 B7 B8", [](ArrangingBetweenTurnsTest&, StoneList& l) { l.RemoveAt(3); }, "B8",
+                     "B5 B6 B7 B8"},
+        BetweenTurns{"AColourChanged", "R7 K7 B7", [](ArrangingBetweenTurnsTest&, StoneList& l) { l[2]->tag = kBlack; }, "Y7",
+                     "R7 K7 K7"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A reading kept from an earlier turn does not stand in for the judge: with
+// the judge gone, the first try of the list fails and is reported, as it
+// would have been had nothing been kept. (Both other seats have opened, so
+// the opening test, which asks for the judge too, is not made.)
+TEST_F(SeatTest, AMissingJudgeIsReportedThoughTheListWasReadBefore) {
+  BeginMatch();
+  ClearTable();
+  Put(table().p3rp[1], "B5 B6 B7");
+  Put(table().player3istaka, "K2");
+  NextDraw("Y12");
+  ASSERT_TRUE(PlayTurn(3));
+  ASSERT_TRUE(NothingFailed()) << errors.reports.front();
+  seats().openHandP[2] = true;
+  seats().openHandP[4] = true;
+  PerControl* judge = PerControl::perControl;
+  PerControl::perControl = nullptr;
+  NextDraw("K3");
+  const bool played = PlayTurn(3);
+  PerControl::perControl = judge;
+  ASSERT_TRUE(played);
+  EXPECT_FALSE(errors.reports.empty());
+  EXPECT_EQ(Codes(table().p3rp[1]), "B5 B6 B7");
 }
 
 // An okey that joins a list is renamed for the place it fills, so every
