@@ -12,6 +12,7 @@
 #include "platform/core/guard.h"
 #include "table/per_control.h"
 #include "table/put_in_order.h"
+#include "table/put_in_order_grid.h"
 #include "table/stone_manager.h"
 
 namespace okey {
@@ -195,11 +196,21 @@ SeatLists ListsOf(StoneManager& sm, int seat) {
   return {&sm.playerRp(seat), &sm.playerIstaka(seat), &sm.playerMixed(seat), &sm.playerMixed1(seat)};
 }
 
+// The table's colour lists, red, yellow, blue and black.
+std::array<StoneList*, ColourGrid::kColourCount> ColourLists(StoneManager& sm) {
+  return {&sm.redStones, &sm.yellowStones, &sm.blueStones, &sm.blackStones};
+}
+
+// The loose and leftover lists the passes fill are empty.
+bool StartsEmpty(const SeatLists& seat) {
+  return seat.loose->Empty() && seat.runLeftovers->Empty() && seat.setLeftovers->Empty();
+}
+
 // Whether the passes file each stone once (SeatLists::unique): the colour
 // lists hold 32 stones at most, none of them twice, and the loose and
 // leftover lists are empty.
 bool FilesEachStoneOnce(StoneManager& sm, const SeatLists& seat) {
-  if (!seat.loose->Empty() || !seat.runLeftovers->Empty() || !seat.setLeftovers->Empty()) return false;
+  if (!StartsEmpty(seat)) return false;
   std::array<const Stone*, kMostOnTheSide> seen;
   std::size_t count = 0;
   for (const StoneList* colour : {&sm.redStones, &sm.yellowStones, &sm.blueStones, &sm.blackStones}) {
@@ -449,6 +460,33 @@ std::optional<std::uint32_t> TakeSetsOnTheSide(const SeatLists& seat, const Side
   return setMelds;
 }
 
+// The runs' and the sets' passes of a seat whose stones are on `grid`, each
+// filed once, as TakeRuns and TakeSetsOnTheSide take them: the flags of the
+// meld lists that took runs and sets, and the sets' leftovers set aside.
+void TakeGroupsOnTheGrid(ColourGrid& grid, const SeatLists& seat, StoneManager& sm, PutInOrder& order,
+                         std::uint32_t& runMelds, std::uint32_t& setMelds, SideStones& setLeftovers) {
+  LeftoverGrid runLeftovers;
+  const std::array<StoneList*, ColourGrid::kColourCount> colours = ColourLists(sm);
+  for (std::size_t c = 0; c < colours.size(); ++c) {
+    grid.TakeRuns(c, kPasses, *colours[c], sm, [&](std::span<Stone* const> group, const int* numbers) {
+      if (group.size() >= 3) {
+        runMelds |= FileGroup(seat, group, 1);
+        return;
+      }
+      for (std::size_t i = 0; i < group.size(); ++i) runLeftovers.Add(group[i], numbers[i], static_cast<int>(c));
+    });
+  }
+  sm.istaka.Clear();
+  if (runLeftovers.count() == 0) return;
+  runLeftovers.TakeSets(kPasses, *seat.runLeftovers, order, [&](std::span<Stone* const> group, int number) {
+    if (group.size() >= 3) {
+      setMelds |= FileGroup(seat, group, 2);
+      return;
+    }
+    for (Stone* stone : group) setLeftovers.Add(stone, number);
+  });
+}
+
 }  // namespace
 
 StoneList* PutInOrder::ListNumbered(int lstName) {
@@ -468,69 +506,77 @@ void PutInOrder::SetPutInOrder1(int plyr) {
     // A seat outside 2..4 is reported at every group it would take, as
     // AddIt reports it; any other seat's lists are found once.
     std::optional<SeatLists> seat;
+    ColourGrid grid;
+    bool onTheGrid = false;
     if (plyr >= 2 && plyr <= 4) {
       seat = ListsOf(sm, plyr);
-      seat->unique = FilesEachStoneOnce(sm, *seat);
+      onTheGrid = StartsEmpty(*seat) && grid.Take(ColourLists(sm));
+      seat->unique = onTheGrid || FilesEachStoneOnce(sm, *seat);
     }
     const bool unique = seat && seat->unique;
     // The meld lists that run groups and set groups went to, as flags.
     std::uint32_t runMelds = 0;
     std::uint32_t setMelds = 0;
-    // While every stone is filed once, the leftovers of each step wait on
-    // the side for the next, which would take them off the table's list
-    // again; the list is filled as before once a colour has to be passed
-    // stone by stone.
-    SideStones runLeftovers;
-    bool runsOnTheSide = unique;
-    const auto file = [&](std::span<Stone* const> group, const int* numbers) {
-      if (runsOnTheSide && group.size() < 3) {
-        for (std::size_t i = 0; i < group.size(); ++i) runLeftovers.Add(group[i], numbers[i]);
-      } else if (seat) {
-        runMelds |= FileGroup(*seat, group, 1);
-      } else {
-        platform::Guard([&] { FileGroup(ListsOf(sm, plyr), group, 1); });
-      }
-    };
-    for (StoneList* colour : {&sm.redStones, &sm.yellowStones, &sm.blueStones, &sm.blackStones}) {
-      // Passes only take stones off the list, which leaves it sorted: one
-      // sort serves them all. They leave in the list the stones they did not
-      // take, so it need not take the sorted order first.
-      NumberedStones sorted;
-      if (SortedAside(*colour, sorted)) {
-        TakeRuns(sorted, *colour, sm, file);
-        continue;
-      }
-      // The list's own sort may fail, which ends arranging here: the
-      // leftovers set aside so far are where they would have been filed.
-      if (runsOnTheSide) {
-        runsOnTheSide = false;
-        AddEachOnce(*seat->runLeftovers, runLeftovers.All(), true);
-      }
-      colour->StableSort(ByNumber);
-      for (int pass = 0; pass < kPasses && !colour->Empty(); ++pass) {
-        sm.istaka.Clear();
-        sm.istaka.Add((*colour)[0]);
-        colour->RemoveAt(0);
-        sm.name1 = StoneNumber(*sm.istaka[0]);
-        // Strictly consecutive; a second copy of a number waits for a later pass.
-        while (MoveFirstNumbered(*colour, sm.istaka, sm.name1 + 1, sm)) sm.name1 = StoneNumber(*sm.go);
-        AddIt(sm.istaka, plyr, 1);
-        sm.istaka.Clear();
-      }
-    }
-    sm.istaka.Clear();
     SideStones setLeftoversAside;
     bool setsOnTheSide = false;
-    if (runsOnTheSide && runLeftovers.count > 0) {
-      const std::optional<std::uint32_t> melds = TakeSetsOnTheSide(*seat, runLeftovers, setLeftoversAside, sm, *this);
-      setsOnTheSide = melds.has_value();
-      if (setsOnTheSide) {
-        setMelds = *melds;
-      } else {
-        AddEachOnce(*seat->runLeftovers, runLeftovers.All(), true);
+    if (onTheGrid) {
+      TakeGroupsOnTheGrid(grid, *seat, sm, *this, runMelds, setMelds, setLeftoversAside);
+      setsOnTheSide = true;
+    } else {
+      // While every stone is filed once, the leftovers of each step wait on
+      // the side for the next, which would take them off the table's list
+      // again; the list is filled as before once a colour has to be passed
+      // stone by stone.
+      SideStones runLeftovers;
+      bool runsOnTheSide = unique;
+      const auto file = [&](std::span<Stone* const> group, const int* numbers) {
+        if (runsOnTheSide && group.size() < 3) {
+          for (std::size_t i = 0; i < group.size(); ++i) runLeftovers.Add(group[i], numbers[i]);
+        } else if (seat) {
+          runMelds |= FileGroup(*seat, group, 1);
+        } else {
+          platform::Guard([&] { FileGroup(ListsOf(sm, plyr), group, 1); });
+        }
+      };
+      for (StoneList* colour : {&sm.redStones, &sm.yellowStones, &sm.blueStones, &sm.blackStones}) {
+        // Passes only take stones off the list, which leaves it sorted: one
+        // sort serves them all. They leave in the list the stones they did not
+        // take, so it need not take the sorted order first.
+        NumberedStones sorted;
+        if (SortedAside(*colour, sorted)) {
+          TakeRuns(sorted, *colour, sm, file);
+          continue;
+        }
+        // The list's own sort may fail, which ends arranging here: the
+        // leftovers set aside so far are where they would have been filed.
+        if (runsOnTheSide) {
+          runsOnTheSide = false;
+          AddEachOnce(*seat->runLeftovers, runLeftovers.All(), true);
+        }
+        colour->StableSort(ByNumber);
+        for (int pass = 0; pass < kPasses && !colour->Empty(); ++pass) {
+          sm.istaka.Clear();
+          sm.istaka.Add((*colour)[0]);
+          colour->RemoveAt(0);
+          sm.name1 = StoneNumber(*sm.istaka[0]);
+          // Strictly consecutive; a second copy of a number waits for a later pass.
+          while (MoveFirstNumbered(*colour, sm.istaka, sm.name1 + 1, sm)) sm.name1 = StoneNumber(*sm.go);
+          AddIt(sm.istaka, plyr, 1);
+          sm.istaka.Clear();
+        }
       }
+      sm.istaka.Clear();
+      if (runsOnTheSide && runLeftovers.count > 0) {
+        const std::optional<std::uint32_t> melds = TakeSetsOnTheSide(*seat, runLeftovers, setLeftoversAside, sm, *this);
+        setsOnTheSide = melds.has_value();
+        if (setsOnTheSide) {
+          setMelds = *melds;
+        } else {
+          AddEachOnce(*seat->runLeftovers, runLeftovers.All(), true);
+        }
+      }
+      if (!setsOnTheSide && !sm.playerMixed(plyr).Empty()) setMelds = SetPutInOrder2(plyr, unique);
     }
-    if (!setsOnTheSide && !sm.playerMixed(plyr).Empty()) setMelds = SetPutInOrder2(plyr, unique);
 
     StoneList& setLeftovers = sm.playerMixed1(plyr);
     Numbered<StoneList, 1, kMeldLists>& meldLists = sm.playerRp(plyr);

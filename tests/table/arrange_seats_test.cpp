@@ -54,6 +54,22 @@ TEST_F(ArrangeSeatsTest, TwoColoursOfOneNumberStayLoose) {
   EXPECT_EQ(Loose(4), "R4 K4");
 }
 
+// Of two copies of a stone, each pass takes the one earlier in the hand: the
+// first red 5 starts the run and the second the set, whose yellow 5 is the
+// first one; the second yellow 5 stays loose.
+TEST_F(ArrangeSeatsTest, EachPassTakesTheFirstCopyLeftInListOrder) {
+  const StoneList hand = Stones({"R5", "R6", "R5", "R7", "Y5", "B5", "Y5"});
+  StoneList& loose = table().playerIstaka(3);
+  loose = hand;
+  DividIntoColors().DividIntoColorsIt(loose);
+  order().SetPutInOrder1(3);
+  EXPECT_EQ(table().playerRp(3)[1], (StoneList{hand[0], hand[1], hand[3]}));
+  EXPECT_EQ(table().playerRp(3)[2], (StoneList{hand[2], hand[4], hand[5]}));
+  EXPECT_EQ(loose, StoneList{hand[6]});
+  EXPECT_TRUE(LeftoversEmpty(3));
+  EXPECT_TRUE(NothingFailed());
+}
+
 // A leftover is refused by a run that the same arranging just made: a
 // second copy within its numbers joins neither end.
 TEST_F(ArrangeSeatsTest, ASecondCopyWithinANewRunStaysLoose) {
@@ -307,6 +323,12 @@ INSTANTIATE_TEST_SUITE_P(
         // list, which tells such tags apart and takes neither stone.
         AsideCase{"LeftoversWithoutAColour", {"R4", "R6@FakeOk", "R1"}, {"Y6@Ok", "Y2"}, "/", "R1 Y2 R4", "K6 Ok", "",
                   0},
+        // 24 leftovers of one colour a number: each makes a pass of its own,
+        // and the two that no pass is left for wait in the run leftovers.
+        AsideCase{"MoreSetPassesThanThePassesTake",
+                  {"R1", "R1", "R2", "R2", "R5", "R5", "R6", "R6", "R9", "R9", "R10", "R10"},
+                  {"Y3", "Y3", "Y4", "Y4", "Y7", "Y7", "Y8", "Y8", "Y11", "Y11", "Y12", "Y12"}, "/",
+                  "R1 R1 R2 R2 Y3 Y3 Y4 Y4 R5 R5 R6 R6 Y7 Y7 Y8 Y8 R9 R9 R10 R10 Y11 Y11", "Y12 Y12", "", 0},
         // 28 leftovers: the first 22 are tried, the rest wait in the list.
         AsideCase{"MoreLeftoversThanPasses", OddNumbersTwice('R'), OddNumbersTwice('Y'), "/",
                   "R1 Y1 R1 Y1 R3 Y3 R3 Y3 R5 Y5 R5 Y5 R7 Y7 R7 Y7 R9 Y9 R9 Y9 R11 Y11", "", "R11 Y11 R13 Y13 R13 Y13",
