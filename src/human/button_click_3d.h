@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,6 +118,9 @@ class ButtonClick3D : public platform::Component {
   struct RackStone {
     Stone* stone;
     int number;
+    // Its bit among a meld's taken faces; -1 for a colour or number of no
+    // stone of the deck.
+    int face;
     bool okeyInRuns = false;
     bool okeyInPairs = false;
   };
@@ -128,6 +133,13 @@ class ButtonClick3D : public platform::Component {
   };
   // Reads the table's okeys, and marks the rack stones they stand for.
   void FindTableOkeys();
+  // An open run or set's lay-off reading, with the faces it takes when
+  // they can be told without asking it stone by stone.
+  struct KeptFit {
+    lay_off::MeldFit fit;
+    std::optional<std::uint64_t> faces;
+  };
+  static KeptFit ReadFit(const StoneList& meld);
   void ToAddOpenPer1(const StoneList& openLst, int p, bool b);
   void IsItUseful(const RackStone& search, const lay_off::MeldFit& meld, int lname, bool tp);
   // Claims an okey of the runs and sets (IsItThereOk) or of the pairs
@@ -173,9 +185,15 @@ class ButtonClick3D : public platform::Component {
   // The evaluation's working lists, kept to spare allocations.
   std::vector<RackStone> rackStones_;
   std::vector<TableOkey> tableOkeys_;
+  // The faces of the rack's plain stones, whether one shows no face of the
+  // deck, and whether an okey on the table stands for one of them.
+  std::uint64_t rackFaces_ = 0;
+  bool oddFaceOnRack_ = false;
+  bool okeyInRunsOnRack_ = false;
+  bool okeyInPairsOnRack_ = false;
   // Each open run or set's lay-off reading, kept while the meld reads the
   // same: most melds stay as they are from one evaluation to the next.
-  Numbered<KeptReading<lay_off::MeldFit>, 1, 24> keptFits_;
+  Numbered<KeptReading<KeptFit>, 1, 24> keptFits_;
 };
 
 }  // namespace okey

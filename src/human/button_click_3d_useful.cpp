@@ -1,6 +1,8 @@
 // Which of the human's rack stones can be laid off now, and onto which open
 // meld or pair: the lists behind the lay-off button, its counter and the
 // stones' highlights.
+#include <cstdint>
+
 #include "hand/scene_instance.h"
 #include "human/button_click_3d.h"
 #include "human/drag_and_drop.h"
@@ -37,13 +39,23 @@ platform::Routine ButtonClick3D::ToAddOpenPer(float t) {
     // laid off or taken back in the meantime is where it is now.
     const StoneManager& sm = The(StoneManager::stoneManager);
     lst1.Clear();
-    int plainStones = 0;
-    for (bool okeys : {false, true}) {
+    // The plain stones first, then the okeys, each in rack order; a rack
+    // mostly holds no okey, and is then walked once.
+    int okeysOnRack = 0;
+    for (const StoneList* row : {&sm.player1istakaTop, &sm.player1istakaBottom}) {
+      for (Stone* stone : *row) {
+        if (IsOkey(*stone)) {
+          ++okeysOnRack;
+        } else {
+          lst1.Add(stone);
+        }
+      }
+    }
+    const int plainStones = lst1.Count();
+    if (okeysOnRack > 0) {
       for (const StoneList* row : {&sm.player1istakaTop, &sm.player1istakaBottom}) {
         for (Stone* stone : *row) {
-          if (IsOkey(*stone) != okeys) continue;
-          lst1.Add(stone);
-          if (!okeys) ++plainStones;
+          if (IsOkey(*stone)) lst1.Add(stone);
         }
       }
     }
@@ -52,9 +64,22 @@ platform::Routine ButtonClick3D::ToAddOpenPer(float t) {
     usefulLst.Clear();
     if (!lst1.Empty()) {
       // Only the plain stones (listed first) are tried, each against every
-      // meld; their numbers and the table's okeys are read once for all.
+      // meld; their numbers, faces and the table's okeys are read once for
+      // all.
       rackStones_.clear();
-      for (int i = 0; i < plainStones; ++i) rackStones_.push_back({lst1[i], StoneNumber(*lst1[i])});
+      rackFaces_ = 0;
+      oddFaceOnRack_ = false;
+      for (int i = 0; i < plainStones; ++i) {
+        Stone* stone = lst1[i];
+        const int number = StoneNumber(*stone);
+        const int face = lay_off::MeldFit::FaceBit(number, stone->tag);
+        rackStones_.push_back({stone, number, face});
+        if (face >= 0) {
+          rackFaces_ |= std::uint64_t{1} << face;
+        } else {
+          oddFaceOnRack_ = true;
+        }
+      }
       FindTableOkeys();
       for (int k = 1; k <= kMeldsPerKind; ++k) ToAddOpenPer1(sm.openTwinPerLst[k], kMeldsPerKind + k, true);
       for (int n = 1; n <= kMeldsPerKind; ++n) ToAddOpenPer1(sm.openPerLst[n], n, false);
@@ -76,20 +101,44 @@ void ButtonClick3D::FindTableOkeys() {
       tableOkeys_.push_back({ln1, &value, StoneNumber(value)});
     }
   }
+  okeyInRunsOnRack_ = false;
+  okeyInPairsOnRack_ = false;
   for (RackStone& stone : rackStones_) {
     for (const TableOkey& okey : tableOkeys_) {
       if (okey.number != stone.number || okey.value->tag != stone.stone->tag) continue;
-      (okey.meld <= kMeldsPerKind ? stone.okeyInRuns : stone.okeyInPairs) = true;
+      const bool inRuns = okey.meld <= kMeldsPerKind;
+      (inRuns ? stone.okeyInRuns : stone.okeyInPairs) = true;
+      (inRuns ? okeyInRunsOnRack_ : okeyInPairsOnRack_) = true;
     }
   }
 }
 
+ButtonClick3D::KeptFit ButtonClick3D::ReadFit(const StoneList& meld) {
+  KeptFit kept{lay_off::MeldFit(meld), {}};
+  kept.faces = kept.fit.TakenFaces();
+  return kept;
+}
+
 void ButtonClick3D::ToAddOpenPer1(const StoneList& openLst, int p, bool b) {
   if (openLst.Empty()) return;
-  // The meld is read once for the whole rack; pairs take stones only by
-  // their okeys and never ask it.
-  const lay_off::MeldFit meld =
-      b ? lay_off::MeldFit() : keptFits_[p].Of(openLst, [&] { return lay_off::MeldFit(openLst); });
+  // Each try sets lname1, to 0 unless it claims an okey; a meld no stone
+  // can claim from and whose faces no stone shows lists nothing.
+  const bool mayClaim = b ? okeyInPairsOnRack_ : okeyInRunsOnRack_;
+  if (b && !mayClaim) {
+    if (!rackStones_.empty()) lname1 = 0;
+    return;
+  }
+  // The meld is read once for the whole rack, with the faces it takes while
+  // it reads the same; pairs take stones only by their okeys and never ask
+  // it.
+  const KeptFit kept = b ? KeptFit() : keptFits_[p].Of(openLst, [&] { return ReadFit(openLst); });
+  const lay_off::MeldFit& meld = kept.fit;
+  const bool byFaces = kept.faces.has_value();
+  const std::uint64_t faces = byFaces ? *kept.faces : 0;
+  if (!mayClaim && byFaces && !oddFaceOnRack_ && (faces & rackFaces_) == 0) {
+    if (!rackStones_.empty()) lname1 = 0;
+    return;
+  }
   for (const RackStone& stone : rackStones_) {
     if (b ? stone.okeyInPairs : stone.okeyInRuns) {
       IsItUseful(stone, meld, p, b);
@@ -99,7 +148,10 @@ void ButtonClick3D::ToAddOpenPer1(const StoneList& openLst, int p, bool b) {
     // claims none: a pair does not take it, a meld as the shared rule lets
     // it in.
     lname1 = 0;
-    if (!b && meld.Takes(stone.number, stone.stone->tag) && !IsListed(*stone.stone)) {
+    if (b) continue;
+    const bool takes = byFaces && stone.face >= 0 ? ((faces >> stone.face) & 1) != 0
+                                                  : meld.Takes(stone.number, stone.stone->tag);
+    if (takes && !IsListed(*stone.stone)) {
       usefulLst.Add(stone.stone);
       listName.Add(p);
     }

@@ -15,6 +15,27 @@ namespace {
 using platform::GameObject;
 
 constexpr int kMaxMeld = 13;
+constexpr int kHighestNumber = 13;
+static_assert(std::char_traits<char>::length(kRed) == 3 && std::char_traits<char>::length(kYellow) == 6 &&
+              std::char_traits<char>::length(kBlue) == 4 && std::char_traits<char>::length(kBlack) == 5);
+
+// A colour's place in the colour order, -1 for any other text. The four
+// differ in length, so the length picks the one to compare: it is asked for
+// every stone of a rack.
+int ColourPlace(std::string_view colour) {
+  switch (colour.size()) {
+    case 3:
+      return colour == std::string_view(kRed) ? 0 : -1;
+    case 6:
+      return colour == std::string_view(kYellow) ? 1 : -1;
+    case 4:
+      return colour == std::string_view(kBlue) ? 2 : -1;
+    case 5:
+      return colour == std::string_view(kBlack) ? 3 : -1;
+    default:
+      return -1;
+  }
+}
 constexpr int kFullSet = 4;
 
 const Stone* FirstPlain(const StoneList& meld) {
@@ -172,6 +193,56 @@ bool MeldFit::OkeyStandsFor(int n, const std::string& c) const {
     if (StoneNumber(value) == n && value.tag == c) return true;
   }
   return false;
+}
+
+int MeldFit::FaceBit(int number, std::string_view colour) {
+  if (number < 1 || number > kHighestNumber) return -1;
+  const int place = ColourPlace(colour);
+  return place < 0 ? -1 : 16 * place + number;
+}
+
+std::optional<std::uint64_t> MeldFit::TakenFaces() const {
+  std::uint64_t faces = 0;
+  if (holdsOkey_) {
+    if (okeysFound_ < 0) return std::nullopt;
+    for (int i = 0; i < okeysFound_; ++i) {
+      const Stone& value = *okeyValues_[static_cast<std::size_t>(i)];
+      const std::optional<int> number = value.name.number();
+      if (!number) return std::nullopt;
+      if (const int bit = FaceBit(*number, value.tag); bit >= 0) faces |= std::uint64_t{1} << bit;
+    }
+  }
+  if (meld_ == nullptr || meld_->Empty()) return faces;
+  if (set_) {
+    if (setNumber_ < 1 || setNumber_ > kHighestNumber) return faces;
+    // The colours its stones hold, okeys by their own tag, which is none.
+    unsigned held = 0;
+    for (const Stone* stone : *meld_) {
+      if (const int place = ColourPlace(stone->tag); place >= 0) held |= 1u << place;
+    }
+    for (int place = 0; place < 4; ++place) {
+      if ((held & (1u << place)) == 0) faces |= std::uint64_t{1} << (16 * place + setNumber_);
+    }
+    return faces;
+  }
+  if (runFirstPlain_ == nullptr) return faces;
+  // The numbers the meld holds, okeys by their own names, read in one walk:
+  // each was read when the fit was made.
+  std::uint32_t held = 0;
+  for (const Stone* stone : *meld_) {
+    const int number = StoneNumber(*stone);
+    if (number >= 1 && number <= kHighestNumber) held |= std::uint32_t{1} << number;
+  }
+  const int place = ColourPlace(runFirstPlain_->tag);
+  if (place < 0) return faces;
+  const int first = lowest_ > 1 ? lowest_ - 1 : 1;
+  const int last = highest_ < kHighestNumber ? highest_ + 1 : kHighestNumber;
+  for (int n = first; n <= last; ++n) {
+    if (n < lowest_ || highest_ < n || (held & (std::uint32_t{1} << n)) == 0) {
+      faces |= std::uint64_t{1} << (16 * place + n);
+    }
+  }
+  return faces;
 }
 
 bool MeldFit::TakesByMeld(int n, const std::string& c) const {

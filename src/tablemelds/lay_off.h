@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/game_object.h"
 #include "table/stone.h"
@@ -43,6 +46,15 @@ class MeldFit {
     }
     return TakesByMeld(number, colour);
   }
+  // A plain stone's face as a bit of TakenFaces: 16 times its colour's place
+  // in the colour order, plus its number from 1 to 13; -1 for any other
+  // colour or number.
+  static int FaceBit(int number, std::string_view colour);
+  // Every face, as FaceBit places it, that Takes answers true for while the
+  // meld and its okeys read as now: for a whole rack tried against a meld
+  // kept unchanged. None when an okey's value, or more okeys than two, would
+  // leave Takes to walk the meld or to fail.
+  std::optional<std::uint64_t> TakenFaces() const;
 
  private:
   bool TakesByMeld(int number, const std::string& colour) const;

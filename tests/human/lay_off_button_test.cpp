@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -230,6 +231,45 @@ TEST_F(LayOffButtonTest, AMeldThatGrewIsReadAgain) {
   Press();
   EXPECT_EQ(table().openPerLst[1].Count(), 4);
   EXPECT_EQ(Listed(), "R9@1");
+  EXPECT_TRUE(NothingFailed());
+}
+
+// The faces an open meld takes are kept while the meld reads the same: a
+// stone of it that changes in place, or another stone in its place, has it
+// read again. A rack stone of no face of the deck is asked of the rule.
+TEST_F(LayOffButtonTest, AMeldChangedInPlaceIsReadAgain) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> meld;
+    std::vector<std::string> rack;
+    std::function<void(StoneList& meld, const StoneList& rack)> change;
+    const char* before;
+    const char* after;
+  };
+  const std::vector<Case> cases = {
+      {"a set's stone takes another colour", {"R5", "Y5", "B5"}, {"K5", "B5*", "K1"},
+       [](StoneList& meld, const StoneList&) { meld[2]->tag = kBlack; }, "K5@1", "B5@1"},
+      {"a run's stone takes another number", {"R5", "R6", "R7"}, {"R8", "R4", "R9", "K1"},
+       [](StoneList& meld, const StoneList&) { meld[2]->name = "8"; }, "R8@1 R4@1", "R4@1 R9@1"},
+      {"a run's stone is swapped for another", {"R5", "R6", "R7"}, {"R8", "R3", "R4", "K1"},
+       [this](StoneList& meld, const StoneList&) { meld[0] = &S("R4*"); }, "R8@1 R4@1", "R8@1 R3@1"},
+      {"a rack stone beyond 13", {"R11", "R12", "R13"}, {"R10", "K1", "Y1"},
+       [](StoneList&, const StoneList& rack) {
+         rack[2]->tag = kRed;
+         rack[2]->name = "14";
+       }, "R10@1", "R10@1 R14@1"},
+  };
+  for (const Case& c : cases) {
+    ResetTable();
+    Open(Codes(c.meld));
+    const StoneList rack = Codes(c.rack);
+    Rack(rack);
+    Evaluate();
+    EXPECT_EQ(Listed(), c.before) << c.what;
+    c.change(table().openPerLst[1], rack);
+    Evaluate();
+    EXPECT_EQ(Listed(), c.after) << c.what;
+  }
   EXPECT_TRUE(NothingFailed());
 }
 

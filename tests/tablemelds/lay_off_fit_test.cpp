@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -165,6 +167,67 @@ TEST_F(LayOffFitTest, AMeldReadOnceAnswersAsThePlainRule) {
   // The melds must let stones in often enough for the comparison to mean something.
   EXPECT_GT(fitting, tried / 50);
   EXPECT_FALSE(lay_off::MeldFit().Takes(5, kRed));
+  EXPECT_TRUE(NothingFailed());
+}
+
+// The faces a fit takes, read at once, are those Takes answers for, stone
+// by stone, while the meld reads the same.
+TEST_F(LayOffFitTest, TheFacesAFitTakesAreThoseItsRuleTakes) {
+  int taken = 0;
+  int told = 0;
+  for (int round = 0; round < 3000; ++round) {
+    const StoneList meld = RandomMeld();
+    const lay_off::MeldFit fit(meld);
+    const std::optional<std::uint64_t> faces = fit.TakenFaces();
+    // Every okey of these melds stands for a stone of the deck; a meld
+    // listing one okey three times is walked by Takes.
+    if (!faces) continue;
+    ++told;
+    for (const char* colour : kColours) {
+      for (int n = 1; n <= 13; ++n) {
+        const int bit = lay_off::MeldFit::FaceBit(n, colour);
+        ASSERT_EQ(((*faces >> bit) & 1) != 0, fit.Takes(n, colour)) << Shown(meld) << "+ " << colour << " " << n;
+        taken += fit.Takes(n, colour) ? 1 : 0;
+      }
+    }
+  }
+  EXPECT_GT(told, 2900);
+  EXPECT_GT(taken, 3000);
+  EXPECT_EQ(lay_off::MeldFit().TakenFaces(), std::optional<std::uint64_t>(0));
+  EXPECT_TRUE(NothingFailed());
+}
+
+TEST_F(LayOffFitTest, OnlyTheDecksFacesHaveABit) {
+  const struct {
+    int number;
+    const char* colour;
+    int bit;
+  } cases[] = {{1, kRed, 1},    {13, kRed, 13},  {1, kYellow, 17}, {7, kBlue, 39}, {13, kBlack, 61},
+               {0, kRed, -1},   {14, kBlue, -1}, {-3, kBlack, -1}, {5, kOk, -1},  {5, "red", -1},
+               {5, kFakeOk, -1}, {5, "", -1}};
+  for (const auto& c : cases) EXPECT_EQ(lay_off::MeldFit::FaceBit(c.number, c.colour), c.bit) << c.number << c.colour;
+}
+
+// An okey whose value is no number, or one without a value, leaves Takes to
+// fail where it did: the faces are not told.
+TEST_F(LayOffFitTest, AFitWhoseOkeysDoNotReadTellsNoFaces) {
+  Stone& okey = *okeys_[0];
+  okey.name = "5";
+  ValueChild(okey).name = "five";
+  ValueChild(okey).tag = kRed;
+  StoneList meld;
+  meld.Add(&Plain(4, kRed));
+  meld.Add(&okey);
+  meld.Add(&Plain(6, kRed));
+  EXPECT_FALSE(lay_off::MeldFit(meld).TakenFaces().has_value());
+
+  platform::GameObject& bare = scene().CreateObject("5");
+  bare.tag = kOk;
+  StoneList bareMeld;
+  bareMeld.Add(&Plain(4, kRed));
+  bareMeld.Add(&bare);
+  bareMeld.Add(&Plain(6, kRed));
+  EXPECT_FALSE(lay_off::MeldFit(bareMeld).TakenFaces().has_value());
   EXPECT_TRUE(NothingFailed());
 }
 
