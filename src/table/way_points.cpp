@@ -4,7 +4,10 @@
 #include <array>
 #include <cstring>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "platform/core/counted_objects.h"
 #include "platform/core/guard.h"
 #include "platform/core/scene.h"
 #include "platform/core/transform.h"
@@ -166,8 +169,7 @@ void WayPoints::ForgetResetsIfStartsMoved() {
   }
   for (LastReset& group : rowResets_) group.Forget();
   for (RowReports& reports : rowReports_) reports.moved = 1;
-  for (LastReset& group : collumLeftResets_) group.Forget();
-  for (LastReset& group : collumRightResets_) group.Forget();
+  columnsHeldTaken_ = false;
   resetFrom_ = {row, collumLeft, collumRight};
 }
 
@@ -185,19 +187,66 @@ void WayPoints::ResetRow(int n) {
 }
 
 void WayPoints::ResetColumns(const Numbered<SlotList, 1, 12>& columns, const Numbered<platform::Vector3, 1, 12>& starts,
-                             const SlotList& plates, Numbered<LastReset, 1, 12>& lastResets) {
+                             const SlotList& plates) {
   for (int k = columns.first; k <= columns.last; ++k) {
     const SlotList& column = columns[k];
     const platform::Vector3 start = starts[k];
+    // A plate or slot missing fails where it is first wanted, as ever.
     platform::GameObject& plate = *plates[k - 1];
-    LastReset& lastReset = lastResets[k];
-    // A column short of its two slots fails on the one missing, as ever.
-    if (column.Count() >= 2 && lastReset.StillHolds(std::array{column[0], column[1], &plate})) continue;
     MarkEmptyAt(*column[0], start);
     MarkEmptyAt(*column[1], {start.x + 1.0f, start.y, start.z});
     PlaceAt(plate.transform(), {start.x + kColumnPlateOffset, start.y, start.z});
-    lastReset.Record(std::array{column[0], column[1], &plate});
   }
+}
+
+namespace {
+
+// Calls `visit` with each pair column's two slots and its plate in turn,
+// left side first; false, with nothing visited after, at a column short of
+// its slots or its plate, or when `visit` says false.
+template <class Visit>
+bool ForEachColumnObject(const Numbered<SlotList, 1, 12>& left, const SlotList& leftPlates,
+                         const Numbered<SlotList, 1, 12>& right, const SlotList& rightPlates, Visit&& visit) {
+  for (const auto& [columns, plates] : {std::pair{&left, &leftPlates}, std::pair{&right, &rightPlates}}) {
+    const std::vector<platform::GameObject*>& plateObjects = plates->items();
+    for (int k = columns->first; k <= columns->last; ++k) {
+      const std::vector<platform::GameObject*>& slots = (*columns)[k].items();
+      const std::size_t plate = static_cast<std::size_t>(k - columns->first);
+      if (slots.size() < 2 || plate >= plateObjects.size()) return false;
+      if (!visit(*slots[0]) || !visit(*slots[1]) || !visit(*plateObjects[plate])) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool WayPoints::ColumnsStillHeld() const {
+  // A walk that goes through visits each of the columns' objects once.
+  if (!columnsHeldTaken_ || columnsHeld_.size() != kColumnObjects) return false;
+  const platform::GameObject* const* held = columnsHeld_.data();
+  std::uint64_t counts = 0;
+  return ForEachColumnObject(wpCollumLeft, wpCollumLeftBgLst, wpCollumRight, wpCollumRightBgLst,
+                             [&](const platform::GameObject& object) {
+                               if (&object != *held++) return false;
+                               counts += platform::TagAndPlaceChanges(object);
+                               return true;
+                             }) &&
+         counts == columnsHeldCounts_;
+}
+
+// Once every column was set. A column object under a parent
+// moves with it, which it does not count: the group is then not taken.
+void WayPoints::RecordColumns() {
+  columnsHeld_.clear();
+  columnsHeldCounts_ = 0;
+  columnsHeldTaken_ = ForEachColumnObject(wpCollumLeft, wpCollumLeftBgLst, wpCollumRight, wpCollumRightBgLst,
+                                          [&](const platform::GameObject& object) {
+                                            if (object.transform().parent() != nullptr) return false;
+                                            columnsHeld_.push_back(&object);
+                                            columnsHeldCounts_ += platform::TagAndPlaceChanges(object);
+                                            return true;
+                                          });
 }
 
 void WayPoints::ResetWayRowPoints() {
@@ -215,8 +264,11 @@ void WayPoints::ResetWayRowPoints() {
       if (!rowResets_[n].StillHolds(wpRow[n].items())) ResetRow(n);
       ListenToRow(n, listed);
     }
-    ResetColumns(wpCollumLeft, collumLeft, wpCollumLeftBgLst, collumLeftResets_);
-    ResetColumns(wpCollumRight, collumRight, wpCollumRightBgLst, collumRightResets_);
+    if (!ColumnsStillHeld()) {
+      ResetColumns(wpCollumLeft, collumLeft, wpCollumLeftBgLst);
+      ResetColumns(wpCollumRight, collumRight, wpCollumRightBgLst);
+      RecordColumns();
+    }
     for (auto [plates, lastReset] : {std::pair{&wpCollumRightBgLst, &collumRightPlatesReset_},
                                      std::pair{&wpCollumLeftBgLst, &collumLeftPlatesReset_}}) {
       // Switching a plate off touches no count: it is always done.

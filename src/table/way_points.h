@@ -94,21 +94,32 @@ class WayPoints : public platform::Component {
   void ForgetResetsIfStartsMoved();
   // Sets row n's slots from its start, for a row found no longer held.
   void ResetRow(int n);
+  // Sets every pair column of a side, slots and plates, from its start.
   void ResetColumns(const Numbered<SlotList, 1, 12>& columns, const Numbered<platform::Vector3, 1, 12>& starts,
-                    const SlotList& plates, Numbered<LastReset, 1, 12>& lastResets);
+                    const SlotList& plates);
   void PlaceRowPlates(const SlotList& plates, const std::array<int, 12>& rows, LastReset& lastReset);
+  // Whether every pair column, its two slots and its plate, is still as
+  // the columns were last found or set, in one look over all of them.
+  bool ColumnsStillHeld() const;
+  void RecordColumns();
 
   // Most of the table's 400-odd slots and plates are still as the last
   // reset left them when the next hand is dealt: a hand opens few melds.
   Starts resetFrom_;
   Numbered<LastReset, 1, 24> rowResets_;
-  Numbered<LastReset, 1, 12> collumLeftResets_;
-  Numbered<LastReset, 1, 12> collumRightResets_;
   LastReset collumLeftPlatesReset_;
   LastReset collumRightPlatesReset_;
   LastReset rowLeftPlatesReset_;
   LastReset rowRightPlatesReset_;
   Numbered<RowReports, 1, 24> rowReports_;
+  // Many deals open no pairs: the pair columns are looked at as one group,
+  // each column's two slots and plate in turn, left then right, told by
+  // the sum of their tags' and transforms' change counts, and a group found
+  // changed is set whole, most of it to what it already holds.
+  static constexpr std::size_t kColumnObjects = 2 * 12 * 3;
+  std::vector<const platform::GameObject*> columnsHeld_;
+  std::uint64_t columnsHeldCounts_ = 0;
+  bool columnsHeldTaken_ = false;
   // Every slot hooked, for the hooks to be taken off when this goes, and
   // by object id the row each slot tells (0 for none): a slot listed in two
   // rows tells only the row that hooked it last, and the other row then

@@ -194,18 +194,30 @@ TEST_F(WayPointsTest, EachTouchSinceTheLastResetIsUndoneByTheNext) {
   EXPECT_TRUE(NothingFailed());
 }
 
-// A slot under a parent moves with it, which its own transform does not
-// count: the reset must set it each time.
+// A slot or plate under a parent moves with it, which its own transform
+// does not count: the reset must set it each time.
 TEST_F(WayPointsTest, ASlotUnderAParentIsPlacedAgainAfterTheParentMoved) {
-  GameObject& holder = scene().CreateObject("holder");
-  GameObject& slot = *slots().wpRow[7][4];
-  const Vector3 start = slot.transform().position();
-  slot.transform().SetParent(&holder.transform());
-  slots().ResetWayRowPoints();
-  holder.transform().SetPosition({5, 5, 5});
-  EXPECT_NE(slot.transform().position(), start);
-  slots().ResetWayRowPoints();
-  EXPECT_EQ(slot.transform().position(), start);
+  WayPoints& w = slots();
+  const struct {
+    const char* what;
+    GameObject* object;
+  } cases[] = {{"a row slot", w.wpRow[7][4]},
+               {"a pair slot", w.wpCollumRight[5][1]},
+               {"a pair plate", w.wpCollumLeftBgLst[9]}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject& holder = scene().CreateObject("holder");
+    GameObject& slot = *c.object;
+    const Vector3 start = slot.transform().position();
+    slot.transform().SetParent(&holder.transform());
+    w.ResetWayRowPoints();
+    w.ResetWayRowPoints();
+    holder.transform().SetPosition({5, 5, 5});
+    EXPECT_NE(slot.transform().position(), start);
+    w.ResetWayRowPoints();
+    // Set through the parent, as near as its offset rounds.
+    EXPECT_LT((slot.transform().position() - start).Length(), 1e-5f);
+  }
   EXPECT_TRUE(NothingFailed());
 }
 
