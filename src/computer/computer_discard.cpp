@@ -96,12 +96,19 @@ const ComputerPlayer::OpenMeldFits& ComputerPlayer::ReadOpenMelds() {
   OpenMeldFits& readings = openMelds_;
   readings.count = 0;
   auto kept = keptFits_.begin();
-  // A meld that cannot be read takes nothing.
+  // A meld that cannot be read takes nothing. Telling whether a kept
+  // reading holds fails nowhere; only a reading made again may.
   for (const StoneList& meld : table.openPerLst) {
     KeptReading<lay_off::MeldFit>& keptFit = *kept++;
     if (meld.Empty()) continue;
-    readings.fits[static_cast<std::size_t>(readings.count++)] = platform::Guarded(
-        lay_off::MeldFit(), [&] { return keptFit.Of(meld, [&] { return lay_off::MeldFit(meld); }); });
+    const auto at = static_cast<std::size_t>(readings.count++);
+    if (const lay_off::MeldFit* fit = keptFit.Kept(meld)) {
+      readings.fits[at] = fit;
+      continue;
+    }
+    readings.made[at] = platform::Guarded(lay_off::MeldFit(),
+                                          [&] { return keptFit.Of(meld, [&] { return lay_off::MeldFit(meld); }); });
+    readings.fits[at] = &readings.made[at];
   }
   return readings;
 }
@@ -110,8 +117,8 @@ bool ComputerPlayer::IsUseFull(const Stone* stone, const OpenMeldFits& table) {
   return platform::Guarded(false, [&] {
     const int number = StoneNumber(*stone);
     const auto melds = std::span(table.fits).first(static_cast<std::size_t>(table.count));
-    for (const lay_off::MeldFit& meld : melds) {
-      if (platform::Guarded(false, [&] { return meld.Takes(number, stone->tag); })) return true;
+    for (const lay_off::MeldFit* meld : melds) {
+      if (platform::Guarded(false, [&] { return meld->Takes(number, stone->tag); })) return true;
     }
     return false;
   });

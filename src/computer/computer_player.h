@@ -96,14 +96,18 @@ class ComputerPlayer : public platform::Component {
   // The lay-off rule against every open run and set, as read at one
   // moment: read again once something was laid on them. An empty slot
   // takes nothing, so only the slots holding stones are kept, in slot
-  // order, the first `count` of `fits`.
+  // order, the first `count` of `fits`. A reading kept from an earlier call
+  // is pointed at where it is kept, which only the next reading of the
+  // table changes; one made afresh lies in `made`, at the slot's place.
   struct OpenMeldFits {
-    std::array<lay_off::MeldFit, meld_grid::kSlots> fits;
+    std::array<const lay_off::MeldFit*, meld_grid::kSlots> fits;
+    std::array<lay_off::MeldFit, meld_grid::kSlots> made;
     int count = 0;
   };
   // The seat's own reading, made again at every call: it stands until the
-  // next. It is written in place, as a turn reads the table several times
-  // and a fresh reading of every slot would set up all of them each time.
+  // next reading of the table by any seat. It is written in place, as a
+  // turn reads the table several times and a fresh reading of every slot
+  // would set up all of them each time.
   const OpenMeldFits& ReadOpenMelds();
   // Whether some open meld would take the stone.
   bool IsUseFull(const Stone* stone, const OpenMeldFits& table);

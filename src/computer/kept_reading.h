@@ -40,12 +40,15 @@ class KeptReading {
   // of `read` leaves nothing kept and goes on to the caller.
   template <class Read>
   Reading Of(const StoneList& meld, Read&& read) {
-    if (kept_ && face_.Same(meld)) return reading_;
+    if (const Reading* kept = Kept(meld)) return *kept;
     kept_ = false;
     reading_ = read();
     kept_ = face_.Take(meld);
     return reading_;
   }
+  // The kept reading while `meld` reads as it did when it was made; none
+  // when there is none. It stays where it is until the next Of.
+  const Reading* Kept(const StoneList& meld) const { return kept_ && face_.Same(meld) ? &reading_ : nullptr; }
 
  private:
   MeldFace face_;
