@@ -20,10 +20,6 @@ HeadlessRunner::HeadlessRunner(Engine& engine, double frameSeconds, double maxFr
       frameSeconds_(frameSeconds),
       longest_(std::max(1.0, std::floor(maxFrame / frameSeconds + kTimeTolerance)) * frameSeconds) {}
 
-void HeadlessRunner::Step(int frames) {
-  for (int i = 0; i < frames; ++i) engine_.Frame(frameSeconds_);
-}
-
 void HeadlessRunner::Advance(double seconds) {
   const double end = engine_.clock().unscaledTime() + seconds;
   while (engine_.clock().unscaledTime() + 1e-9 < end) {

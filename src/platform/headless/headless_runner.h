@@ -17,7 +17,11 @@ class HeadlessRunner {
  public:
   explicit HeadlessRunner(Engine& engine, double frameSeconds = 1.0 / 60.0, double maxFrame = 0.25);
 
-  void Step(int frames = 1);
+  // Inline: the touch driver steps one frame at a time, thousands a match,
+  // and the call cost as much as the loop.
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) engine_.Frame(frameSeconds_);
+  }
   // Frames of the fixed length until `seconds` of unscaled time passed.
   void Advance(double seconds);
   void FastForward(double seconds);

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "engine_fixture.h"
 #include "platform/core/tween.h"
@@ -77,6 +82,75 @@ TEST_F(ClockTest, SeveralFixedStepsOfOneFrameEachVisitEveryComponentBeforeUpdate
   engine.clock().SetFixedDeltaTime(0.1f);
   engine.Frame(0.35);
   EXPECT_EQ(order, "wbwbwbU");
+}
+
+// The fixed steps as taken one subtraction at a time, the way every earlier
+// run of the game took them: what the clock must still give to the bit.
+struct SteppedOneByOne {
+  double accumulated = 0;
+  int Take(double delta, float step) {
+    accumulated += delta;
+    int steps = 0;
+    while (accumulated >= step) {
+      accumulated -= step;
+      ++steps;
+    }
+    return steps;
+  }
+};
+
+TEST(FixedStepsTest, TakenAtOnceAsOneSubtractionAtATimeToTheBit) {
+  // Frames that land just below, on and just above a whole number of steps,
+  // where a rounded quotient would count one step too many, besides plain
+  // and fast-forward frame lengths.
+  const float steps[] = {0.02f, 1.0f / 60.0f, 0.1f, 3.0f, 1e-3f, 1e-40f};
+  for (const float step : steps) {
+    std::vector<double> deltas = {0.0, static_cast<double>(step)};
+    // Plain frame lengths only where they hold few steps, as the loop of
+    // the reference takes them one by one.
+    if (step >= 1e-3f) deltas.insert(deltas.end(), {1.0 / 60.0, 0.25});
+    for (const int whole : {1, 2, 3, 7, 12, 1000}) {
+      const double exact = static_cast<double>(step) * whole;
+      deltas.push_back(exact);
+      deltas.push_back(std::nextafter(exact, 0.0));
+      deltas.push_back(std::nextafter(exact, 1.0));
+    }
+    for (const double first : deltas) {
+      for (const double second : deltas) {
+        Clock clock;
+        clock.SetFixedDeltaTime(step);
+        SteppedOneByOne reference;
+        for (const double delta : {first, second, first}) {
+          clock.Advance(delta);
+          ASSERT_EQ(clock.TakeFixedSteps(), reference.Take(delta, step))
+              << "step " << step << " after " << first << ", " << second;
+          ASSERT_EQ(clock.fixedRemainder(), reference.accumulated) << "step " << step;
+        }
+      }
+    }
+  }
+}
+
+TEST(FixedStepsTest, LongRunsOfFramesKeepTheSameRemainder) {
+  // Frames of a plain run and of fast-forward, at the time scales the game
+  // sets, and a backlog too long to be taken at once.
+  std::mt19937_64 draw(7);
+  std::uniform_int_distribution<int> frames(1, 15);
+  for (const float scale : {1.0f, 0.5f, 2.0f, 1.7f}) {
+    Clock clock;
+    clock.SetTimeScale(scale);
+    SteppedOneByOne reference;
+    for (int i = 0; i < 20000; ++i) {
+      const double delta = frames(draw) / 60.0;
+      clock.Advance(delta);
+      ASSERT_EQ(clock.TakeFixedSteps(), reference.Take(delta * scale, clock.fixedDeltaTime())) << "frame " << i;
+      ASSERT_EQ(clock.fixedRemainder(), reference.accumulated) << "frame " << i;
+    }
+    const double backlog = 0.02 * 3e6 + 1.0 / 60.0;
+    clock.Advance(backlog);
+    EXPECT_EQ(clock.TakeFixedSteps(), reference.Take(backlog * scale, clock.fixedDeltaTime()));
+    EXPECT_EQ(clock.fixedRemainder(), reference.accumulated);
+  }
 }
 
 }  // namespace
