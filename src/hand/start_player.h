@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hand/lock_out.h"
 #include "platform/core/component.h"
 #include "table/numbered.h"
 
@@ -27,7 +28,7 @@ class StartPlayer : public platform::Component {
   // Stones computer seat N laid off in this hand.
   Numbered<int, 2, 4> layOffCntP{};
   // Lock-out of the human's 3D buttons: they act from 10 on.
-  float t = 0;
+  LockOut t;
 
   void StartIt();
   void SetGameSpeed();

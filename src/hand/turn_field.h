@@ -7,9 +7,13 @@ namespace okey {
 // who wait for their turn listen here instead of looking every frame; none
 // until someone waits.
 inline void (*turnStateChanged)() = nullptr;
+// Told of the same changes: the human's buttons, while they rest and their
+// lock-out counts only frames of play.
+inline void (*buttonsHearTurnState)() = nullptr;
 
 inline void TellTurnStateChanged() {
   if (turnStateChanged != nullptr) turnStateChanged();
+  if (buttonsHearTurnState != nullptr) buttonsHearTurnState();
 }
 
 // A field of the shared turn state: each write tells of the change, and

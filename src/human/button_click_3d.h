@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "computer/kept_reading.h"
+#include "hand/turn_field.h"
 #include "platform/core/checked_list.h"
 #include "platform/core/component.h"
 #include "platform/core/input.h"
@@ -29,7 +30,9 @@ class ButtonClick3D : public platform::Component {
 
   void Awake() override { buttonClick3D = this; }
   void OnDestroy() override {
-    if (buttonClick3D == this) buttonClick3D = nullptr;
+    if (buttonClick3D != this) return;
+    buttonClick3D = nullptr;
+    buttonsHearTurnState = nullptr;
   }
 
   // Per frame: the hand-start lock-out, then a new touch presses the
@@ -107,8 +110,11 @@ class ButtonClick3D : public platform::Component {
   platform::GameObject* findGo2 = nullptr;
 
  private:
-  // Update has nothing to do until a touch comes or the lock-out restarts.
-  bool Idle() const;
+  // After a frame without a touch: rests Update while it has nothing to do
+  // but count the lock-out, until a touch comes, the lock-out restarts or
+  // the turn state changes.
+  void RestIfIdle();
+  static void HearTurnState();
   // The evaluation, `t` seconds after the request, of the rack as it then
   // stands.
   platform::Routine ToAddOpenPer(float t);

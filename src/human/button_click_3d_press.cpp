@@ -1,7 +1,6 @@
 // The five 3D buttons: the hand-start lock-out, the press under a new touch
 // and its gates, the release.
 #include <array>
-#include <cmath>
 #include <stdexcept>
 #include <string_view>
 
@@ -21,11 +20,6 @@
 namespace okey {
 namespace {
 
-// The lock-out runs up in tenths, one a frame, to this; the buttons act from
-// there on, so after 100 frames of play.
-constexpr float kUnlocked = 10.0f;
-constexpr float kFramesPerUnit = 10.0f;
-
 enum class Button { ReOrderSerial, ReOrderTwin, OpenToSerial, OpenToTwin, AddStoneToPer };
 // A button is known by its tag alone: its Turkish and English variants share it.
 constexpr std::array<std::string_view, 5> kButtonTags = {"reOrderSerial", "reOrderTwin", "openToSerialBtn",
@@ -42,12 +36,12 @@ constexpr int kNotOpenedYet = 14;
 }  // namespace
 
 void ButtonClick3D::Update() {
+  // Back from a rest: the frames it passed by have counted on their own.
+  buttonsHearTurnState = nullptr;
+  if (StartPlayer* seats = StartPlayer::startPlayer) seats->t.TakeBack();
   platform::Guard([&] {
     if (!The(StartTheGame::startTheGame).gameState) return;
-    StartPlayer& seats = The(StartPlayer::startPlayer);
-    // Counted in whole tenths, so the hundredth frame reaches 10 exactly,
-    // however float sums would drift.
-    if (seats.t < kUnlocked) seats.t = std::round(seats.t * kFramesPerUnit + 1.0f) / kFramesPerUnit;
+    The(StartPlayer::startPlayer).t.CountFrame();
     if (The(PanelControl::panelControl).openPnl) return;
     if (platform::Input::touchCount() != 1) return;
     touch = platform::Input::GetTouch(0);
@@ -58,17 +52,30 @@ void ButtonClick3D::Update() {
       CancelIt();
     }
   });
-  if (Idle()) RestUntilTouch(platform::Hook::Update);
+  // Most frames that call it hold a touch, after which it stays.
+  if (platform::Input::touchCount() == 0) RestIfIdle();
 }
 
-// Once the lock-out has run out the frame's work waits for a touch: every
-// other frame passes without a write or a failure, whether play proceeds
-// and a panel is open or not, until a touch comes or the next hand's start
-// resets the lock-out (and wakes it).
-bool ButtonClick3D::Idle() const {
-  const StartPlayer* seats = StartPlayer::startPlayer;
-  return StartTheGame::startTheGame != nullptr && seats != nullptr && !(seats->t < kUnlocked) &&
-         PanelControl::panelControl != nullptr && platform::Input::touchCount() == 0;
+// Until a touch the frame's work is only the lock-out's: every other frame
+// passes without a write or a failure, whether a panel is open or not.
+// Once the lock-out has run out there is none, until the next hand's start
+// resets it (and wakes the buttons). Before, the lock-out counts on its own
+// while play proceeds, and stands while it waits; a change of the turn
+// state, which may stop or start play, brings the buttons back to count.
+void ButtonClick3D::RestIfIdle() {
+  const StartTheGame* match = StartTheGame::startTheGame;
+  StartPlayer* seats = StartPlayer::startPlayer;
+  if (match == nullptr || seats == nullptr || PanelControl::panelControl == nullptr) return;
+  if (seats->t < LockOut::kUnlocked) {
+    if (match->gameState) seats->t.CountOnItsOwn();
+    buttonsHearTurnState = &HearTurnState;
+  }
+  RestUntilTouch(platform::Hook::Update);
+}
+
+void ButtonClick3D::HearTurnState() {
+  buttonsHearTurnState = nullptr;
+  if (buttonClick3D != nullptr) buttonClick3D->Wake(platform::Hook::Update);
 }
 
 void ButtonClick3D::PressIt() {
@@ -88,7 +95,7 @@ void ButtonClick3D::PressIt() {
     btnGo = hit->object;
     const bool sort = button == Button::ReOrderSerial || button == Button::ReOrderTwin;
     btnGo->transform().SetLocalScale(sort ? kSortPressed : kOtherPressed);
-    if (The(StartPlayer::startPlayer).t < kUnlocked) return;
+    if (The(StartPlayer::startPlayer).t < LockOut::kUnlocked) return;
     if (sort) {
       ReOrderButton& reOrder = The(ReOrderButton::reOrderButton);
       if (button == Button::ReOrderSerial) {
