@@ -13,7 +13,7 @@
 #include "platform/core/input.h"
 #include "platform/core/particles.h"
 #include "platform/core/routine.h"
-#include "platform/core/tween.h"
+#include "platform/core/value_runs.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "table/stone.h"
@@ -272,12 +272,6 @@ class DragAndDrop : public platform::Component {
   // group lacks.
   void CompleteSet(int number);
   void GiveRunNumbers(const StoneList& lst, int d);
-  // The counter's getter and setter are template arguments, so that the
-  // tween's two functions hold no more than `this` and need no allocation.
-  // `running` is the counter's latest tween, which an earlier one still
-  // running gives way to.
-  template <float (DragAndDrop::*Get)() const, void (DragAndDrop::*Set)(float)>
-  void ShowCounter(int target, float seconds, platform::TweenPtr& running);
   // What a counter's fields were last made to show by ShowValue. The
   // counters' fields are written only by ShowValue, ShowZero and the hand's
   // reset, and the last two forget it: while the number and the fields are
@@ -362,8 +356,18 @@ class DragAndDrop : public platform::Component {
   int tagsFills_ = 0;
   // The points, pairs and lay-off counters' last showings.
   std::array<CounterShown, 3> countersShown_{};
-  // The points, pairs and lay-off counters' latest tweens.
-  std::array<platform::TweenPtr, 3> counterTweens_{};
+  // A counter's value as its runs read and set it.
+  template <float (DragAndDrop::*GetValue)() const, void (DragAndDrop::*SetValue)(float)>
+  struct CounterValue {
+    DragAndDrop* hand;
+    float Get() const { return (hand->*GetValue)(); }
+    void Set(float value) const { (hand->*SetValue)(value); }
+  };
+  // The points counter's runs, each over a second, and the pairs and
+  // lay-off counters', each over half a second.
+  platform::ValueRuns<CounterValue<&DragAndDrop::GetCnt, &DragAndDrop::SetCnt>> pointsRuns_{{this}, 1.0f};
+  platform::ValueRuns<CounterValue<&DragAndDrop::GetCnt1, &DragAndDrop::SetCnt1>> pairsRuns_{{this}, 0.5f};
+  platform::ValueRuns<CounterValue<&DragAndDrop::GetCnt2, &DragAndDrop::SetCnt2>> layOffRuns_{{this}, 0.5f};
 };
 
 }  // namespace okey

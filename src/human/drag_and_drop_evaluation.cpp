@@ -14,7 +14,6 @@
 #include "human/drag_and_drop.h"
 #include "human/rack_groups.h"
 #include "platform/core/guard.h"
-#include "platform/core/tween.h"
 #include "platform/store/player_prefs.h"
 #include "table/per_control.h"
 #include "table/stone_manager.h"
@@ -25,9 +24,6 @@ namespace okey {
 namespace {
 
 constexpr int kGroupsPerRow = 23;
-constexpr float kPointsCounterSeconds = 1.0f;
-constexpr float kPairsCounterSeconds = 0.5f;
-constexpr float kLayOffCounterSeconds = 0.5f;
 constexpr int kPlainRuleOpening = 101;
 constexpr int kRaiseRuleOpening = 102;
 constexpr int kPairsOpening = 5;
@@ -111,18 +107,6 @@ const StoneList& NoRow() {
 }
 
 }  // namespace
-
-template <float (DragAndDrop::*Get)() const, void (DragAndDrop::*Set)(float)>
-void DragAndDrop::ShowCounter(int target, float seconds, platform::TweenPtr& running) {
-  platform::TweenPtr started =
-      platform::ValueTo([this] { return (this->*Get)(); }, [this](float step) { (this->*Set)(step); },
-                        static_cast<float>(target), seconds);
-  started->SetEase(platform::Ease::OutQuad);
-  // The earlier run still ends at its own time, as the frames are timed by
-  // tween ends, but every value it would show the new one shows over it.
-  if (running && running->IsActive()) running->GiveWayTo(started);
-  running = std::move(started);
-}
 
 void DragAndDrop::ChangeOkName2(bool s) {
   platform::Guard([&] {
@@ -442,7 +426,7 @@ void DragAndDrop::PerCountCounter() {
         break;
     }
     SetBadges(perCountBg, green ? greenSp : redSp);
-    ShowCounter<&DragAndDrop::GetCnt, &DragAndDrop::SetCnt>(perCount, kPointsCounterSeconds, counterTweens_[0]);
+    pointsRuns_.RunTo(static_cast<float>(perCount));
   });
 }
 
@@ -461,14 +445,12 @@ void DragAndDrop::TwinCountCounter() {
         break;
     }
     SetBadges(twinCountBg, green ? greenSp : redSp);
-    ShowCounter<&DragAndDrop::GetCnt1, &DragAndDrop::SetCnt1>(tiwinCnt, kPairsCounterSeconds, counterTweens_[1]);
+    pairsRuns_.RunTo(static_cast<float>(tiwinCnt));
   });
 }
 
 void DragAndDrop::AddStoneToPerCountCountCounter(int p) {
-  platform::Guard([&] {
-    ShowCounter<&DragAndDrop::GetCnt2, &DragAndDrop::SetCnt2>(p, kLayOffCounterSeconds, counterTweens_[2]);
-  });
+  platform::Guard([&] { layOffRuns_.RunTo(static_cast<float>(p)); });
 }
 
 void DragAndDrop::SetCnt(float x) { ShowValue(perCountTxt, countersShown_[0], cntFloat = x); }

@@ -137,12 +137,6 @@ Tween& Tween::OnUpdate(std::function<void()> callback) {
   return *this;
 }
 
-Tween& Tween::GiveWayTo(std::shared_ptr<const Tween> later) {
-  givenWay_ = std::move(later);
-  KeepUsual();
-  return *this;
-}
-
 void Tween::SetDuration(double duration) {
   duration_ = duration;
   KeepStepping();
@@ -177,7 +171,7 @@ void Tween::BeginNow() {
 
 void Tween::Finish() {
   const bool backAtStart = loopType_ == LoopType::Yoyo && loops_ > 0 && loops_ % 2 == 0;
-  if (!GivesWay()) Apply(backAtStart ? 0.0f : 1.0f);
+  Apply(backAtStart ? 0.0f : 1.0f);
   if (onUpdate_) onUpdate_();
   if (IsActive()) Complete();
 }
@@ -285,7 +279,7 @@ void TweenManager::Update(double now) {
   // tweens changes nothing.
   if (running_.empty()) return;
   KeepPassCopy();
-  Pass pass{running_.size(), running_.data(), pass_ == nullptr ? 0 : pass_->depth + 1, false, pass_};
+  Pass pass{running_.size(), running_.data(), pass_ == nullptr ? 0 : pass_->depth + 1, false, pass_, ++passesBegun_};
   pass_ = &pass;
   struct Ending {
     TweenManager& manager;

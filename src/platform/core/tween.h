@@ -40,17 +40,6 @@ class Tween {
   Tween& SetDelay(float seconds);
   Tween& OnComplete(std::function<void()> callback);
   Tween& OnUpdate(std::function<void()> callback);
-  // Leaves the setting of values out of this tween's steps in a frame's
-  // pass while `later` runs and has taken its first step: for a tween
-  // started after this one, both at the top level, that sets all this one
-  // sets on each of its steps, so that in every pass its values overwrite
-  // this one's before anything reads them (nothing may kill `later` without
-  // completing it from within a pass, in a completion, while this one
-  // runs). Counters restarted on every change run many such tweens at once,
-  // of which only the latest shows. This one runs on otherwise: it takes its
-  // first step, ends at its own time, still calls its updates and its
-  // completion, and sets values again once `later` is gone.
-  Tween& GiveWayTo(std::shared_ptr<const Tween> later);
 
   // Without completing: neither the end value nor the completion is applied.
   // With completing: jumps to the end value and runs the completion.
@@ -68,8 +57,8 @@ class Tween {
   void Goto(double elapsed) {
     if (usual_) {
       // The steps of most tweens: the general steps below, for a tween
-      // active and begun, without a delay, updates or a later one to give
-      // way to, that eases out-quad over its own length, in its first pass.
+      // active and begun, without a delay or updates, that eases out-quad
+      // over its own length, in its first pass.
       if (elapsed + kTimeTolerance < 0.0) return;
       const double t = std::max(0.0, elapsed);
       if (t + kTimeTolerance < end_) {
@@ -81,14 +70,14 @@ class Tween {
       }
     }
     if (!IsActive() || elapsed + kTimeTolerance < delay_) return;
+    if (ownSteps_) {
+      if (!StepOwn(elapsed)) Complete();
+      return;
+    }
     if (!begun_) BeginNow();
     const double t = std::max(0.0, elapsed - delay_);
     if (t + kTimeTolerance >= end_) {
       Finish();
-      return;
-    }
-    if (GivesWay()) {
-      if (onUpdate_) onUpdate_();
       return;
     }
     // Most steps fall in a tween's first pass, where the share of the
@@ -119,6 +108,15 @@ class Tween {
   // A tween with parts (a sequence) eases its parts, not itself, and has
   // events of its own between its start and its end.
   explicit Tween(double duration, bool hasParts = false) : duration_(duration), hasParts_(hasParts) { KeepStepping(); }
+  // A tween that takes its steps itself, in StepOwn, and tells its events
+  // as a tween with parts does; it keeps no length of its own.
+  struct OwnSteps {};
+  explicit Tween(OwnSteps) : Tween(kForever, true) { ownSteps_ = true; }
+  // A step of a tween that takes its own steps, `elapsed` seconds after its
+  // start; false once it has nothing left to do, which completes it.
+  virtual bool StepOwn(double /*elapsed*/) { return false; }
+  // Makes a tween that takes its own steps active again once it ended.
+  void Revive() { ended_ = 0; }
   virtual void Begin() {}
   virtual void Apply(float easedProgress) = 0;
   virtual void KillParts() {}
@@ -140,12 +138,8 @@ class Tween {
   static constexpr std::uint8_t kCompleted = 2;
 
   void Complete();
-  // Whether a later tween now sets everything this one would.
-  bool GivesWay() const { return givenWay_ && givenWay_->begun_ && givenWay_->IsActive(); }
   // Works out again whether the tween takes the usual steps.
-  void KeepUsual() {
-    usual_ = plainOutQuad_ && begun_ && ended_ == 0 && delay_ == 0 && !onUpdate_ && !givenWay_;
-  }
+  void KeepUsual() { usual_ = plainOutQuad_ && begun_ && ended_ == 0 && delay_ == 0 && !onUpdate_; }
   // Works out again what every step reads of the length, the loops and the
   // ease: the end and whether the step is a plain out-quad one. Inline, as
   // every tween's making works it out.
@@ -177,6 +171,7 @@ class Tween {
   LoopType loopType_ = LoopType::Restart;
   Ease ease_ = kDefaultEase;
   bool hasParts_;
+  bool ownSteps_ = false;
   // An out-quad tween of its own finite length, not a sequence: its steps in
   // the first pass ease straight away.
   bool plainOutQuad_ = false;
@@ -188,7 +183,6 @@ class Tween {
   std::uint8_t ended_ = 0;
   std::function<void()> onComplete_;
   std::function<void()> onUpdate_;
-  std::shared_ptr<const Tween> givenWay_;
 };
 
 using TweenPtr = std::shared_ptr<Tween>;
@@ -230,6 +224,13 @@ class TweenManager {
   // Earliest game time at which a finite tween ends.
   std::optional<double> NextEndTime() const;
   int ActiveCount() const;
+  // The passes over the tweens begun so far, counted from 1; the pass in
+  // progress, if any, is the last one begun or one it runs within. What a
+  // tween that takes its own steps starts now waits for the passes numbered
+  // after this count, as a tween started now would.
+  std::uint64_t PassesBegun() const { return passesBegun_; }
+  // The number of the pass in progress; 0 outside a pass.
+  std::uint64_t PassInProgress() const { return pass_ == nullptr ? 0 : pass_->number; }
 
  private:
   struct Running {
@@ -245,6 +246,8 @@ class TweenManager {
     std::size_t depth;
     bool copied;
     Pass* outer;
+    // Its place among the passes begun (see PassesBegun).
+    std::uint64_t number;
   };
   // Called before anything changes the running list: an update in progress
   // then copies the part it still has to pass over.
@@ -258,6 +261,7 @@ class TweenManager {
   // Ended tweens are swept out of the running list only once some tween
   // ended since the last sweep (or one came in already ended).
   std::uint64_t sweptAfterEndings_ = 0;
+  std::uint64_t passesBegun_ = 0;
   bool sweepDue_ = false;
   // Where the passes copy to, one for each depth of updates within
   // updates, kept so that copying allocates nothing.

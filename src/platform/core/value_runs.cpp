@@ -1,0 +1,64 @@
+#include "platform/core/value_runs.h"
+
+#include <stdexcept>
+
+#include "platform/core/engine.h"
+
+namespace platform {
+
+bool ValueRunsTween::TakeRunOn(TweenManager& tweens) {
+  if (tweens_ != &tweens) {
+    Kill();
+    return false;
+  }
+  // Listed still, if its runs ended in the pass in progress.
+  tweens.Detach(this);
+  if (!IsActive()) {
+    showing_ = false;
+    runOver_.clear();
+    runOverEnded_ = 0;
+    waiting_.clear();
+    Revive();
+  }
+  return true;
+}
+
+bool ValueRunsTween::Settle(std::size_t begun) {
+  waiting_.erase(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(begun));
+  if (runOverEnded_ > 0) {
+    runOver_.erase(runOver_.begin(), runOver_.begin() + static_cast<std::ptrdiff_t>(runOverEnded_));
+    runOverEnded_ = 0;
+  }
+  return showing_ || !runOver_.empty() || !waiting_.empty();
+}
+
+std::optional<double> ValueRunsTween::EventAfterWithParts(double now) const {
+  if (!IsActive()) return std::nullopt;
+  std::optional<double> earliest;
+  // As a run's own tween tells it: its start while the clock has not
+  // reached it, else its end while that is still to come.
+  const auto next = [&](double start) {
+    const double elapsed = now - start;
+    double at;
+    if (elapsed + kTimeTolerance < 0.0) {
+      at = start;
+    } else if (seconds_ > elapsed + kTimeTolerance) {
+      at = start + seconds_;
+    } else {
+      return;
+    }
+    if (!earliest || at < *earliest) earliest = at;
+  };
+  for (std::size_t i = runOverEnded_; i < runOver_.size(); ++i) next(runOver_[i]);
+  if (showing_) next(shown_.start);
+  for (const Run& run : waiting_) next(run.start);
+  return earliest;
+}
+
+TweenManager& RunningTweens() { return Engine::Current().tweens(); }
+
+double RunningTime() { return Engine::Current().clock().time(); }
+
+void ThrowBadRunLength() { throw std::invalid_argument("a value's run lasts above zero seconds, and not too long"); }
+
+}  // namespace platform

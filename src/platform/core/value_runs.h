@@ -1,0 +1,179 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/core/clock.h"
+#include "platform/core/ease.h"
+#include "platform/core/tween.h"
+#include "platform/core/vector.h"
+
+namespace platform {
+
+// The running engine's tweens and time, apart so that this header needs no
+// engine.
+TweenManager& RunningTweens();
+double RunningTime();
+[[noreturn]] void ThrowBadRunLength();
+
+// The tween of a value's runs (see ValueRuns). It is listed at the start
+// of time, so that its elapsed time is the time itself, from which each
+// run's own elapsed time is worked out as its own tween's was.
+//
+// All runs last the same, so they end in the order of their starts. The
+// latest begun run is the one shown; a run that a later begun one runs over
+// does nothing but end, as its own tween would have set nothing that the
+// later one did not set over before anything read it; and the runs not yet
+// begun wait for the first pass that reaches them.
+class ValueRunsTween : public Tween {
+ public:
+  // Readies the tween for a run started on `tweens`: put last among them,
+  // and active again, with no runs, if its runs had all ended. False, and
+  // the tween killed, when it ran on other tweens, which keep it.
+  bool TakeRunOn(TweenManager& tweens);
+  void AddRun(float end, double now) { waiting_.push_back({now, tweens_->PassesBegun(), 0.0f, end}); }
+
+ protected:
+  ValueRunsTween(double seconds, TweenManager& tweens) : Tween(OwnSteps{}), seconds_(seconds), tweens_(&tweens) {}
+
+  struct Run {
+    double start;
+    // The passes begun before the run started: it waits for a later one.
+    std::uint64_t passesBefore;
+    float from;
+    float end;
+  };
+
+  bool AtEnd(double start, double now) const { return std::max(0.0, now - start) + kTimeTolerance >= seconds_; }
+  bool Reached(const Run& run, double now) const { return now - run.start + kTimeTolerance >= 0.0; }
+  // Whether the pass in progress began after `run` started.
+  bool InThisPass(const Run& run) const { return run.passesBefore < tweens_->PassInProgress(); }
+  // The latest begun run is run over by a waiting one that begins.
+  void RunOver() {
+    if (showing_) runOver_.push_back(shown_.start);
+  }
+  // Forgets the first `begun` waiting runs, and the runs run over that
+  // ended; false once no run is left.
+  bool Settle(std::size_t begun);
+  std::optional<double> EventAfterWithParts(double now) const override;
+
+  double seconds_;
+  TweenManager* tweens_;
+  // The latest begun run, while it has not ended.
+  Run shown_{};
+  bool showing_ = false;
+  // The starts of the runs run over; the first `runOverEnded_` have ended.
+  std::vector<double> runOver_;
+  std::size_t runOverEnded_ = 0;
+  std::vector<Run> waiting_;
+};
+
+// A value run again and again to a new end, as a counter of something that
+// keeps changing: each run eases it out-quad over the same length, from the
+// value it shows at the run's first step. Every run behaves exactly as a
+// tween of its own started at its restart would, the later ones setting the
+// value over the earlier ones in every frame, and every run's end is still
+// an event of the frames, which fast-forward lands on. But one tween takes
+// the steps of all the runs, put last among the running tweens at every
+// restart, where the latest run's own tween would be: a restart, made on
+// every change of what is counted, starts no tween, and the earlier runs,
+// whose values nothing sees, cost little more than their ends.
+//
+// `Access` reads the value with Get() and sets it with Set(float), called
+// directly by the steps, as the steps of one run a frame are most of them.
+template <class Access>
+class ValueRuns {
+ public:
+  // Within this length a step short of a run's end has gone less than all
+  // the way: the share of the run gone stays below one.
+  static constexpr float kLongestRun = 1e6f;
+
+  // `seconds` above zero and at most kLongestRun.
+  ValueRuns(Access access, float seconds) : access_(access), seconds_(seconds) {
+    if (!(seconds > 0.0f && seconds <= kLongestRun)) ThrowBadRunLength();
+  }
+  ~ValueRuns() {
+    if (runs_) runs_->Kill();
+  }
+  ValueRuns(const ValueRuns&) = delete;
+  ValueRuns& operator=(const ValueRuns&) = delete;
+
+  // Starts a run to `end` on the running engine's clock at the current
+  // time; like a tween, it takes its first step in the next pass over the
+  // tweens. Killing every tween ends every run.
+  void RunTo(float end) {
+    TweenManager& tweens = RunningTweens();
+    if (!runs_ || !runs_->TakeRunOn(tweens)) runs_ = std::make_shared<Runs>(access_, seconds_, tweens);
+    runs_->AddRun(end, RunningTime());
+    tweens.Add(runs_, 0.0);
+  }
+
+ private:
+  class Runs final : public ValueRunsTween {
+   public:
+    Runs(Access access, double seconds, TweenManager& tweens) : ValueRunsTween(seconds, tweens), access_(access) {}
+
+   protected:
+    bool StepOwn(double now) override {
+      while (runOverEnded_ < runOver_.size() && AtEnd(runOver_[runOverEnded_], now)) ++runOverEnded_;
+      // The usual step: the shown run, which ends after every run it ran
+      // over, and whose end ends the tween while no run waits.
+      if (waiting_.empty()) return !Show(shown_, now);
+      return BeginWaiting(now);
+    }
+    // Completing at once sets the latest run's end.
+    void Apply(float /*progress*/) override {
+      if (!waiting_.empty()) {
+        access_.Set(waiting_.back().end);
+      } else if (showing_) {
+        access_.Set(shown_.end);
+      }
+    }
+
+   private:
+    // Apart from the usual step, which then saves fewer registers.
+    [[gnu::noinline]] bool BeginWaiting(double now) {
+      if (showing_ && Show(shown_, now)) showing_ = false;
+      // The runs started before this pass begin, each from the value the
+      // one before it has just set.
+      std::size_t begun = 0;
+      for (; begun < waiting_.size(); ++begun) {
+        const Run& run = waiting_[begun];
+        if (!InThisPass(run) || !Reached(run, now)) break;
+        RunOver();
+        shown_ = run;
+        shown_.from = access_.Get();
+        showing_ = !Show(shown_, now);
+      }
+      return Settle(begun);
+    }
+    // Sets what `run` shows at `now`, as its own tween's step did; true at
+    // its end.
+    bool Show(const Run& run, double now) const {
+      const double elapsed = now - run.start;
+      if (elapsed + kTimeTolerance < 0.0) return false;
+      const double t = std::max(0.0, elapsed);
+      if (t + kTimeTolerance >= seconds_) {
+        access_.Set(run.end);
+        return true;
+      }
+      const float progress = EaseOutQuad(static_cast<float>(t / seconds_));
+      access_.Set(progress >= 1.0f ? run.end : Lerp(run.from, run.end, progress));
+      return false;
+    }
+
+    Access access_;
+  };
+
+  Access access_;
+  double seconds_;
+  // Kept over every run on one engine, and active again after all ended.
+  std::shared_ptr<Runs> runs_;
+};
+
+}  // namespace platform
