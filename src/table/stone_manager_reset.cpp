@@ -38,10 +38,19 @@ std::string_view NumberName(int number, std::array<char, 12>& digits) {
   return {digits.data(), static_cast<std::size_t>(end - digits.data())};
 }
 
+using RestoredStone = StoneManagerReset::RestoredStone;
+
+std::uint64_t TextCountsOf(const platform::GameObject& stone, const platform::GameObject& value) {
+  return stone.name.changeCount() + stone.tag.changeCount() + value.name.changeCount() + value.tag.changeCount();
+}
+
 // Inline in both loops: a call for each of the 106 stones costs about a
-// sixth of what the stone's own checks do.
+// sixth of what the stone's own checks do. What the stone is left holding
+// is kept in `kept`, with the children found here; a stone under a parent
+// is not kept, as its place and angles then follow the parent's.
 [[gnu::always_inline]] inline void RestoreStone(platform::GameObject& stone, std::string_view name,
-                                                std::string_view tag, const platform::Vector3& pile) {
+                                                std::string_view tag, const platform::Vector3& pile,
+                                                RestoredStone& kept) {
   // A stone with both its children has them found before anything is
   // written, in one look at its list of children. One without its
   // highlight still has its value reset before the look for the highlight
@@ -60,35 +69,24 @@ std::string_view NumberName(int number, std::array<char, 12>& digits) {
   ScaleTo(stone.transform(), platform::Vector3::One());
   stone.tag = tag;
   stone.name = name;
-}
-
-using RestoredStone = StoneManagerReset::RestoredStone;
-
-std::uint64_t CountsOf(const platform::GameObject& stone, const platform::GameObject& value) {
-  return stone.name.changeCount() + stone.tag.changeCount() + stone.transform().changeCount() +
-         value.name.changeCount() + value.tag.changeCount();
+  kept = stone.transform().parent() == nullptr
+             ? RestoredStone{&stone, &value, highlight, stone.transform().changeCount(), TextCountsOf(stone, value)}
+             : RestoredStone{};
 }
 
 // Whether `stone` holds what its last restore, `kept`, gave it. Places,
 // scales, parents, names and tags are told by their counts; switches and
-// angles, which nothing counts, are read.
+// angles, which nothing counts, are read. Its place is asked first: it
+// tells the stones a hand moved, most of them, in one look.
 [[gnu::always_inline]] inline bool StillRestored(const RestoredStone& kept, const platform::GameObject& stone) {
-  if (kept.stone != &stone) return false;
   const platform::Transform& transform = stone.transform();
+  if (transform.changeCount() != kept.placeCount || kept.stone != &stone) return false;
   if (transform.childCount() < 2) return false;
   const platform::GameObject& value = transform.GetChild(0).gameObject();
+  if (TextCountsOf(stone, value) != kept.textCounts || &value != kept.value) return false;
   const platform::GameObject& highlight = transform.GetChild(1).gameObject();
-  return &value == kept.value && &highlight == kept.highlight && value.activeSelf() && !highlight.activeSelf() &&
-         platform::SameBits(transform.localEulerAngles(), kFaceDown) && CountsOf(stone, value) == kept.counts;
-}
-
-// Once restored: a stone under a parent is not kept, as its place and
-// angles then follow the parent's.
-void Keep(RestoredStone& kept, platform::GameObject& stone) {
-  kept.stone = nullptr;
-  if (stone.transform().parent() != nullptr) return;
-  platform::GameObject& value = ValueChild(stone);
-  kept = {&stone, &value, &HighlightChild(stone), CountsOf(stone, value)};
+  return &highlight == kept.highlight && value.activeSelf() && !highlight.activeSelf() &&
+         platform::SameBits(transform.localEulerAngles(), kFaceDown);
 }
 
 // Restores `stone` unless it still holds what it was given last. Its name
@@ -97,8 +95,7 @@ template <class Name>
 [[gnu::always_inline]] inline void RestoreOrPass(platform::GameObject& stone, Name&& name, std::string_view tag,
                                                  const platform::Vector3& pile, RestoredStone& kept) {
   if (StillRestored(kept, stone)) return;
-  RestoreStone(stone, name(), tag, pile);
-  Keep(kept, stone);
+  RestoreStone(stone, name(), tag, pile, kept);
 }
 
 // A colour pool back from its default list, each stone named by its place

@@ -32,14 +32,16 @@ class StoneManagerReset : public platform::Component {
   float z = 0;
 
   // What a stone was left holding by its last restore: while it is that very
-  // stone, a root, with those children, and its and its value's names and
-  // tags and its transform add up to the same change counts, it still holds
-  // all of it, and so does what is not counted as long as it reads the same.
+  // stone, a root, with those children, its transform counts the same
+  // changes and its and its value's names and tags add up to the same
+  // change counts, it still holds all of it, and so does what is not
+  // counted as long as it reads the same.
   struct RestoredStone {
     const platform::GameObject* stone = nullptr;
     const platform::GameObject* value = nullptr;
     const platform::GameObject* highlight = nullptr;
-    std::uint64_t counts = 0;
+    std::uint64_t placeCount = 0;
+    std::uint64_t textCounts = 0;
   };
 
  private:
