@@ -86,6 +86,30 @@ TEST_F(ArrangeHumanTest, RunningOutOfSpacersIsReported) {
   EXPECT_FALSE(NothingFailed());
 }
 
+// With two spacers left for three groups, the third group's spacer fails:
+// the groups before it are in the hand, and the single that group holds is
+// where it was put before its spacer was asked for.
+TEST_F(ArrangeHumanTest, RunningShortOfSpacersStopsAtTheFirstGroupLeftOpen) {
+  table().goEmptyCnt = table().goEmpty.Count() - 2;
+  EXPECT_EQ(Arrange(Stones({"R5", "R6", "Y2", "Y3", "B7"})), "R5 R6 | Y2 Y3 | B7");
+  EXPECT_FALSE(NothingFailed());
+  EXPECT_EQ(Codes(table().mixed1), "B7");
+  EXPECT_EQ(table().goEmptyCnt, table().goEmpty.Count());
+}
+
+// Of two copies, the one earlier in the hand starts the chain and the other
+// is left single.
+TEST_F(ArrangeHumanTest, TheFirstCopyJoinsTheChain) {
+  StoneList hand = Stones({"R4", "R5", "R4"});
+  Stone* first = hand[0];
+  Stone* second = hand[2];
+  Arrange(hand);
+  StoneList& arranged = table().player1istaka;
+  EXPECT_EQ(arranged.IndexOf(first), 0);
+  EXPECT_EQ(arranged.IndexOf(second), 3);
+  EXPECT_TRUE(NothingFailed());
+}
+
 TEST_F(ArrangeHumanTest, SplitByColourFilesEveryTagAndEmptiesTheHand) {
   StoneList hand = Stones({"K2", "Ok", "R5", "B7", "Y1", "R3"});
   hand.Add(table().goEmpty[0]);
