@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
 
 #include "hand/scene_instance.h"
 #include "hand/start_player.h"
@@ -106,7 +107,7 @@ bool Shown(const platform::GameObject* panel) {
 
 // A click on the middle of the named button, as the window hands the
 // player's click to the screen's controls.
-bool ClickButton(const char* name) {
+bool ClickButton(std::string_view name) {
   for (const auto& object : platform::Engine::Current().activeScene()->objects()) {
     if (object->name != name || !object->activeInHierarchy()) continue;
     const platform::RectTransform* rect = object->GetComponent<platform::RectTransform>();
@@ -217,7 +218,7 @@ bool TouchHuman::LayOff() {
   return touched;
 }
 
-void TouchHuman::TapButton(const char* tag) {
+void TouchHuman::TapButton(std::string_view tag) {
   for (const auto& object : platform::Engine::Current().activeScene()->objects()) {
     if (object->tag == tag && object->activeInHierarchy()) {
       touches_.script().Tap(object->transform().position());

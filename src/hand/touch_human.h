@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "human/hand_touches.h"
 #include "table/stone.h"
@@ -42,7 +43,7 @@ class TouchHuman {
   // Each true when it played a touch, which may have changed the table.
   bool TryOpening();
   bool LayOff();
-  void TapButton(const char* tag);
+  void TapButton(std::string_view tag);
   bool AnswerPanel();
 
   HandTouches touches_;

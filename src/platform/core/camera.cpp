@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <experimental/simd>
+#include <limits>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -143,6 +144,46 @@ void RefreshLane(ColliderLanes& lanes, std::size_t lane, const GameObject& objec
   if (!collider || object.transform().parent() == nullptr) lanes.Settle(lane);
 }
 
+// The last cast's hit again, for a cast along its ray when only the hit's
+// box may have moved since (see ColliderLanes::LastHit). No box that takes
+// part was entered before the hit last time, within that cast's limit or
+// beyond it, so the hit stands while its box takes part and is entered
+// within this cast's limit before any other box, the first listed of
+// equals. Its box is entered by the exact test, as a cast's test of its
+// group would enter it, and its lane is written as that test would leave
+// it. Otherwise nothing is written, and the cast goes its usual way.
+std::optional<RaycastHit> HitAgain(ColliderLanes& lanes, const std::vector<GameObject*>& objects, const SlabRay& slab,
+                                   const Ray& ray, float maxDistance) {
+  ColliderLanes::LastHit& last = lanes.lastHit();
+  // A collider joining the list raises the flag of every lane it moves on,
+  // its own included: the hit's lane still holds the hit.
+  if (!last.known || !lanes.NoneStaleBut(last.lane, objects.size())) return std::nullopt;
+  GameObject* object = objects[last.lane];
+  const ColliderSlot& collider = object->collider;
+  if (!collider || !collider->enabled || !object->activeInHierarchy()) return std::nullopt;
+  float distance = last.distance;
+  const bool moved = lanes.stale(last.lane);
+  ColliderBounds box{};
+  if (moved) {
+    box = collider.WorldBounds();
+    const std::optional<float> entered = slab.Hit(box.low, box.high);
+    if (!entered) return std::nullopt;
+    distance = *entered + 0.0f;
+  }
+  if (distance > maxDistance) return std::nullopt;
+  if (last.otherDistance < distance || (last.otherDistance == distance && last.otherLane < last.lane)) {
+    return std::nullopt;
+  }
+  if (moved) {
+    // What its group found of it stands: it was entered last time too.
+    lanes.Set(last.lane, box.low, box.high);
+    if (object->transform().parent() == nullptr) lanes.Settle(last.lane);
+    lanes.entries()[last.lane] = distance;
+    last.distance = distance;
+  }
+  return RaycastHit{object, ray.origin + ray.direction * distance, distance};
+}
+
 // Whether the ray may meet the box: looser than SlabRay::Hit by a margin far
 // above its rounding, so that a box this rules out is one Hit refuses too. A
 // number that is not finite leaves the answer to the cast.
@@ -260,7 +301,20 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance) {
        std::bit_cast<std::uint32_t>(ray.origin.z), std::bit_cast<std::uint32_t>(ray.direction.x),
        std::bit_cast<std::uint32_t>(ray.direction.y), std::bit_cast<std::uint32_t>(ray.direction.z)});
   const SlabRay slab(ray);
-  std::optional<RaycastHit> best;
+  if (sameRay) {
+    if (std::optional<RaycastHit> again = HitAgain(lanes, objects, slab, ray, maxDistance)) return again;
+  }
+  // The hit so far, and the two nearest boxes entered, taking part or not,
+  // the first listed of equals first: the nearer of those two that is not
+  // the hit is the one ColliderLanes::LastHit keeps beside it.
+  constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+  constexpr float kUnmet = std::numeric_limits<float>::infinity();
+  std::size_t bestLane = kNone;
+  float bestDistance = kUnmet;
+  std::size_t nearestLane = kNone;
+  float nearestDistance = kUnmet;
+  std::size_t nextLane = kNone;
+  float nextDistance = kUnmet;
   // A group of lanes at a time. Only the lanes raised stale since the last
   // cast work out their corners again, and a group none of them is in
   // answers as it did for the same ray, entries and all. Only the few boxes
@@ -280,23 +334,42 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance) {
     if (end - first < kWidth) may &= (1u << (end - first)) - 1u;
     for (; may != 0; may &= may - 1) {
       const std::size_t lane = first + static_cast<std::size_t>(std::countr_zero(may));
-      GameObject* object = objects[lane];
-      const ColliderSlot& collider = object->collider;
-      if (!collider || !collider->enabled || !object->activeInHierarchy()) continue;
-      std::optional<float> distance;
+      const GameObject& object = *objects[lane];
+      const ColliderSlot& collider = object.collider;
+      if (!collider) continue;
+      float distance;
       if (slab.Numbers() && lanes.sideBySideExact(lane)) {
         distance = lanes.entry(lane) + 0.0f;
       } else {
         const ColliderBounds& bounds = lanes.exact(lane);
-        distance = slab.Hit(bounds.low, bounds.high);
+        const std::optional<float> entered = slab.Hit(bounds.low, bounds.high);
+        if (!entered) continue;
+        distance = *entered;
       }
-      if (!distance || *distance > maxDistance) continue;
-      if (!best || *distance < best->distance) {
-        best = RaycastHit{object, ray.origin + ray.direction * *distance, *distance};
+      if (distance < nearestDistance) {
+        nextLane = nearestLane;
+        nextDistance = nearestDistance;
+        nearestLane = lane;
+        nearestDistance = distance;
+      } else if (distance < nextDistance) {
+        nextLane = lane;
+        nextDistance = distance;
       }
+      if (!(distance < bestDistance) || distance > maxDistance) continue;
+      if (!collider->enabled || !object.activeInHierarchy()) continue;
+      bestLane = lane;
+      bestDistance = distance;
     }
   }
-  return best;
+  ColliderLanes::LastHit& last = lanes.lastHit();
+  last.known = bestLane != kNone;
+  if (!last.known) return std::nullopt;
+  const bool nearestIsHit = nearestLane == bestLane;
+  last.lane = bestLane;
+  last.distance = bestDistance;
+  last.otherLane = nearestIsHit ? nextLane : nearestLane;
+  last.otherDistance = nearestIsHit ? nextDistance : nearestDistance;
+  return RaycastHit{objects[bestLane], ray.origin + ray.direction * bestDistance, bestDistance};
 }
 
 bool Physics::MayHitTagged(const Ray& ray, std::string_view tag) {

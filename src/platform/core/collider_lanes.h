@@ -92,6 +92,33 @@ class ColliderLanes {
   std::uint32_t found(std::size_t group) const { return found_[group]; }
   void Keep(std::size_t group, std::uint32_t mayHit) { found_[group] = mayHit; }
 
+  // What the last cast hit, and the nearest other box its tests entered,
+  // whether that box took part or not and however far (none: infinitely
+  // far). While only the hit's own box moves, no other box can be entered
+  // before that one along the same ray: a box that did not move is entered
+  // where it was, one switched on again among them. One touch is often
+  // cast twice, as the hand and the buttons each ask what it meets, with
+  // only the lifted stone moved in between.
+  struct LastHit {
+    bool known = false;
+    std::size_t lane = 0;
+    float distance = 0;
+    std::size_t otherLane = 0;
+    float otherDistance = 0;
+  };
+  LastHit& lastHit() { return lastHit_; }
+  // Whether no lane but `lane` is stale, among the first `count`.
+  bool NoneStaleBut(std::size_t lane, std::size_t count) const {
+    for (std::size_t first = 0; first < count; first += kGroup) {
+      if (!AnyStale(first)) continue;
+      if (first != lane / kGroup * kGroup) return false;
+      bool others = false;
+      ForEachStale(first, [&](std::size_t stale) { others = others || stale != lane; });
+      if (others) return false;
+    }
+    return true;
+  }
+
   // Writes a lane's corners; its flag stays as it is, for only a cast knows
   // what it found along the last ray.
   void Set(std::size_t lane, const Vector3& low, const Vector3& high) {
@@ -139,6 +166,7 @@ class ColliderLanes {
   std::vector<std::uint32_t> found_;  // by group
   std::array<std::uint32_t, 6> lastRay_{};
   bool lastRayKnown_ = false;
+  LastHit lastHit_;
   std::uint64_t tagChanges_ = 0;
   Tagged tagged_;
 };

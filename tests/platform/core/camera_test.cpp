@@ -368,6 +368,174 @@ TEST_F(CameraTest, ACastGivesWhatAWalkOverEveryColliderGives) {
   }
 }
 
+// A ray cast again after its hit changed meets what lies there now: a box
+// switched on, or moved, in front of the hit, the hit pushed behind another
+// or beyond the cast's reach, and the first listed of two boxes the ray
+// enters at one distance.
+TEST_F(CameraTest, ACastAlongTheLastRayMeetsWhatChangedInFrontOfItsHit) {
+  const Ray centre = camera.ScreenPointToRay({960, 540});
+  const auto by = [](GameObject& box, const Vector3& step) {
+    box.transform().SetPosition(box.transform().position() + step);
+  };
+  struct Table {
+    GameObject& first;
+    GameObject& hit;
+    GameObject& behind;
+  };
+  const struct {
+    const char* what;
+    // Sets the boxes out before the first cast, which must hit `hit`.
+    std::function<void(Table&)> before;
+    std::function<void(Table&)> change;
+    // The limit of both casts beyond the first hit's distance.
+    float reach;
+    const char* then;
+  } cases[] = {
+      {"the box in front switched on", [](Table& t) { t.first.collider->enabled = false; },
+       [](Table& t) { t.first.collider->enabled = true; }, 1e30f, "first"},
+      {"the object in front switched on", [](Table& t) { t.first.SetActive(false); },
+       [](Table& t) { t.first.SetActive(true); }, 1e30f, "first"},
+      {"a box moved in front as the hit is lifted", [&](Table& t) { by(t.first, {4, 0, 0}); },
+       [&](Table& t) {
+         by(t.hit, {0, 0, -0.4f});
+         by(t.first, {-4, 0, 0});
+       }, 1e30f, "first"},
+      {"the hit lifted", [&](Table& t) { by(t.first, {4, 0, 0}); }, [&](Table& t) { by(t.hit, {0, 0, -0.4f}); }, 1e30f,
+       "hit"},
+      {"the hit pushed behind another", [&](Table& t) { by(t.first, {4, 0, 0}); },
+       [&](Table& t) { by(t.hit, {0, 0, 6}); }, 1e30f, "behind"},
+      {"the hit pushed beyond the reach", [&](Table& t) { by(t.first, {4, 0, 0}); },
+       [&](Table& t) { by(t.hit, {0, 0, 1}); }, 0.5f, nullptr},
+      {"the hit pushed a little farther", [&](Table& t) { by(t.first, {4, 0, 0}); },
+       [&](Table& t) { by(t.hit, {0, 0, 0.5f}); }, 1e30f, "hit"},
+      {"the hit lifted within the reach", [&](Table& t) { by(t.first, {4, 0, 0}); },
+       [&](Table& t) { by(t.hit, {0, 0, -1}); }, 0.5f, "hit"},
+      {"the hit onto a box listed before it", [&](Table& t) { by(t.first, {0, 0, 4}); },
+       [&](Table& t) { by(t.hit, {0, 0, 2}); }, 1e30f, "first"},
+      {"the hit onto a box switched on, listed before it", [](Table& t) { t.first.collider->enabled = false; },
+       [&](Table& t) {
+         t.first.collider->enabled = true;
+         by(t.hit, {0, 0, -2});
+       }, 1e30f, "first"},
+      {"the hit onto a box listed after it", [&](Table& t) {
+         by(t.first, {4, 0, 0});
+         by(t.behind, {0, 0, -2});
+       }, [&](Table& t) { by(t.hit, {0, 0, 2}); }, 1e30f, "hit"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Table table{Box("first", {0, 10, 3}), Box("hit", {0, 10, 5}), Box("behind", {0, 10, 9})};
+    c.before(table);
+    const auto first = Physics::Raycast(centre);
+    ASSERT_TRUE(first.has_value());
+    ASSERT_EQ(first->object, &table.hit);
+    const float limit = first->distance + c.reach;
+    ASSERT_EQ(Physics::Raycast(centre, limit)->object, &table.hit);
+    c.change(table);
+    const auto then = Physics::Raycast(centre, limit);
+    ASSERT_EQ(then.has_value(), c.then != nullptr);
+    if (then) {
+      EXPECT_EQ(then->object->name.str(), c.then);
+    }
+    ExpectTheWalksHit(scene(), centre, limit);
+    // Within the first hit's distance, which that hit may now lie beyond.
+    ExpectTheWalksHit(scene(), centre, first->distance + 0.1f);
+    // Out of the way of the next cases' rays, and off.
+    for (GameObject* box : {&table.first, &table.hit, &table.behind}) {
+      by(*box, {50, 0, 0});
+      box->SetActive(false);
+    }
+  }
+}
+
+// A touch is cast twice, with what the first cast hit lifted in between:
+// the second cast along the same ray gives the plain walk's answer whatever
+// changed, the hit's box alone or others' too, and so does a third. The
+// boxes stand at whole places, so that other boxes' faces often lie where
+// the hit's moves to.
+TEST_F(CameraTest, ACastAlongTheLastRayAfterItsHitChangedGivesTheWalksHit) {
+  std::mt19937 random(28);
+  auto uniform = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+  auto whole = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  std::vector<GameObject*> boxes;
+  for (int i = 0; i < 60; ++i) {
+    GameObject& box = Box("box " + std::to_string(i),
+                          {static_cast<float>(whole(-3, 3)), static_cast<float>(whole(7, 13)),
+                           static_cast<float>(whole(0, 5))});
+    if (i % 7 == 3) box.collider->enabled = false;
+    if (i % 7 == 5) box.SetActive(false);
+    boxes.push_back(&box);
+  }
+  const auto any = [&]() -> GameObject& { return *boxes[static_cast<std::size_t>(whole(0, 59))]; };
+  const auto by = [](GameObject& box, const Vector3& step) {
+    box.transform().SetPosition(box.transform().position() + step);
+  };
+  const struct {
+    const char* what;
+    std::function<void(GameObject&)> change;
+  } changes[] = {
+      {"nothing", [](GameObject&) {}},
+      {"lifted and grown", [&](GameObject& hit) {
+         by(hit, {0, 0, -0.4f});
+         hit.transform().SetLocalScale({1.3f, 1.3f, 1});
+       }},
+      {"a whole step nearer", [&](GameObject& hit) { by(hit, {0, 0, -1}); }},
+      {"a whole step farther", [&](GameObject& hit) { by(hit, {0, 0, 1}); }},
+      {"far behind the others", [&](GameObject& hit) { by(hit, {0, 0, 8}); }},
+      {"out of the ray's way", [&](GameObject& hit) { by(hit, {6, 0, 0}); }},
+      {"shrunk", [](GameObject& hit) { hit.transform().SetLocalScale({0.2f, 0.2f, 0.2f}); }},
+      {"its scale no number", [](GameObject& hit) {
+         hit.transform().SetLocalScale({1, std::numeric_limits<float>::quiet_NaN(), 1});
+       }},
+      {"switched off", [](GameObject& hit) { hit.SetActive(false); }},
+      {"its box off", [](GameObject& hit) { hit.collider->enabled = false; }},
+      {"its box replaced", [](GameObject& hit) { hit.collider = BoxCollider{{0, 0, 2}, {1, 1, 1}}; }},
+      {"every box on", [&](GameObject&) {
+         for (GameObject* box : boxes) {
+           box->SetActive(true);
+           box->collider->enabled = true;
+         }
+       }},
+      {"another moved too", [&](GameObject& hit) {
+         by(hit, {0, 0, -0.4f});
+         by(any(), {0, 0, -1});
+       }},
+      {"one of another group put in front", [&](GameObject& hit) {
+         const auto at = std::ranges::find(boxes, &hit) - boxes.begin();
+         GameObject& other = *boxes[static_cast<std::size_t>(at + 16) % boxes.size()];
+         other.SetActive(true);
+         other.collider->enabled = true;
+         other.transform().SetPosition(hit.transform().position() + Vector3{0, 0, -1});
+       }},
+      {"another switched on", [&](GameObject& hit) {
+         by(hit, {0, 0, -0.4f});
+         GameObject& other = any();
+         other.SetActive(true);
+         other.collider->enabled = true;
+       }},
+  };
+  for (int round = 0; round < 400; ++round) {
+    const auto& change = changes[static_cast<std::size_t>(round) % std::size(changes)];
+    SCOPED_TRACE(change.what);
+    const Ray ray = camera.ScreenPointToRay({uniform(700, 1220), uniform(300, 780)});
+    ExpectTheWalksHit(scene(), ray, 1e30f);
+    const auto hit = Physics::Raycast(ray);
+    if (!hit) continue;
+    change.change(*hit->object);
+    ExpectTheWalksHit(scene(), ray, 1e30f);
+    ExpectTheWalksHit(scene(), ray, 1e30f);
+    ExpectTheWalksHit(scene(), ray, uniform(0, 30));
+    // Boxes switched off come back now and then, so that rays keep meeting
+    // boxes that are off.
+    if (round % 20 == 19) {
+      for (std::size_t i = 0; i < boxes.size(); ++i) {
+        boxes[i]->SetActive(i % 7 != 5);
+        boxes[i]->collider->enabled = i % 7 != 3;
+      }
+    }
+  }
+}
+
 // Where the vector test of a group has already entered a box, a cast takes
 // its distance only where that is the exact one: a box whose corners are
 // not numbers is entered as the plain walk enters it (its axis without
