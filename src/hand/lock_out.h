@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -48,11 +49,25 @@ class LockOut {
   // Counted in whole tenths, so the hundredth frame reaches 10 exactly,
   // however float sums would drift.
   static float Next(float t) { return t < kUnlocked ? std::round(t * 10.0f + 1.0f) / 10.0f : t; }
+  // The frames after from_ up to `frame`, counted. The first count lands on
+  // a whole number of tenths m, as m / 10; from there each count gives
+  // (m + 1) / 10 to the bit, for every m from kLowestTenths up, so all but
+  // the first are added at once.
   float CountedUpTo(std::int64_t frame) const {
-    float t = value_;
-    for (std::int64_t counted = from_; counted < frame && t < kUnlocked; ++counted) t = Next(t);
-    return t;
+    const std::int64_t frames = frame - from_;
+    if (frames <= 0 || !(value_ < kUnlocked)) return value_;
+    const float first = std::round(value_ * 10.0f + 1.0f);
+    if (!(first >= kLowestTenths)) {
+      float t = value_;
+      for (std::int64_t counted = 0; counted < frames && t < kUnlocked; ++counted) t = Next(t);
+      return t;
+    }
+    const auto tenths = static_cast<std::int64_t>(first);
+    const std::int64_t last = tenths >= kUnlockedTenths ? tenths : std::min(tenths + frames - 1, kUnlockedTenths);
+    return static_cast<float>(last) / 10.0f;
   }
+  static constexpr std::int64_t kUnlockedTenths = 100;
+  static constexpr float kLowestTenths = -(1 << 20);
 
   float value_;
   bool countsOnItsOwn_ = false;

@@ -89,18 +89,21 @@ void Engine::Frame(double unscaledSeconds) {
   // components register: a touch, or components coming or going, may end
   // their wait.
   bool touchWaitersWake = Input::touchCount() != 0;
-  // Most frames no component was added anywhere since the last starts.
-  // Those an Awake or a Start adds now are counted after this and wait for
-  // the next frame, as they would in the scene's own start loop.
-  if (Scene::AddedCount() != startedUpTo_) {
-    startedUpTo_ = Scene::AddedCount();
-    if (lasting_) lasting_->StartPending();
-    if (scene_) scene_->StartPending();
-    touchWaitersWake = true;
-  }
-  if (Scene::UnloadedCount() != unloadsSeen_) {
-    unloadsSeen_ = Scene::UnloadedCount();
-    touchWaitersWake = true;
+  // Most frames no component came or went anywhere since the last look.
+  if (Scene::ChangeCount() != sceneChangesSeen_) {
+    sceneChangesSeen_ = Scene::ChangeCount();
+    // Those an Awake or a Start adds now are counted after this and wait
+    // for the next frame, as they would in the scene's own start loop.
+    if (Scene::AddedCount() != startedUpTo_) {
+      startedUpTo_ = Scene::AddedCount();
+      if (lasting_) lasting_->StartPending();
+      if (scene_) scene_->StartPending();
+      touchWaitersWake = true;
+    }
+    if (Scene::UnloadedCount() != unloadsSeen_) {
+      unloadsSeen_ = Scene::UnloadedCount();
+      touchWaitersWake = true;
+    }
   }
   if (touchWaitersWake) WakeTouchWaiters();
   MainThread::RunPending();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -84,6 +85,9 @@ class Engine {
   std::uint64_t startedUpTo_ = 0;
   // Scene::UnloadedCount() when this engine's frame last looked.
   std::uint64_t unloadsSeen_ = Scene::UnloadedCount();
+  // Scene::ChangeCount() when this engine's frame last looked at the two
+  // above; none before its first frame.
+  std::uint64_t sceneChangesSeen_ = std::numeric_limits<std::uint64_t>::max();
   Engine* previous_;
   std::uint64_t seed_;
   std::uint64_t freshCount_ = 0;

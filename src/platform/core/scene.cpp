@@ -35,6 +35,7 @@ void Scene::Register(Component& component) {
   component.order_ = components_.size();
   components_.push_back(&component);
   ++added_;
+  ++changes_;
 }
 
 void Scene::ListInOrder(Component& component, Hook hook, bool joinsThisPass) {
@@ -164,6 +165,7 @@ void Scene::Unload() {
   if (unloaded_) return;
   unloaded_ = true;
   ++unloads_;
+  ++changes_;
   for (Component* component : components_) {
     Guard([component] { component->OnDestroy(); });
   }

@@ -78,6 +78,9 @@ class Scene {
   }
   // Scenes unloaded so far, anywhere.
   static std::uint64_t UnloadedCount() { return unloads_; }
+  // Components added and scenes unloaded so far, anywhere, together: while
+  // it stays, neither of the two counts moved.
+  static std::uint64_t ChangeCount() { return changes_; }
   // Tells every started component on an active object.
   void SendApplicationPause(bool paused);
   void SendApplicationQuit();
@@ -139,6 +142,7 @@ class Scene {
 
   static inline std::uint64_t added_ = 0;
   static inline std::uint64_t unloads_ = 0;
+  static inline std::uint64_t changes_ = 0;
   int index_;
   bool unloaded_ = false;
   bool starting_ = false;
