@@ -3,9 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
-#include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "hand/scene_instance.h"
 #include "platform/core/game_object.h"
@@ -38,19 +36,10 @@ std::string_view NumberName(int number, std::array<char, 12>& digits) {
   return {digits.data(), static_cast<std::size_t>(end - digits.data())};
 }
 
-using RestoredStone = StoneManagerReset::RestoredStone;
-
-std::uint64_t TextCountsOf(const platform::GameObject& stone, const platform::GameObject& value) {
-  return stone.name.changeCount() + stone.tag.changeCount() + value.name.changeCount() + value.tag.changeCount();
-}
-
 // Inline in both loops: a call for each of the 106 stones costs about a
-// sixth of what the stone's own checks do. What the stone is left holding
-// is kept in `kept`, with the children found here; a stone under a parent
-// is not kept, as its place and angles then follow the parent's.
+// sixth of what the stone's own checks do.
 [[gnu::always_inline]] inline void RestoreStone(platform::GameObject& stone, std::string_view name,
-                                                std::string_view tag, const platform::Vector3& pile,
-                                                RestoredStone& kept) {
+                                                std::string_view tag, const platform::Vector3& pile) {
   // A stone with both its children has them found before anything is
   // written, in one look at its list of children. One without its
   // highlight still has its value reset before the look for the highlight
@@ -69,33 +58,6 @@ std::uint64_t TextCountsOf(const platform::GameObject& stone, const platform::Ga
   ScaleTo(stone.transform(), platform::Vector3::One());
   stone.tag = tag;
   stone.name = name;
-  kept = stone.transform().parent() == nullptr
-             ? RestoredStone{&stone, &value, highlight, stone.transform().changeCount(), TextCountsOf(stone, value)}
-             : RestoredStone{};
-}
-
-// Whether `stone` holds what its last restore, `kept`, gave it. Places,
-// scales, parents, names and tags are told by their counts; switches and
-// angles, which nothing counts, are read. Its place is asked first: it
-// tells the stones a hand moved, most of them, in one look.
-[[gnu::always_inline]] inline bool StillRestored(const RestoredStone& kept, const platform::GameObject& stone) {
-  const platform::Transform& transform = stone.transform();
-  if (transform.changeCount() != kept.placeCount || kept.stone != &stone) return false;
-  if (transform.childCount() < 2) return false;
-  const platform::GameObject& value = transform.GetChild(0).gameObject();
-  if (TextCountsOf(stone, value) != kept.textCounts || &value != kept.value) return false;
-  const platform::GameObject& highlight = transform.GetChild(1).gameObject();
-  return &highlight == kept.highlight && value.activeSelf() && !highlight.activeSelf() &&
-         platform::SameBits(transform.localEulerAngles(), kFaceDown);
-}
-
-// Restores `stone` unless it still holds what it was given last. Its name
-// is written out only for a stone restored.
-template <class Name>
-[[gnu::always_inline]] inline void RestoreOrPass(platform::GameObject& stone, Name&& name, std::string_view tag,
-                                                 const platform::Vector3& pile, RestoredStone& kept) {
-  if (StillRestored(kept, stone)) return;
-  RestoreStone(stone, name(), tag, pile, kept);
 }
 
 // A colour pool back from its default list, each stone named by its place
@@ -103,16 +65,13 @@ template <class Name>
 // is fixed when compiling, so that its tag compares in a few loads of known
 // length, and the loop keeps its place in registers.
 template <std::size_t kColour>
-void RestorePool(const StoneList& defaults, StoneList& pool, const platform::Vector3& pile, int& name1,
-                 std::vector<RestoredStone>& restored) {
+void RestorePool(const StoneList& defaults, StoneList& pool, const platform::Vector3& pile, int& name1) {
   constexpr std::string_view colour = kColourTags[kColour];
   std::array<char, 12> digits;
   int number = 0;
-  restored.resize(static_cast<std::size_t>(defaults.Count()));
-  RestoredStone* kept = restored.data();
   for (Stone* stone : defaults) {
     name1 = ++number;
-    RestoreOrPass(*stone, [&] { return NumberName(number, digits); }, colour, pile, *kept++);
+    RestoreStone(*stone, NumberName(number, digits), colour, pile);
     pool.Add(stone);
   }
 }
@@ -144,27 +103,18 @@ void StoneManagerReset::ResetIt() {
     y = pile.y;
     z = pile.z;
 
-    // Every stone is restored again once the pile moved. A stone is kept
-    // by its place in its default list, which says what it is given.
-    if (!platform::SameBits(pile, restoredAt_)) {
-      for (auto& list : restored_) list.clear();
-      restoredAt_ = pile;
-    }
-    auto& fakes = restored_[kFakes];
-    fakes.resize(static_cast<std::size_t>(table.defaultFakeok.Count()));
-    RestoredStone* kept = fakes.data();
     for (Stone* fake : table.defaultFakeok) {
-      RestoreOrPass(*fake, [] { return kFakeOkName; }, kFakeOkName, pile, *kept++);
+      RestoreStone(*fake, kFakeOkName, kFakeOkName, pile);
       table.fakeok.Add(fake);
     }
-    RestorePool<0>(table.defaultRed1, table.red1, pile, name1, restored_[0]);
-    RestorePool<0>(table.defaultRed2, table.red2, pile, name1, restored_[1]);
-    RestorePool<1>(table.defaultYellow1, table.yellow1, pile, name1, restored_[2]);
-    RestorePool<1>(table.defaultYellow2, table.yellow2, pile, name1, restored_[3]);
-    RestorePool<2>(table.defaultBlue1, table.blue1, pile, name1, restored_[4]);
-    RestorePool<2>(table.defaultBlue2, table.blue2, pile, name1, restored_[5]);
-    RestorePool<3>(table.defaultBlack1, table.black1, pile, name1, restored_[6]);
-    RestorePool<3>(table.defaultBlack2, table.black2, pile, name1, restored_[7]);
+    RestorePool<0>(table.defaultRed1, table.red1, pile, name1);
+    RestorePool<0>(table.defaultRed2, table.red2, pile, name1);
+    RestorePool<1>(table.defaultYellow1, table.yellow1, pile, name1);
+    RestorePool<1>(table.defaultYellow2, table.yellow2, pile, name1);
+    RestorePool<2>(table.defaultBlue1, table.blue1, pile, name1);
+    RestorePool<2>(table.defaultBlue2, table.blue2, pile, name1);
+    RestorePool<3>(table.defaultBlack1, table.black1, pile, name1);
+    RestorePool<3>(table.defaultBlack2, table.black2, pile, name1);
   });
 }
 
