@@ -36,12 +36,12 @@ int RackCount() {
 
 // Some slot of the row stands at `x`. The slots stand a whole step apart
 // from the first, so the slot that many steps along is tried before all of
-// them. `first` is where the first slot stands; the slot tried is in range
-// by the test before it, so it is read unchecked.
-bool OnASlot(std::span<platform::GameObject* const> slots, float first, float x) {
+// them. `first` is where the first slot stands and `count` how many there
+// are, as a float; the slot tried is in range by the test before it, so it
+// is read unchecked.
+bool OnASlot(std::span<platform::GameObject* const> slots, float first, float count, float x) {
   const float steps = x - first;
-  if (steps >= 0.0f && steps < static_cast<float>(slots.size()) &&
-      slots[static_cast<std::size_t>(steps)]->transform().position().x == x) {
+  if (steps >= 0.0f && steps < count && slots[static_cast<std::size_t>(steps)]->transform().position().x == x) {
     return true;
   }
   return std::ranges::any_of(slots, [x](const platform::GameObject* slot) { return slot->transform().position().x == x; });
@@ -53,7 +53,9 @@ bool AtRest(const StoneList& row, const SlotList& slots) {
   if (slots.Empty()) return false;
   const std::span<platform::GameObject* const> places = slots.items();
   const float first = places[0]->transform().position().x;
-  return std::ranges::all_of(row, [&](const Stone* stone) { return OnASlot(places, first, stone->transform().position().x); });
+  const auto count = static_cast<float>(places.size());
+  return std::ranges::all_of(row,
+                             [&](const Stone* stone) { return OnASlot(places, first, count, stone->transform().position().x); });
 }
 
 // The first rack slot no stone of its row lies on.
@@ -120,7 +122,7 @@ bool ClickButton(std::string_view name) {
 
 }  // namespace
 
-bool TouchHuman::AwaitsAnswer() const {
+bool TouchHuman::PanelAwaitsAnswer() const {
   const PanelControl& panels = The(PanelControl::panelControl);
   if (!panels.openPnl) return false;
   return (panels.finish && Shown(panels.winPnl)) ||
@@ -138,7 +140,7 @@ bool TouchHuman::AnswerPanel() {
   return true;
 }
 
-bool TouchHuman::Due() const {
+bool TouchHuman::RackDue() const {
   const StartTheGame& match = The(StartTheGame::startTheGame);
   StoneManager& table = The(StoneManager::stoneManager);
   if (!match.gameState || match.order != 1) return false;

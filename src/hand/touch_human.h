@@ -3,8 +3,11 @@
 #include <functional>
 #include <string_view>
 
+#include "hand/start_the_game.h"
 #include "human/hand_touches.h"
 #include "table/stone.h"
+#include "table/stone_manager.h"
+#include "ui/panel_control.h"
 
 namespace okey {
 
@@ -29,15 +32,31 @@ class TouchHuman {
   // The same for a caller that has just seen Due() hold, with no frame
   // played since: the turn is not asked for again.
   bool PlaySeenDue();
-  // The human's turn has come and its rack is at rest.
-  bool Due() const;
-  // A panel that holds the hand until the player answers it is up.
-  bool AwaitsAnswer() const;
+  // The human's turn has come and its rack is at rest. Asked after every
+  // frame the other seats play too, so whose turn it is is read first,
+  // inline; a table without its match or its stones goes the whole way, to
+  // fail there.
+  bool Due() const {
+    const StartTheGame* match = StartTheGame::startTheGame;
+    if (match != nullptr && StoneManager::stoneManager != nullptr && (!match->gameState || match->order != 1)) {
+      return false;
+    }
+    return RackDue();
+  }
+  // A panel that holds the hand until the player answers it is up. Asked
+  // after every frame, mostly with no panel up at all: that is read first.
+  bool AwaitsAnswer() const {
+    const PanelControl* panels = PanelControl::panelControl;
+    if (panels != nullptr && !panels->openPnl) return false;
+    return PanelAwaitsAnswer();
+  }
   // The human's lay-offs since the last call of ResetHand.
   int layOffs() const { return layOffs_; }
   void ResetHand() { layOffs_ = 0; }
 
  private:
+  bool RackDue() const;
+  bool PanelAwaitsAnswer() const;
   void PlayTurn();
   Stone* Draw();
   // Each true when it played a touch, which may have changed the table.

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 #include "hand/start_player.h"
 #include "hand/touch_human.h"
 #include "human/human_turn_fixture.h"
+#include "ui/panel_control.h"
 
 namespace okey::testing {
 namespace {
@@ -60,6 +62,60 @@ TEST_P(TouchHumanTurnTest, TheDiscardWaitsForTheRackAfterAnEarlierTouch) {
   EXPECT_EQ(match().order, 2);
   ExpectConsistent(std::string("after ") + GetParam().name);
   EXPECT_TRUE(NothingFailed());
+}
+
+class TouchHumanAskedTest : public HumanTurnTest {
+ protected:
+  TouchHuman human{script, [this](int frames) { runner.Step(frames); }};
+};
+
+// Whether the turn is due and whether a panel waits for an answer, as the
+// driver asks after every frame: the human's turn only while play goes on,
+// and a table without its match, its stones or its panels fails the asking
+// on any seat's turn.
+TEST_F(TouchHumanAskedTest, TheTurnIsDueOnlyInPlayOnTheHumansTurnAndAMissingPartFails) {
+  Settle();
+  const struct {
+    const char* table;
+    bool inPlay;
+    int order;
+    bool dropMatch;
+    bool dropStones;
+    bool due;
+    bool fails;
+  } cases[] = {
+      {"the human's turn, the rack at rest", true, 1, false, false, true, false},
+      {"seat 2's turn", true, 2, false, false, false, false},
+      {"seat 4's turn", true, 4, false, false, false, false},
+      {"play stopped on the human's turn", false, 1, false, false, false, false},
+      {"no match, seat 3's turn", true, 3, true, false, false, true},
+      {"no stones, seat 3's turn", true, 3, false, true, false, true},
+      {"no stones, play stopped", false, 1, false, true, false, true},
+      {"no stones, the human's turn", true, 1, false, true, false, true},
+  };
+  StartTheGame* const theMatch = StartTheGame::startTheGame;
+  StoneManager* const theStones = StoneManager::stoneManager;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.table);
+    match().gameState = c.inPlay;
+    match().order = c.order;
+    if (c.dropMatch) StartTheGame::startTheGame = nullptr;
+    if (c.dropStones) StoneManager::stoneManager = nullptr;
+    if (c.fails) {
+      EXPECT_THROW(static_cast<void>(human.Due()), std::logic_error);
+    } else {
+      EXPECT_EQ(human.Due(), c.due);
+    }
+    StartTheGame::startTheGame = theMatch;
+    StoneManager::stoneManager = theStones;
+  }
+  match().order = 1;
+  match().gameState = true;
+  EXPECT_FALSE(human.AwaitsAnswer());
+  PanelControl* const thePanels = PanelControl::panelControl;
+  PanelControl::panelControl = nullptr;
+  EXPECT_THROW(static_cast<void>(human.AwaitsAnswer()), std::logic_error);
+  PanelControl::panelControl = thePanels;
 }
 
 INSTANTIATE_TEST_SUITE_P(
