@@ -6,6 +6,7 @@
 #include "hand/scene_instance.h"
 #include "human/button_click_3d.h"
 #include "human/drag_and_drop.h"
+#include "human/rack_stones.h"
 #include "platform/core/guard.h"
 #include "table/stone_manager.h"
 #include "tablemelds/lay_off.h"
@@ -39,26 +40,7 @@ platform::Routine ButtonClick3D::ToAddOpenPer(float t) {
     // laid off or taken back in the meantime is where it is now.
     const StoneManager& sm = The(StoneManager::stoneManager);
     lst1.Clear();
-    // The plain stones first, then the okeys, each in rack order; a rack
-    // mostly holds no okey, and is then walked once.
-    int okeysOnRack = 0;
-    for (const StoneList* row : {&sm.player1istakaTop, &sm.player1istakaBottom}) {
-      for (Stone* stone : *row) {
-        if (IsOkey(*stone)) {
-          ++okeysOnRack;
-        } else {
-          lst1.Add(stone);
-        }
-      }
-    }
-    const int plainStones = lst1.Count();
-    if (okeysOnRack > 0) {
-      for (const StoneList* row : {&sm.player1istakaTop, &sm.player1istakaBottom}) {
-        for (Stone* stone : *row) {
-          if (IsOkey(*stone)) lst1.Add(stone);
-        }
-      }
-    }
+    const int plainStones = AddPlainStonesThenOkeys(sm, lst1);
     listName.Clear();
     for (Stone* stone : lst1) ShowPlain(*stone);
     usefulLst.Clear();

@@ -13,6 +13,7 @@
 #include "human/button_click_3d.h"
 #include "human/drag_and_drop.h"
 #include "human/rack_groups.h"
+#include "human/rack_stones.h"
 #include "platform/core/guard.h"
 #include "platform/store/player_prefs.h"
 #include "table/per_control.h"
@@ -299,31 +300,12 @@ bool DragAndDrop::CountPairs() {
   return platform::Guarded(false, [&] {
     StoneManager& sm = The(StoneManager::stoneManager);
     tiwinCnt = 0;
-    // The plain stones first, then the okeys, each in rack order; a rack
-    // mostly holds no okey, and is then walked once.
     twinLst.Clear();
-    const std::array<const StoneList*, 2> rows{&sm.player1istakaTop, &sm.player1istakaBottom};
-    int okeysOnRack = 0;
-    for (const StoneList* row : rows) {
-      for (Stone* stone : *row) {
-        if (IsOkey(*stone)) {
-          ++okeysOnRack;
-        } else {
-          twinLst.Add(stone);
-        }
-      }
-    }
-    const int plainStones = twinLst.Count();
-    if (okeysOnRack == 0 && CountPlainPairs()) {
+    const int plainStones = AddPlainStonesThenOkeys(sm, twinLst);
+    // Without okeys the pairs are told by faces alone.
+    if (plainStones == twinLst.Count() && CountPlainPairs()) {
       TwinCountCounter();
       return true;
-    }
-    if (okeysOnRack > 0) {
-      for (const StoneList* row : rows) {
-        for (Stone* stone : *row) {
-          if (IsOkey(*stone)) twinLst.Add(stone);
-        }
-      }
     }
     // A plain stone partners one okey at most: two okeys standing for the
     // same stone (side by side, at their own face value, beside a fake okey)

@@ -16,25 +16,8 @@ namespace okey::testing {
 namespace {
 
 // The points, pairs and lay-off counters beside the rack, each shown twice.
-class CounterRunsTest : public EvaluationTest {
+class CounterRunsTest : public CounterFieldsTest {
  protected:
-  CounterRunsTest() {
-    for (int i = 0; i < 2; ++i) {
-      hand().perCountTxt[i] = &Field("perCountTxt", i);
-      hand().twinCountTxt[i] = &Field("twinCountTxt", i);
-      hand().addStoneToPerCountTxt[i] = &Field("addStoneToPerCountTxt", i);
-      hand().perCountBg[i] = &Badge("perCountBg", i);
-      hand().twinCountBg[i] = &Badge("twinCountBg", i);
-    }
-  }
-
-  platform::Text& Field(const std::string& name, int i) {
-    return scene().CreateObject(name + std::to_string(i)).AddComponent<platform::Text>();
-  }
-  platform::Image& Badge(const std::string& name, int i) {
-    return scene().CreateObject(name + std::to_string(i)).AddComponent<platform::Image>();
-  }
-
   void Points(int points) {
     hand().perCount = points;
     hand().PerCountCounter();

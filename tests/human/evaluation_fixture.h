@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "support/rack_picture.h"
 #include "table/arrange_fixture.h"
 
@@ -60,6 +62,28 @@ class EvaluationTest : public ArrangeTest {
     fake->name = "1";
     fake->tag = kRed;
     return fake;
+  }
+};
+
+// The evaluation with the counters beside the rack: the points, pairs and
+// lay-off numbers, each shown twice, the first two on badges.
+class CounterFieldsTest : public EvaluationTest {
+ protected:
+  CounterFieldsTest() {
+    for (int i = 0; i < 2; ++i) {
+      hand().perCountTxt[i] = &Field("perCountTxt", i);
+      hand().twinCountTxt[i] = &Field("twinCountTxt", i);
+      hand().addStoneToPerCountTxt[i] = &Field("addStoneToPerCountTxt", i);
+      hand().perCountBg[i] = &Badge("perCountBg", i);
+      hand().twinCountBg[i] = &Badge("twinCountBg", i);
+    }
+  }
+
+  platform::Text& Field(const std::string& name, int i) {
+    return scene().CreateObject(name + std::to_string(i)).AddComponent<platform::Text>();
+  }
+  platform::Image& Badge(const std::string& name, int i) {
+    return scene().CreateObject(name + std::to_string(i)).AddComponent<platform::Image>();
   }
 };
 

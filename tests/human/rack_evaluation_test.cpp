@@ -490,24 +490,8 @@ TEST_F(EvaluationTest, ScoringSnapsStonesToTheNearestWholeXHalvesToEven) {
 }
 
 // Counters shown twice, each on its badge.
-class CounterTest : public EvaluationTest {
+class CounterTest : public CounterFieldsTest {
  protected:
-  CounterTest() {
-    for (int i = 0; i < 2; ++i) {
-      hand().perCountTxt[i] = &Field("perCountTxt", i);
-      hand().twinCountTxt[i] = &Field("twinCountTxt", i);
-      hand().perCountBg[i] = &Badge("perCountBg", i);
-      hand().twinCountBg[i] = &Badge("twinCountBg", i);
-    }
-  }
-
-  platform::Text& Field(const std::string& name, int i) {
-    return scene().CreateObject(name + std::to_string(i)).AddComponent<platform::Text>();
-  }
-  platform::Image& Badge(const std::string& name, int i) {
-    return scene().CreateObject(name + std::to_string(i)).AddComponent<platform::Image>();
-  }
-
   // "101 green" for both fields and badges alike, else what differs.
   static std::string Shown(const std::array<platform::Text*, 2>& texts, const std::array<platform::Image*, 2>& badges,
                            const DragAndDrop& hand) {
