@@ -78,25 +78,8 @@ class ColourGrid {
       }
       file(std::span<Stone* const>(group.data(), size), groupNumbers.data());
     }
-    LeaveIn(c, list);
-  }
-
-  // Whether colour `c` has a stone left, the lowest number it has one of,
-  // and whether it has one of `number` (any number from 1 up).
-  bool AnyLeft(std::size_t c) const { return numbers_[c] != 0; }
-  int Lowest(std::size_t c) const { return std::countr_zero(numbers_[c]); }
-  bool Holds(std::size_t c, int number) const { return number <= kHighest && (numbers_[c] >> number & 1u) != 0; }
-  // Takes the first stone left of colour `c` and `number`, which it holds.
-  Stone* TakeFront(std::size_t c, int number) {
-    Cell& cell = cells_[c][static_cast<std::size_t>(number)];
-    Stone* stone = cell.stones[cell.front++];
-    if (cell.front == cell.count) numbers_[c] &= static_cast<std::uint16_t>(~(1u << number));
-    return stone;
-  }
-  // `list` holds the stones of colour `c` left, by number.
-  void LeaveIn(std::size_t c, StoneList& list) const {
     list.Clear();
-    for (std::uint16_t left = numbers_[c]; left != 0; left &= left - 1) {
+    for (std::uint16_t left = numbers; left != 0; left &= left - 1) {
       const Cell& cell = cells_[c][static_cast<std::size_t>(std::countr_zero(left))];
       for (std::uint8_t at = cell.front; at < cell.count; ++at) list.Add(cell.stones[at]);
     }
@@ -109,17 +92,23 @@ class ColourGrid {
     std::uint8_t front;
   };
 
+  Stone* TakeFront(std::size_t c, int number) {
+    Cell& cell = cells_[c][static_cast<std::size_t>(number)];
+    Stone* stone = cell.stones[cell.front++];
+    if (cell.front == cell.count) numbers_[c] &= static_cast<std::uint16_t>(~(1u << number));
+    return stone;
+  }
+
   // By colour, the numbers with a stone left, as flags; a cell is read only
   // while its number's flag is up.
   std::array<std::uint16_t, kColourCount> numbers_;
   std::array<std::array<Cell, kHighest + 1>, kColourCount> cells_;
 };
 
-// Stones left by one step of arranging, by number in the order they were
-// left, each with its colour, for the same-number passes of the next: a
-// pass takes the first stone left of the lowest number and, when another
-// colour of its number is left, the first of each colour in colour order
-// instead.
+// The stones the runs left, by number in the order they were left, each
+// with its colour, for the sets' passes: a pass takes the first stone left
+// of the lowest number and, when another colour of its number is left, the
+// first of each colour in colour order instead.
 class LeftoverGrid {
  public:
   static constexpr int kHighest = ColourGrid::kHighest;
@@ -138,10 +127,10 @@ class LeftoverGrid {
   }
   int count() const { return count_; }
 
-  // The passes, at most `passes`: each group is filed with its number; a
-  // group of one is a stone no other colour of its number was left beside.
-  // The list then holds the stones no pass took, by number. The scratch
-  // ends as the passes stone by stone leave it; at least one pass is made.
+  // The sets' passes, at most `passes`: each group is filed with its number.
+  // The list then holds the stones no pass took, by number. The arranger's
+  // scratch ends as the passes stone by stone leave it; at least one pass is
+  // made.
   template <class Scratch, class File>
   void TakeSets(int passes, StoneList& list, Scratch& order, File&& file) {
     std::array<Stone*, ColourGrid::kColourCount> group;
