@@ -54,30 +54,14 @@ constexpr int kFaceNumbers = 14;
 constexpr int kOtherFace = 5 * kFaceNumbers;
 constexpr int kFacePlaces = kOtherFace + 1;
 
-// The five tags differ in length, so the length picks the one to compare.
-static_assert(std::char_traits<char>::length(kRed) == 3 && std::char_traits<char>::length(kYellow) == 6 &&
-              std::char_traits<char>::length(kBlue) == 4 && std::char_traits<char>::length(kBlack) == 5 &&
-              std::char_traits<char>::length(kOk) == 2);
-
-int ColourPlace(const platform::Label& tag) {
-  switch (tag.size()) {
-    case 3:
-      return tag == kRed ? 0 : -1;
-    case 6:
-      return tag == kYellow ? 1 : -1;
-    case 4:
-      return tag == kBlue ? 2 : -1;
-    case 5:
-      return tag == kBlack ? 3 : -1;
-    case 2:
-      return tag == kOk ? 4 : -1;
-    default:
-      return -1;
-  }
+// A tag's place among the colours, or after them for an okey; -1 for any
+// other tag.
+int TagPlace(const platform::Label& tag) {
+  return tag.size() == 2 ? (tag == kOk ? 4 : -1) : ColourPlace(std::string_view(tag));
 }
 
 int FacePlace(const Stone& stone) {
-  const int colour = ColourPlace(stone.tag);
+  const int colour = TagPlace(stone.tag);
   if (colour < 0) return kOtherFace;
   const std::optional<int> number = stone.name.number();
   if (!number || *number < 1 || *number >= kFaceNumbers || stone.name.size() != (*number >= 10 ? 2u : 1u)) {

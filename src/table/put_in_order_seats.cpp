@@ -145,14 +145,6 @@ StoneList SortedCopy(const StoneList& lst) {
   return copy;
 }
 
-// The place of a stone's colour among kColourViews; -1 for any other tag.
-int ColourPlace(const Stone& stone) {
-  for (std::size_t place = 0; place < kColourViews.size(); ++place) {
-    if (stone.tag == kColourViews[place]) return static_cast<int>(place);
-  }
-  return -1;
-}
-
 // Moves the first stone of `from` with that number into `to`; false when
 // there is none. `from` is sorted by number and every number in it was read
 // by the sort, so the search ends at the first higher number.
@@ -445,7 +437,7 @@ std::optional<std::uint32_t> TakeSetsOnTheSide(const SeatLists& seat, const Side
   SortNumbered(runLeftovers.All(), runLeftovers.numbers.data(), sorted);
   std::array<int, kMostOnTheSide> colours;
   for (std::size_t i = 0; i < sorted.count; ++i) {
-    colours[i] = ColourPlace(*sorted.stones[i]);
+    colours[i] = ColourPlace(sorted.stones[i]->tag);
     if (colours[i] < 0) return std::nullopt;
   }
   sm.istaka.Clear();
@@ -655,7 +647,7 @@ std::uint32_t PutInOrder::SetPutInOrder2(int plyr, bool unique) {
     std::array<int, kMostOnTheSide> colours;
     bool onTheSide = SortByNumber(runLeftovers, sorted);
     for (std::size_t i = 0; i < sorted.count && onTheSide; ++i) {
-      colours[i] = ColourPlace(*sorted.stones[i]);
+      colours[i] = ColourPlace(sorted.stones[i]->tag);
       onTheSide = colours[i] >= 0;
     }
     if (onTheSide) {

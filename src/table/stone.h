@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/checked_list.h"
 #include "platform/core/game_object.h"
@@ -24,6 +25,26 @@ inline constexpr const char* kEmpty = "Empty";
 inline constexpr const char* kFull = "Full";
 // The colour order of pools, searches and an okey's choice of a missing colour.
 inline constexpr const char* kColours[4] = {kRed, kYellow, kBlue, kBlack};
+static_assert(std::char_traits<char>::length(kRed) == 3 && std::char_traits<char>::length(kYellow) == 6 &&
+              std::char_traits<char>::length(kBlue) == 4 && std::char_traits<char>::length(kBlack) == 5);
+
+// A colour's place in kColours, -1 for any other text. The four differ in
+// length, so the length picks the one to compare: it is asked for stones by
+// the rackful.
+inline int ColourPlace(std::string_view colour) {
+  switch (colour.size()) {
+    case 3:
+      return colour == std::string_view(kRed) ? 0 : -1;
+    case 6:
+      return colour == std::string_view(kYellow) ? 1 : -1;
+    case 4:
+      return colour == std::string_view(kBlue) ? 2 : -1;
+    case 5:
+      return colour == std::string_view(kBlack) ? 3 : -1;
+    default:
+      return -1;
+  }
+}
 
 // The strict parse of a stone's name, which says why a name is no number.
 int ParseStoneName(const Stone& stone);

@@ -16,26 +16,6 @@ using platform::GameObject;
 
 constexpr int kMaxMeld = 13;
 constexpr int kHighestNumber = 13;
-static_assert(std::char_traits<char>::length(kRed) == 3 && std::char_traits<char>::length(kYellow) == 6 &&
-              std::char_traits<char>::length(kBlue) == 4 && std::char_traits<char>::length(kBlack) == 5);
-
-// A colour's place in the colour order, -1 for any other text. The four
-// differ in length, so the length picks the one to compare: it is asked for
-// every stone of a rack.
-int ColourPlace(std::string_view colour) {
-  switch (colour.size()) {
-    case 3:
-      return colour == std::string_view(kRed) ? 0 : -1;
-    case 6:
-      return colour == std::string_view(kYellow) ? 1 : -1;
-    case 4:
-      return colour == std::string_view(kBlue) ? 2 : -1;
-    case 5:
-      return colour == std::string_view(kBlack) ? 3 : -1;
-    default:
-      return -1;
-  }
-}
 constexpr int kFullSet = 4;
 
 const Stone* FirstPlain(const StoneList& meld) {
