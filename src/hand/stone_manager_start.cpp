@@ -45,17 +45,13 @@ bool PlainRun(const Stone* const* stones, int count, const Stone& first, int fir
 }
 
 // Three or four plain stones of the first's number, no two of one colour.
-bool PlainSet(const Stone* const* stones, int count, int firstNumber) {
-  if (count > 4) return false;
-  for (int i = 1; i < count; ++i) {
-    const Stone& stone = *stones[i];
+bool PlainSet(const StoneList& meld, int firstNumber) {
+  for (int i = 1; i < meld.Count(); ++i) {
+    const Stone& stone = *meld[i];
     int number = 0;
     if (IsOkey(stone) || !ReadNumber(stone, number) || number != firstNumber) return false;
-    for (int j = 0; j < i; ++j) {
-      if (stones[j]->tag == stone.tag) return false;
-    }
   }
-  return true;
+  return ThreeOrFourOwnColours(meld);
 }
 
 }  // namespace
@@ -69,7 +65,7 @@ bool PlainlyAMeld(const StoneList& meld) {
   if (IsOkey(first) || !ReadNumber(first, firstNumber)) return false;
   // The second stone's colour tells which the list may be.
   if (stones[1]->tag == first.tag) return PlainRun(stones, count, first, firstNumber);
-  return PlainSet(stones, count, firstNumber);
+  return PlainSet(meld, firstNumber);
 }
 
 bool StoneManagerStart::GetCount(const StoneList& lst, const Stone* og) { return HoldsStone(lst, og, cnt); }

@@ -6,6 +6,20 @@
 
 namespace okey {
 
+// The judge's set rule for stones already known to be plain and of one
+// number: three or four of them, no colour twice. Kept beside the judge for
+// the arranging and the deal, which meet such lists by the thousand.
+inline bool ThreeOrFourOwnColours(const StoneList& stones) {
+  const int count = stones.Count();
+  if (count != 3 && count != 4) return false;
+  for (int i = 1; i < count; ++i) {
+    for (int j = 0; j < i; ++j) {
+      if (stones[j]->tag == stones[i]->tag) return false;
+    }
+  }
+  return true;
+}
+
 // The one judge of melds. A run: three or more stones of one colour with
 // consecutive numbers (no wrap after 13). A set: three or four stones of one
 // number in different colours. An okey is a joker: in a run it counts as the

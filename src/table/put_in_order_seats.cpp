@@ -270,16 +270,9 @@ PutInOrder::MeldReading ReadingOfSet(const StoneList& set) {
 }
 
 // What the judge's set test answers for a list of plain stones that each
-// read as a number, `oneNumber` when all read the same: three or four of
-// them, no colour twice. Such a list gives the judge nothing to fail on.
-bool PlainSet(const StoneList& lst, bool oneNumber) {
-  const int count = lst.Count();
-  bool set = oneNumber && (count == 3 || count == 4);
-  for (int i = 0; i < count && set; ++i) {
-    for (int j = i + 1; j < count && set; ++j) set = lst[i]->tag != lst[j]->tag;
-  }
-  return set;
-}
+// read as a number, `oneNumber` when all read the same. Such a list gives
+// the judge nothing to fail on.
+bool PlainSet(const StoneList& lst, bool oneNumber) { return oneNumber && ThreeOrFourOwnColours(lst); }
 
 // The ends of a list of plain stones that each read as a number, found in
 // one walk: the first of the lowest and the last of the highest, as a
