@@ -12,11 +12,16 @@
 
 namespace okey {
 
+// The numbers 0 to 13 in order, for passing a run of consecutive numbers
+// as a view of them.
+inline constexpr std::array<int, 14> kNumbersInOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+
 // A seat's colour lists laid out by colour and number, for the runs' and the
 // sets' passes of a deal's arranging. The passes only ever take the first
-// stone left of a number, in list order, so a cell of each colour and
-// number, taken from its front, gives what a stable sort by number and a
-// search of it give, without either.
+// stone left of a number, in list order, so the first and second copy of
+// each colour and number, with a flag by number for each, give what a
+// stable sort by number and a search of it give, without either: a run is
+// the block of consecutive flags from the lowest.
 class ColourGrid {
  public:
   static constexpr int kColourCount = 4;
@@ -31,25 +36,29 @@ class ColourGrid {
   bool Take(const std::array<StoneList*, kColourCount>& colours) {
     int stones = 0;
     for (std::size_t c = 0; c < colours.size(); ++c) {
-      const std::string_view colour = kColours[c];
-      std::uint16_t& numbers = numbers_[c];
-      numbers = 0;
+      const std::string_view colour = kColourNames[c];
+      Copies& copies = copies_[c];
+      std::uint16_t one = 0;
+      std::uint16_t two = 0;
       for (Stone* stone : *colours[c]) {
         const std::optional<int> number = stone->name.number();
         if (!number || *number < 1 || *number > kHighest || stone->tag != colour || ++stones > kMostStones) {
           return false;
         }
-        Cell& cell = cells_[c][static_cast<std::size_t>(*number)];
-        const std::uint16_t flag = std::uint16_t(1u << *number);
-        if ((numbers & flag) == 0) {
-          cell.count = 0;
-          cell.front = 0;
-        } else if (cell.count == 2 || cell.stones[0] == stone) {
+        const auto at = static_cast<std::size_t>(*number);
+        const auto flag = static_cast<std::uint16_t>(1u << *number);
+        if ((one & flag) == 0) {
+          copies.first[at] = stone;
+          one |= flag;
+        } else if ((two & flag) != 0 || copies.first[at] == stone) {
           return false;
+        } else {
+          copies.second[at] = stone;
+          two |= flag;
         }
-        cell.stones[cell.count++] = stone;
-        numbers |= flag;
       }
+      copies.one = one;
+      copies.two = two;
     }
     return true;
   }
@@ -61,68 +70,77 @@ class ColourGrid {
   // passes stone by stone leave it.
   template <class Scratch, class File>
   void TakeRuns(std::size_t c, int passes, StoneList& list, Scratch& sm, File&& file) {
-    std::uint16_t& numbers = numbers_[c];
-    std::array<Stone*, kHighest> group;
-    std::array<int, kHighest> groupNumbers;
-    for (int pass = 0; pass < passes && numbers != 0; ++pass) {
-      int number = std::countr_zero(numbers);
-      std::size_t size = 0;
-      groupNumbers[size] = number;
-      group[size++] = TakeFront(c, number);
-      sm.name1 = number;
-      for (++number; number <= kHighest && (numbers >> number & 1u) != 0; ++number) {
-        sm.go = TakeFront(c, number);
-        sm.name1 = number;
-        groupNumbers[size] = number;
-        group[size++] = sm.go;
+    Copies& copies = copies_[c];
+    for (int pass = 0; pass < passes && copies.one != 0; ++pass) {
+      const int low = std::countr_zero(copies.one);
+      const int size = std::countr_one(static_cast<unsigned>(copies.one) >> low);
+      sm.name1 = low + size - 1;
+      if (size > 1) sm.go = copies.first[static_cast<std::size_t>(low + size - 1)];
+      file(std::span<Stone* const>(copies.first.data() + low, static_cast<std::size_t>(size)),
+           kNumbersInOrder.data() + low);
+      // The second copies of the run's numbers come first now.
+      const auto run = static_cast<std::uint16_t>(((1u << size) - 1) << low);
+      for (unsigned up = copies.two & run; up != 0; up &= up - 1) {
+        const auto at = static_cast<std::size_t>(std::countr_zero(up));
+        copies.first[at] = copies.second[at];
       }
-      file(std::span<Stone* const>(group.data(), size), groupNumbers.data());
+      copies.one = static_cast<std::uint16_t>((copies.one & ~run) | (copies.two & run));
+      copies.two = static_cast<std::uint16_t>(copies.two & ~run);
     }
     list.Clear();
-    for (std::uint16_t left = numbers; left != 0; left &= left - 1) {
-      const Cell& cell = cells_[c][static_cast<std::size_t>(std::countr_zero(left))];
-      for (std::uint8_t at = cell.front; at < cell.count; ++at) list.Add(cell.stones[at]);
+    for (unsigned left = copies.one; left != 0; left &= left - 1) {
+      const auto at = static_cast<std::size_t>(std::countr_zero(left));
+      list.Add(copies.first[at]);
+      if ((copies.two >> at & 1u) != 0) list.Add(copies.second[at]);
     }
   }
 
  private:
-  struct Cell {
-    std::array<Stone*, 2> stones;
-    std::uint8_t count;
-    std::uint8_t front;
+  static constexpr std::array<std::string_view, kColourCount> kColourNames = {kColours[0], kColours[1], kColours[2],
+                                                                              kColours[3]};
+
+  // One colour's stones: by number the first copy left and the second, and
+  // the numbers with one copy left or more, and with two, as flags. A copy
+  // is read only while its flag is up.
+  struct Copies {
+    std::array<Stone*, kHighest + 1> first;
+    std::array<Stone*, kHighest + 1> second;
+    std::uint16_t one;
+    std::uint16_t two;
   };
 
-  Stone* TakeFront(std::size_t c, int number) {
-    Cell& cell = cells_[c][static_cast<std::size_t>(number)];
-    Stone* stone = cell.stones[cell.front++];
-    if (cell.front == cell.count) numbers_[c] &= static_cast<std::uint16_t>(~(1u << number));
-    return stone;
-  }
-
-  // By colour, the numbers with a stone left, as flags; a cell is read only
-  // while its number's flag is up.
-  std::array<std::uint16_t, kColourCount> numbers_;
-  std::array<std::array<Cell, kHighest + 1>, kColourCount> cells_;
+  std::array<Copies, kColourCount> copies_;
 };
 
-// The stones the runs left, by number in the order they were left, each
-// with its colour, for the sets' passes: a pass takes the first stone left
-// of the lowest number and, when another colour of its number is left, the
-// first of each colour in colour order instead.
+// The stones the runs left, added colour by colour (all of red's, then
+// yellow's, ...) and within a colour in the order they were left, for the
+// sets' passes: a pass takes the first stone left of the lowest number and,
+// when another colour of its number is left, the first of each colour in
+// colour order instead. Added colour by colour, the first stone left of a
+// number is that of its first colour left, so each number keeps the first
+// and second copy of each colour, with a flag by colour for each.
 class LeftoverGrid {
  public:
   static constexpr int kHighest = ColourGrid::kHighest;
-  // Two of each colour.
-  static constexpr int kMostOfANumber = 8;
 
+  // A colour takes a number twice at most, as the colour grid holds it.
   void Add(Stone* stone, int number, int colour) {
     Bucket& bucket = buckets_[static_cast<std::size_t>(number)];
-    const std::uint16_t flag = std::uint16_t(1u << number);
-    if ((numbers_ & flag) == 0) bucket.count = 0;
-    bucket.stones[bucket.count] = stone;
-    bucket.colours[bucket.count++] = static_cast<std::uint8_t>(colour);
-    bucket.left = static_cast<std::uint8_t>((1u << bucket.count) - 1);
-    numbers_ |= flag;
+    const auto flag = static_cast<std::uint16_t>(1u << number);
+    if ((numbers_ & flag) == 0) {
+      bucket.one = 0;
+      bucket.two = 0;
+      numbers_ |= flag;
+    }
+    const auto at = static_cast<std::size_t>(colour);
+    const auto colourFlag = static_cast<std::uint8_t>(1u << colour);
+    if ((bucket.one & colourFlag) == 0) {
+      bucket.first[at] = stone;
+      bucket.one |= colourFlag;
+    } else {
+      bucket.second[at] = stone;
+      bucket.two |= colourFlag;
+    }
     ++count_;
   }
   int count() const { return count_; }
@@ -137,50 +155,54 @@ class LeftoverGrid {
     for (int pass = 0; pass < passes && numbers_ != 0; ++pass) {
       const int number = std::countr_zero(numbers_);
       Bucket& bucket = buckets_[static_cast<std::size_t>(number)];
-      const std::uint8_t ofNumber = bucket.left;
-      const int first = std::countr_zero(ofNumber);
-      const std::uint8_t firstColour = bucket.colours[static_cast<std::size_t>(first)];
-      order.cnt = 0;
-      for (std::uint8_t rest = ofNumber; rest != 0; rest &= static_cast<std::uint8_t>(rest - 1)) {
-        if (bucket.colours[static_cast<std::size_t>(std::countr_zero(rest))] != firstColour) ++order.cnt;
-      }
+      const int firstColour = std::countr_zero(bucket.one);
+      Stone* const first = bucket.first[static_cast<std::size_t>(firstColour)];
+      // The stones left of other colours than the first's.
+      const unsigned others = ~(1u << firstColour) & 0xFu;
+      order.cnt = kColoursIn[bucket.one & others] + kColoursIn[bucket.two & others];
+      // With no other colour left the pass takes the first stone alone, which
+      // is then the first copy of the one colour left: either way a pass
+      // takes the first copy of each colour left, and a colour's second
+      // copy, if any, is its first now.
       std::size_t size = 0;
-      if (order.cnt == 0) {
-        group[size++] = bucket.stones[static_cast<std::size_t>(first)];
-        bucket.left &= static_cast<std::uint8_t>(~(1u << first));
-      } else {
-        for (std::uint8_t colour = 0; colour < ColourGrid::kColourCount; ++colour) {
-          for (std::uint8_t rest = ofNumber; rest != 0; rest &= static_cast<std::uint8_t>(rest - 1)) {
-            const int at = std::countr_zero(rest);
-            if (bucket.colours[static_cast<std::size_t>(at)] != colour) continue;
-            group[size++] = bucket.stones[static_cast<std::size_t>(at)];
-            bucket.left &= static_cast<std::uint8_t>(~(1u << at));
-            break;
-          }
-        }
+      for (unsigned taken = bucket.one; taken != 0; taken &= taken - 1) {
+        group[size++] = bucket.first[static_cast<std::size_t>(std::countr_zero(taken))];
       }
-      if (bucket.left == 0) numbers_ &= static_cast<std::uint16_t>(~(1u << number));
-      order.go = bucket.stones[static_cast<std::size_t>(first)];
+      for (unsigned up = bucket.two; up != 0; up &= up - 1) {
+        const auto at = static_cast<std::size_t>(std::countr_zero(up));
+        bucket.first[at] = bucket.second[at];
+      }
+      bucket.one = bucket.two;
+      bucket.two = 0;
+      if (bucket.one == 0) numbers_ &= static_cast<std::uint16_t>(~(1u << number));
+      order.go = first;
       order.name1 = number;
       file(std::span<Stone* const>(group.data(), size), number);
     }
     order.tag1 = order.go->tag;
     list.Clear();
-    for (std::uint16_t left = numbers_; left != 0; left &= left - 1) {
+    for (unsigned left = numbers_; left != 0; left &= left - 1) {
       const Bucket& bucket = buckets_[static_cast<std::size_t>(std::countr_zero(left))];
-      for (std::uint8_t rest = bucket.left; rest != 0; rest &= static_cast<std::uint8_t>(rest - 1)) {
-        list.Add(bucket.stones[static_cast<std::size_t>(std::countr_zero(rest))]);
+      for (unsigned colours = bucket.one; colours != 0; colours &= colours - 1) {
+        const auto at = static_cast<std::size_t>(std::countr_zero(colours));
+        list.Add(bucket.first[at]);
+        if ((bucket.two >> at & 1u) != 0) list.Add(bucket.second[at]);
       }
     }
   }
 
  private:
+  // How many colours a set of colour flags holds, by the flags: a look-up,
+  // as a bit count without the processor's own instruction is a call.
+  static constexpr std::array<int, 16> kColoursIn = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+
+  // One number's stones: by colour the first copy left and the second, and
+  // the colours with one copy left or more, and with two, as flags.
   struct Bucket {
-    std::array<Stone*, kMostOfANumber> stones;
-    std::array<std::uint8_t, kMostOfANumber> colours;
-    std::uint8_t count;
-    // The stones not taken yet, as flags by place.
-    std::uint8_t left;
+    std::array<Stone*, ColourGrid::kColourCount> first;
+    std::array<Stone*, ColourGrid::kColourCount> second;
+    std::uint8_t one;
+    std::uint8_t two;
   };
 
   std::uint16_t numbers_ = 0;

@@ -70,6 +70,22 @@ TEST_F(ArrangeSeatsTest, EachPassTakesTheFirstCopyLeftInListOrder) {
   EXPECT_TRUE(NothingFailed());
 }
 
+// Both copies of a number in three colours make two sets: the first pass
+// takes the first copy of each colour, and every colour's second copy is
+// left first for the next pass.
+TEST_F(ArrangeSeatsTest, SecondCopiesOfEachColourMakeTheNextSet) {
+  const StoneList hand = Stones({"B7", "R7", "Y7", "R7", "B7", "Y7", "K2"});
+  StoneList& loose = table().playerIstaka(2);
+  loose = hand;
+  DividIntoColors().DividIntoColorsIt(loose);
+  order().SetPutInOrder1(2);
+  EXPECT_EQ(table().playerRp(2)[1], (StoneList{hand[1], hand[2], hand[0]}));
+  EXPECT_EQ(table().playerRp(2)[2], (StoneList{hand[3], hand[5], hand[4]}));
+  EXPECT_EQ(loose, StoneList{hand[6]});
+  EXPECT_TRUE(LeftoversEmpty(2));
+  EXPECT_TRUE(NothingFailed());
+}
+
 // A leftover is refused by a run that the same arranging just made: a
 // second copy within its numbers joins neither end.
 TEST_F(ArrangeSeatsTest, ASecondCopyWithinANewRunStaysLoose) {
