@@ -53,9 +53,7 @@ std::string_view NumberName(int number, std::array<char, 12>& digits) {
   if (!value.activeSelf()) value.SetActive(true);
   if (highlight == nullptr) highlight = &HighlightChild(stone);
   if (highlight->activeSelf()) highlight->SetActive(false);
-  TurnTo(stone.transform(), kFaceDown);
-  PlaceAt(stone.transform(), pile);
-  ScaleTo(stone.transform(), platform::Vector3::One());
+  RestAt(stone.transform(), kFaceDown, pile, platform::Vector3::One());
   stone.tag = tag;
   stone.name = name;
 }

@@ -4,6 +4,8 @@
 
 #include <bit>
 #include <cstdint>
+#include <string>
+#include <utility>
 
 #include "platform/core/game_object.h"
 #include "support/table_fixture.h"
@@ -51,6 +53,56 @@ TEST_F(InPlaceTest, LeavesOnlyTheBitsAlreadyThere) {
   EXPECT_EQ(child.transform().position(), (Vector3{0.0f, 2.0f, 3.0f}));
   EXPECT_EQ(child.transform().eulerAngles(), (Vector3{0.0f, 180.0f, 0.0f}));
   EXPECT_EQ(child.transform().localPosition(), (Vector3{0.0f, 0.0f, 0.0f}));
+}
+
+// A stone's reset sets its angles, place and scale in one step, which must
+// leave what the three steps one by one leave, bit for bit and in the
+// transform's count of changes, for a root and for a stone under a turned
+// and moved parent, from states that differ from the target in every way.
+TEST_F(InPlaceTest, OneStepRestLeavesWhatTheThreeStepsLeave) {
+  const Vector3 angles{0.0f, 180.0f, 0.0f};
+  const Vector3 place{1.0f, -2.0f, 0.5f};
+  const Vector3 scale = Vector3::One();
+  struct Start {
+    const char* what;
+    Vector3 position;
+    Vector3 angles;
+    Vector3 scale;
+  };
+  const Start starts[] = {
+      {"already there", place, angles, scale},
+      {"elsewhere, face up and grown", {4.0f, 4.0f, 4.0f}, Vector3::Zero(), {2.0f, 2.0f, 2.0f}},
+      {"off by -0 only", {1.0f, -2.0f, 0.5f}, {-0.0f, 180.0f, -0.0f}, {1.0f, 1.0f, -0.0f}},
+      {"turned only", place, {0.0f, 90.0f, 0.0f}, scale},
+  };
+  platform::GameObject& parent = scene().CreateObject("parent");
+  parent.transform().SetPosition({3.0f, 1.0f, 0.0f});
+  parent.transform().SetEulerAngles({0.0f, 0.0f, 90.0f});
+  for (platform::GameObject* under : {static_cast<platform::GameObject*>(nullptr), &parent}) {
+    for (const Start& start : starts) {
+      SCOPED_TRACE(std::string(start.what) + (under ? ", under a parent" : ", a root"));
+      platform::GameObject& oneStep = scene().CreateObject("oneStep", under);
+      platform::GameObject& threeSteps = scene().CreateObject("threeSteps", under);
+      for (platform::GameObject* object : {&oneStep, &threeSteps}) {
+        object->transform().SetLocalPosition(start.position);
+        object->transform().SetLocalEulerAngles(start.angles);
+        object->transform().SetLocalScale(start.scale);
+      }
+      RestAt(oneStep.transform(), angles, place, scale);
+      TurnTo(threeSteps.transform(), angles);
+      PlaceAt(threeSteps.transform(), place);
+      ScaleTo(threeSteps.transform(), scale);
+      const platform::Transform& got = oneStep.transform();
+      const platform::Transform& want = threeSteps.transform();
+      for (const auto& [gotValue, wantValue] :
+           {std::pair{got.localPosition(), want.localPosition()},
+            std::pair{got.localEulerAngles(), want.localEulerAngles()},
+            std::pair{got.localScale(), want.localScale()}}) {
+        EXPECT_TRUE(platform::SameBits(gotValue, wantValue));
+      }
+      EXPECT_EQ(got.changeCount(), want.changeCount());
+    }
+  }
 }
 
 // The resets skip what is already in place: a second reset in a row must
