@@ -4,7 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
-#include <experimental/simd>
+#include <cstring>
 #include <limits>
 #include <numbers>
 #include <utility>
@@ -17,10 +17,13 @@
 namespace platform {
 namespace {
 
-// A group of lanes is tested a vector at a time, its bookkeeping paid once
-// for the whole group.
-using Floats = std::experimental::native_simd<float>;
-static_assert(ColliderLanes::kGroup % Floats::size() == 0 && ColliderLanes::kGroup <= 32);
+// A group of lanes is tested eight lanes a step, its bookkeeping paid once
+// for the whole group: eight floats side by side, and the answers of their
+// comparisons (all bits set for true).
+constexpr std::size_t kLanes = 8;
+using Lanes = float __attribute__((vector_size(kLanes * sizeof(float))));
+using LaneAnswers = std::int32_t __attribute__((vector_size(kLanes * sizeof(std::int32_t))));
+static_assert(ColliderLanes::kGroup % kLanes == 0 && ColliderLanes::kGroup <= 32);
 
 // An axis the ray runs along more closely than this is taken as parallel, and
 // no hit lies farther than the farthest.
@@ -39,8 +42,6 @@ class SlabRay {
       parallel_[axis] = std::fabs(dir_[axis]) < kParallel;
       anyParallel_ = anyParallel_ || parallel_[axis];
       numbers_ = numbers_ && std::isfinite(origin_[axis]) && std::isfinite(dir_[axis]);
-      origins_[axis] = origin_[axis];
-      dirs_[axis] = dir_[axis];
     }
   }
 
@@ -72,13 +73,14 @@ class SlabRay {
   // because its interval only ever narrows. So for such a ray and lane the
   // bit is Hit's answer, and the entry distance each lane's step ends with,
   // written to `entries` from `first`, is Hit's distance once a zero is
-  // made +0, the only zero Hit gives; a part of lanes that all miss leaves
-  // its entries as they were, as does any other ray, which may hit
+  // made +0, the only zero Hit gives; a step's eight lanes that all miss
+  // leave their entries as they were, as does any other ray, which may hit
   // everything. `rows` are the lanes' rows of corners,
   // low x, y, z, high x, y, z.
   std::uint32_t MayHit(const std::array<const float*, 6>& rows, std::size_t first, float* entries) const {
     if (!numbers_) return kAllOfGroup;
-    return anyParallel_ ? MayHitGroup<true>(rows, first, entries) : MayHitGroup<false>(rows, first, entries);
+    return anyParallel_ ? MayHitGroup<true>(rows, first, entries, origin_, dir_, parallel_)
+                        : MayHitGroup<false>(rows, first, entries, origin_, dir_, parallel_);
   }
   // Whether MayHit's bits and entries are Hit's answers for lanes whose
   // corners side by side are exact.
@@ -88,36 +90,56 @@ class SlabRay {
   static constexpr std::uint32_t kAllOfGroup = static_cast<std::uint32_t>((1ull << ColliderLanes::kGroup) - 1u);
 
   // Rays from the camera run along no axis: for them the test has no
-  // branch within an axis.
+  // branch within an axis. Built twice on x86-64, for the processors with
+  // eight-lane registers and for the rest, which take each step in two
+  // halves; the first call picks the one the processor runs. Either takes
+  // Hit's steps lane by lane, and no step multiplies, so none is fused.
   template <bool kAnyParallel>
-  std::uint32_t MayHitGroup(const std::array<const float*, 6>& rows, std::size_t first, float* entries) const {
+#if defined(__x86_64__)
+  [[gnu::target_clones("avx2", "default")]]
+#endif
+  static std::uint32_t MayHitGroup(const std::array<const float*, 6>& rowsGiven, std::size_t first, float* entries,
+                                   const float* originGiven, const float* dirGiven, const bool* parallel) {
+    // Copies that the entries written cannot alias, so that they stay in
+    // registers from one step to the next.
+    const std::array<const float*, 6> rows = rowsGiven;
+    const std::array<float, 3> origin{originGiven[0], originGiven[1], originGiven[2]};
+    const std::array<float, 3> dir{dirGiven[0], dirGiven[1], dirGiven[2]};
+    // Each lane's own bit: or-ing the 64-bit words of the bits of the
+    // lanes taken gives them all, split between the two halves of the word.
+    const LaneAnswers bits{1, 2, 4, 8, 16, 32, 64, 128};
     std::uint32_t may = 0;
-    for (std::size_t part = 0; part < ColliderLanes::kGroup; part += Floats::size()) {
+    for (std::size_t part = 0; part < ColliderLanes::kGroup; part += kLanes) {
       const std::size_t at = first + part;
-      Floats tMin = 0.0f;
-      Floats tMax = kFarthest;
-      Floats::mask_type missed(false);
+      Lanes tMin{};
+      Lanes tMax = tMin + kFarthest;
+      LaneAnswers missed{};
       for (std::size_t axis = 0; axis < 3; ++axis) {
-        const Floats lo(rows[axis] + at, std::experimental::element_aligned);
-        const Floats hi(rows[3 + axis] + at, std::experimental::element_aligned);
-        const Floats& origin = origins_[axis];
+        Lanes lo;
+        Lanes hi;
+        std::memcpy(&lo, rows[axis] + at, sizeof lo);
+        std::memcpy(&hi, rows[3 + axis] + at, sizeof hi);
         if constexpr (kAnyParallel) {
-          if (parallel_[axis]) {
-            missed = missed || origin < lo || origin > hi;
+          if (parallel[axis]) {
+            missed = missed | (lo > origin[axis]) | (hi < origin[axis]);
             continue;
           }
         }
-        const Floats t1 = (lo - origin) / dirs_[axis];
-        const Floats t2 = (hi - origin) / dirs_[axis];
-        tMin = std::experimental::max(tMin, std::experimental::min(t1, t2));
-        tMax = std::experimental::min(tMax, std::experimental::max(t1, t2));
+        const Lanes t1 = (lo - origin[axis]) / dir[axis];
+        const Lanes t2 = (hi - origin[axis]) / dir[axis];
+        const Lanes near = t1 < t2 ? t1 : t2;
+        const Lanes far = t1 > t2 ? t1 : t2;
+        tMin = tMin > near ? tMin : near;
+        tMax = tMax < far ? tMax : far;
       }
-      missed = missed || tMin > tMax;
-      if (std::experimental::all_of(missed)) continue;
-      tMin.copy_to(entries + at, std::experimental::element_aligned);
-      for (std::size_t lane = 0; lane < Floats::size(); ++lane) {
-        if (!missed[lane]) may |= 1u << (part + lane);
-      }
+      missed = missed | (tMin > tMax);
+      const LaneAnswers taking = ~missed & bits;
+      std::uint64_t words[kLanes / 2];
+      std::memcpy(words, &taking, sizeof words);
+      const std::uint64_t taken = words[0] | words[1] | words[2] | words[3];
+      if (taken == 0) continue;
+      std::memcpy(entries + at, &tMin, sizeof tMin);
+      may |= (static_cast<std::uint32_t>(taken) | static_cast<std::uint32_t>(taken >> 32)) << part;
     }
     return may;
   }
@@ -127,8 +149,6 @@ class SlabRay {
   bool parallel_[3];
   bool anyParallel_ = false;
   bool numbers_ = true;
-  Floats origins_[3];
-  Floats dirs_[3];
 };
 
 // Works out a listed collider's world corners again into its lane, and
