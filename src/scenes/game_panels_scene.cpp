@@ -121,9 +121,12 @@ void AddWinPanel(Scene& scene, PanelControl& panels, ButtonControl& buttons, Gam
     panels.confettiPs[i] = &scene.CreateObject("confettiPs" + std::to_string(i), &win)
                                 .AddComponent<platform::ParticleSystem>();
   }
+  // The human's hand lives on its own object, made before the panels: one
+  // look-up, where asking every object of the scene for it cost a tenth of
+  // the whole build.
   DragAndDrop* human = DragAndDrop::dragAndDrop;
-  for (const auto& object : scene.objects()) {
-    if (auto* found = object->GetComponent<DragAndDrop>()) human = found;
+  if (GameObject* hand = scene.Find("DragAndDrop")) {
+    if (auto* found = hand->GetComponent<DragAndDrop>()) human = found;
   }
   if (human == nullptr) return;
   // The headings share the panel's top: the game shows one at a time.

@@ -55,6 +55,8 @@ class ColliderLanes {
   void Reserve(std::size_t count);
 
   std::uint8_t* staleFlag(std::size_t lane) { return &stale_[lane]; }
+  // Where the flags are kept: a Reserve may move them.
+  const std::uint8_t* staleFlags() const { return stale_.data(); }
   bool stale(std::size_t lane) const { return stale_[lane] != 0; }
   // Whether any lane of the group from `first` (a multiple of kGroup) is
   // stale: its flags read as two words.

@@ -21,15 +21,20 @@ void ColliderSlot::Changed() {
 void ColliderSlot::JoinSceneList() {
   listed_ = true;
   Scene& scene = owner_->scene();
+  ColliderLanes& lanes = scene.colliderLanes_;
+  const std::uint8_t* flagsBefore = lanes.staleFlags();
   const std::size_t at = scene.ListCollider(*owner_);
   // The objects listed after this one moved a lane on, and the flags may
-  // have moved with the lanes' storage: every listed transform raises its
-  // lane's flag anew, and the moved ones work out their corners again.
-  ColliderLanes& lanes = scene.colliderLanes_;
+  // have moved with the lanes' storage: every listed transform from the
+  // first lane that moved raises its lane's flag anew, and the moved ones
+  // work out their corners again. Objects mostly take their colliders in
+  // the order they were made, each going last: a scene of a hundred
+  // colliders then walks only the new one, but for the few times the
+  // flags moved.
   owner_->tag.AlsoCountChangesIn(lanes.tagChanges());
   ++*lanes.tagChanges();
   const std::vector<GameObject*>& listed = scene.colliderObjects();
-  for (std::size_t i = 0; i < listed.size(); ++i) {
+  for (std::size_t i = lanes.staleFlags() == flagsBefore ? at : 0; i < listed.size(); ++i) {
     GameObject& object = *listed[i];
     object.transform().RaiseOnChange(lanes.staleFlag(i));
     if (i < at) continue;

@@ -256,6 +256,41 @@ TEST_F(CameraTest, EachColliderOfAGroupIsSeenMovingInAndOut) {
   }
 }
 
+// Objects take their colliders in any order: mostly each the last made so
+// far, going last, sometimes one made earlier, going among the others, and
+// now and then the lanes' storage grows and moves. After every join each
+// box given a collider is seen where it moves.
+TEST_F(CameraTest, EveryBoxFollowsItsMovesWhateverOrderTheyJoinIn) {
+  const Ray centre = camera.ScreenPointToRay({960, 540});
+  constexpr int kCount = 70;  // the lanes' storage grows several times
+  std::vector<GameObject*> boxes;
+  for (int i = 0; i < kCount; ++i) {
+    boxes.push_back(&Create("box " + std::to_string(i)));
+    boxes.back()->transform().SetPosition({5, 10, 5});
+  }
+  // First every box but each fourth, in the order made; then the fourth
+  // ones, each going among those made after it.
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < kCount; ++i) {
+    if (i % 4 != 1) order.push_back(i);
+  }
+  for (std::size_t i = 1; i < kCount; i += 4) order.push_back(i);
+  std::vector<GameObject*> joined;
+  for (std::size_t next : order) {
+    boxes[next]->collider = BoxCollider{};
+    joined.push_back(boxes[next]);
+    SCOPED_TRACE(joined.size());
+    for (GameObject* box : joined) {
+      box->transform().SetPosition({0, 10, 5});
+      const auto hit = Physics::Raycast(centre);
+      ASSERT_TRUE(hit.has_value()) << box->name.str();
+      EXPECT_EQ(hit->object, box) << hit->object->name.str() << " for " << box->name.str();
+      box->transform().SetPosition({5, 10, 5});
+    }
+    EXPECT_FALSE(Physics::Raycast(centre).has_value());
+  }
+}
+
 // The answer of a plain walk over every collider, nearest first, the first
 // listed of equals: what a cast must give, however it gets there.
 std::optional<RaycastHit> EveryColliderInTurn(const Scene& scene, const Ray& ray, float maxDistance) {
