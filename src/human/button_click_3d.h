@@ -8,6 +8,7 @@
 
 #include "computer/kept_reading.h"
 #include "hand/turn_field.h"
+#include "human/rack_groups.h"
 #include "platform/core/checked_list.h"
 #include "platform/core/component.h"
 #include "platform/core/input.h"
@@ -191,6 +192,8 @@ class ButtonClick3D : public platform::Component {
   // The evaluation's working lists, kept to spare allocations.
   std::vector<RackStone> rackStones_;
   std::vector<TableOkey> tableOkeys_;
+  // The opening's reading of a rack row, kept for the same reason.
+  RackGroupReading rackGroups_;
   // The faces of the rack's plain stones, whether one shows no face of the
   // deck, and whether an okey on the table stands for one of them.
   std::uint64_t rackFaces_ = 0;

@@ -82,10 +82,10 @@ void ButtonClick3D::ForEachValidGroup(const GroupHandler& handle) {
   StoneManager& sm = The(StoneManager::stoneManager);
   const WayPoints& wp = The(WayPoints::wayPoints);
   PerControl& judge = The(PerControl::perControl);
-  ForEachRackGroup(sm.player1istakaTop, wp.wpTopList, kTopRowGroups, per1Lst, [&](StoneList& group) {
+  ForEachRackGroup(sm.player1istakaTop, wp.wpTopList, kTopRowGroups, per1Lst, rackGroups_, [&](StoneList& group) {
     if (judge.ControlIt(group)) handle(group, sm.player1istakaTop, wp.wpTopList);
   });
-  ForEachRackGroup(sm.player1istakaBottom, wp.wpBottomList, kBottomRowGroups, per1Lst, [&](StoneList& group) {
+  ForEachRackGroup(sm.player1istakaBottom, wp.wpBottomList, kBottomRowGroups, per1Lst, rackGroups_, [&](StoneList& group) {
     if (judge.ControlIt(group)) handle(group, sm.player1istakaBottom, wp.wpBottomList);
   });
 }

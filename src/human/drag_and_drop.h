@@ -314,7 +314,7 @@ class DragAndDrop : public platform::Component {
     bool tagsFilled = false;
     platform::List<std::string> tagsLst;
   };
-  OkeysLeft OkeysLeftNow(bool tagsFilled) const;
+  void KeepOkeysLeft(OkeysLeft& left, bool tagsFilled) const;
   void GiveBack(const OkeysLeft& left);
   // The okeys' reading and the scoring of one rack row, kept while the row,
   // its slots and the okey's face read the same: a rack mostly changes in

@@ -127,10 +127,20 @@ void DragAndDrop::ChangeOkName2(bool s) {
   });
 }
 
-DragAndDrop::OkeysLeft DragAndDrop::OkeysLeftNow(bool tagsFilled) const {
-  OkeysLeft left{okGo1, okGo2, okSideBySide, okCnt, notOkCnt, cntLst1, tagsFilled, {}};
-  if (tagsFilled) left.tagsLst = tagsLst;
-  return left;
+// Written over the kept lists, whose storage is used again.
+void DragAndDrop::KeepOkeysLeft(OkeysLeft& left, bool tagsFilled) const {
+  left.okGo1 = okGo1;
+  left.okGo2 = okGo2;
+  left.okSideBySide = okSideBySide;
+  left.okCnt = okCnt;
+  left.notOkCnt = notOkCnt;
+  left.cntLst1 = cntLst1;
+  left.tagsFilled = tagsFilled;
+  if (tagsFilled) {
+    left.tagsLst = tagsLst;
+  } else {
+    left.tagsLst.Clear();
+  }
 }
 
 void DragAndDrop::GiveBack(const OkeysLeft& left) {
@@ -191,7 +201,7 @@ void DragAndDrop::EvaluateRow(KeptRow& kept, const StoneList& row, const SlotLis
   kept.points = perCount - pointsBefore;
   kept.validGroups = perCount1 - validGroupsBefore;
   kept.grouped = grouped;
-  if (grouped) kept.okeys = OkeysLeftNow(tagsFills_ != tagsFillsBefore);
+  if (grouped) KeepOkeysLeft(kept.okeys, tagsFills_ != tagsFillsBefore);
   kept.reading = ++rowReadings_;
 }
 

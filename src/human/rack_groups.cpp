@@ -53,6 +53,10 @@ void RackGroupReading::ReadAgain(const StoneList& row, const SlotList& slots) {
   for (Stone* stone : row) {
     const float x = stone->transform().position().x;
     if (!OnWholePlace(x)) continue;
+    if (placed_.empty() || placed_.back().x < x) {
+      placed_.push_back({x, stone});
+      continue;
+    }
     auto at = placed_.end();
     while (at != placed_.begin() && (at - 1)->x > x) --at;
     if (at != placed_.begin() && (at - 1)->x == x) continue;

@@ -41,12 +41,12 @@ class RackGroupReading {
 
 // At most `maxGroups` groups are handed to `handle`, each through `group`,
 // which is cleared before and after each. The row and the slots are read
-// again before each group, as a handler may lay stones off the row.
+// again before each group, as a handler may lay stones off the row; into
+// `reading`, which a caller keeps to spare its allocations.
 template <typename Handle>
 void ForEachRackGroup(const StoneList& row, const SlotList& slots, int maxGroups, StoneList& group,
-                      Handle&& handle) {
+                      RackGroupReading& reading, Handle&& handle) {
   if (row.Empty()) return;
-  RackGroupReading reading;
   reading.Read(row, slots);
   for (int pass = 0; pass < maxGroups; ++pass) {
     if (pass > 0) reading.ReadAgain(row, slots);

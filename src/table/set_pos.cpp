@@ -64,8 +64,10 @@ void SetPos::SetIt(StoneList& lst) {
     }
     if (lst.Count() >= emptyCnt - kSpareUpperSlots) sm.topRowLeft = kUpperRowJump;
 
-    // Work on a copy: a stone already on its row stays in `lst`.
-    const StoneList group = lst;
+    // Work on a copy, kept to spare allocations: a stone already on its row
+    // stays in `lst`.
+    StoneList& group = group_;
+    group = lst;
     if (sm.topRowLeft > 0.0f) {
       for (Stone* stone : group) {
         const bool placed = sm.bottomRowLeft < kLowerRowEnd

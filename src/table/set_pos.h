@@ -30,6 +30,8 @@ class SetPos : public platform::Component {
   // Places `stone` on the row whose slots, stones and cursor are given;
   // false when the stone already lies on that row and stays in the group.
   bool Place(Stone& stone, const SlotList& slots, StoneList& row, float& cursor);
+
+  StoneList group_;
 };
 
 // The first slot of `slots` whose x equals `x` exactly; a cursor without a

@@ -84,12 +84,12 @@ TEST_F(EvaluationTest, AGroupHoldsTheRowsFirstStoneOnEachWholePlaceLeftToRight) 
   const StoneList row{laid[3], onFree, laid[2], second, between, laid[1], laid[0]};
   StoneList group;
   std::vector<std::string> groups;
-  ForEachRackGroup(row, slots().wpTopList, 23, group, [&](StoneList& each) { groups.push_back(Codes(each)); });
+  RackGroupReading reading;
+  ForEachRackGroup(row, slots().wpTopList, 23, group, reading, [&](StoneList& each) { groups.push_back(Codes(each)); });
   EXPECT_EQ(groups, (std::vector<std::string>{"R7 Y8 R9", "K2"}));
   EXPECT_TRUE(group.Empty());
   // The cut that reads the row once gives the same groups, also from a
   // reading kept from another row, and stops at the most groups asked for.
-  RackGroupReading reading;
   const StoneList other{laid[0]};
   ForEachGroupOfUnchangedRow(other, slots().wpTopList, 23, group, reading, [](StoneList&) {});
   groups.clear();
@@ -110,7 +110,8 @@ TEST_F(EvaluationTest, GroupsAreReadAgainAfterAHandlerChangedTheRow) {
   StoneList& row = table().player1istakaTop;
   StoneList group;
   std::vector<std::string> cut;
-  ForEachRackGroup(row, slots().wpTopList, 23, group, [&](StoneList& each) {
+  RackGroupReading reading;
+  ForEachRackGroup(row, slots().wpTopList, 23, group, reading, [&](StoneList& each) {
     cut.push_back(Codes(each));
     if (cut.size() > 1) return;
     for (Stone* stone : each) row.Remove(stone);
