@@ -1,6 +1,7 @@
 #include "hand/finish_the_game.h"
 
 #include <string>
+#include <string_view>
 
 #include "hand/gold_manager.h"
 #include "hand/match_keys.h"
@@ -99,9 +100,17 @@ platform::Routine FinishTheGame::ConfettiTimeout() {
 void FinishTheGame::WriteResult(int p) {
   platform::Guard([&] {
     The(player0Bg).SetActive(p != 0);
-    PlayManager::SetIntBesideStandings("rateTheGameShowPnl", PlayerPrefs::GetInt("rateTheGameShowPnl") - 1);
-    const char* word = IsTurkish() ? ". OYUN" : ". GAME";
-    for (int hand = 1; hand <= kMaxHands; ++hand) The(titleTxt1[hand]).text = std::to_string(hand) + word;
+    // Longer than a string holds in place: made once, not twice a hand.
+    static const std::string kRatingCountdown = "rateTheGameShowPnl";
+    PlayManager::SetIntBesideStandings(kRatingCountdown, PlayerPrefs::GetInt(kRatingCountdown) - 1);
+    const std::string_view word = IsTurkish() ? ". OYUN" : ". GAME";
+    std::string handTitle;
+    for (int hand = 1; hand <= kMaxHands; ++hand) {
+      handTitle.clear();
+      AppendWholeNumber(handTitle, hand);
+      handTitle += word;
+      ShowText(The(titleTxt1[hand]), handTitle);
+    }
     const platform::List<Winning>& winning = The(PlayManager::playManager).winning;
     if (winning.Count() > 2) {
       const int handsPlayed = PlayerPrefs::GetInt("whichPartGame");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hand/match_keys.h"
+#include "hand/number_text.h"
 #include "hand/scene_instance.h"
 #include "hand/texts.h"
 #include "platform/core/clock.h"
@@ -45,7 +46,12 @@ void NotificationManager::OpenHand(int player, int percnt) {
   platform::Guard([&] {
     TakeSeatName(player);
     const LanguageTexts& texts = CurrentTexts();
-    tx = nm + std::string(texts.openHandBefore) + std::to_string(percnt) + std::string(texts.openHandAfter);
+    // Built in the toast's own text, which keeps its room from toast to
+    // toast.
+    tx.assign(nm);
+    tx += texts.openHandBefore;
+    AppendWholeNumber(tx, percnt);
+    tx += texts.openHandAfter;
     ShowIt(tx);
   });
 }
@@ -53,7 +59,8 @@ void NotificationManager::OpenHand(int player, int percnt) {
 void NotificationManager::IndicatorShow(int player) {
   platform::Guard([&] {
     TakeSeatName(player);
-    tx = nm + std::string(CurrentTexts().indicatorShowed);
+    tx.assign(nm);
+    tx += CurrentTexts().indicatorShowed;
     ShowIt(tx);
   });
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "platform/ui/text.h"
 
@@ -25,6 +26,20 @@ inline void ShowWholeNumber(platform::Text& field, long long number) {
   }
   char* into = text.data();
   for (std::size_t i = 0; i < count; ++i) into[i] = digits[i];
+}
+
+// Appends `number` in decimal, as std::to_string spells it, without a
+// string of its own.
+inline void AppendWholeNumber(std::string& text, long long number) {
+  char digits[20];
+  const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  text.append(digits, static_cast<std::size_t>(end - digits));
+}
+
+// Writes `shown` into `field` unless it reads so already: the scoreboard's
+// titles and counts are written at every hand, mostly as they stand.
+inline void ShowText(platform::Text& field, std::string_view shown) {
+  if (field.text != shown) field.text.assign(shown);
 }
 
 }  // namespace okey

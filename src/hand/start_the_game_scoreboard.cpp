@@ -51,8 +51,11 @@ void StartTheGame::WritePlayerPrefsPuan(bool p) {
         The(pPuanTxt[seat]).text = "0";
       }
     }
-    The(whichGameCountTxt).text = std::to_string(PlayerPrefs::GetInt("whichPartGame")) + "/" +
-                              std::to_string(PlayerPrefs::GetInt("numberOfStarts"));
+    std::string count;
+    AppendWholeNumber(count, PlayerPrefs::GetInt("whichPartGame"));
+    count += '/';
+    AppendWholeNumber(count, PlayerPrefs::GetInt("numberOfStarts"));
+    ShowText(The(whichGameCountTxt), count);
   });
 }
 

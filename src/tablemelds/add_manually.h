@@ -78,6 +78,11 @@ class AddManually : public platform::Component {
   Stone* FindOkInTiwinList(const StoneList& lst, const Stone& touchGo) const;
   // Whether `okey` still lies in an open pair standing for `touchGo`.
   bool IsSwapFor(Stone* okey, const Stone& touchGo) const;
+
+  // Whether a table row's plate may be lit: the preview lights them one at
+  // a time and nothing else does, so that after a pass that hid them all,
+  // none is until the preview lights one again.
+  bool rowPlateMayShow_ = true;
 };
 
 }  // namespace okey

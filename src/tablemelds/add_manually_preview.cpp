@@ -58,18 +58,23 @@ void AddManually::ShoweHide(bool b, int row) {
     if (!IsMeldNumber(row)) return;
     const bool show = b && IsItFull(The(StoneManager::stoneManager).openPerLst[row]);
     meld_grid::RowPlate(The(WayPoints::wayPoints), row).SetActive(show);
+    if (show) rowPlateMayShow_ = true;
   });
 }
 
 void AddManually::ShoweHideAll() {
   platform::Guard([&] {
-    WayPoints& slots = The(WayPoints::wayPoints);
-    // Asked at every touch, mostly with every plate hidden already: those
-    // are passed over without a call.
-    for (const SlotList* plates : {&slots.wpRow1BgLeftLst, &slots.wpRow1BgRightLst}) {
-      for (GameObject* plate : *plates) {
-        if (plate->activeSelf()) plate->SetActive(false);
+    // Asked at every touch, mostly with every plate hidden already: the
+    // plates are looked at only after one was lit, or before the first
+    // look, when the scene may have built them lit.
+    if (rowPlateMayShow_) {
+      WayPoints& slots = The(WayPoints::wayPoints);
+      for (const SlotList* plates : {&slots.wpRow1BgLeftLst, &slots.wpRow1BgRightLst}) {
+        for (GameObject* plate : *plates) {
+          if (plate->activeSelf()) plate->SetActive(false);
+        }
       }
+      rowPlateMayShow_ = false;
     }
     DoTiwinLoopKill();
     HideMarker();

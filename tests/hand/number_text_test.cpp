@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hand/number_text.h"
@@ -32,6 +33,25 @@ TEST(NumberTextTest, TheFieldSpellsTheNumberWhateverItSaidBefore) {
     field.text = c.before;
     ShowWholeNumber(field, c.number);
     EXPECT_EQ(field.text, std::to_string(c.number));
+    // Appended, the number follows what was there, spelled the same way.
+    std::string appended = c.before;
+    AppendWholeNumber(appended, c.number);
+    EXPECT_EQ(appended, std::string(c.before) + std::to_string(c.number));
+  }
+}
+
+// A title or count shown again reads as given, whether the field held it
+// already, another text of the same length, a longer or a shorter one.
+TEST(NumberTextTest, AShownTextReadsAsGivenWhateverTheFieldSaid) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"", "1. GAME"},       {"1. GAME", "1. GAME"}, {"1. GAME", "2. GAME"}, {"1. OYUN", "1. GAME"},
+      {"2/5", "3/5"},        {"10/6", "1/6"},        {"1/6", "10/6"},        {"0", ""},
+  };
+  for (const auto& [before, shown] : cases) {
+    platform::Text field;
+    field.text = before;
+    ShowText(field, shown);
+    EXPECT_EQ(field.text, shown) << "over \"" << before << '"';
   }
 }
 

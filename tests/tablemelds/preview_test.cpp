@@ -72,6 +72,45 @@ TEST_F(PreviewTest, RefusedStoneLightsTheRowButShowsNoMarker) {
   EXPECT_TRUE(NothingFailed());
 }
 
+// The pass over the plates at every touch looks at them only once one may
+// be lit: the plates the scene built lit go at the first pass, and each
+// one the preview lights, on either side, goes at the next.
+TEST_F(PreviewTest, EveryLitRowPlateGoesAtTheNextPass) {
+  Open(Meld({&Take(kRed, 4), &Take(kRed, 5), &Take(kRed, 6)}));
+  // A right-hand row holding a meld.
+  constexpr int kRightRow = 7;
+  ASSERT_TRUE(meld_grid::IsLeftSlot(1) && meld_grid::IsRightSlot(kRightRow));
+  for (Stone* stone : {&Take(kBlue, 9), &Take(kYellow, 9), &Take(kBlack, 9)}) table().openPerLst[kRightRow].Add(stone);
+  const auto lit = [this] {
+    int count = 0;
+    for (const SlotList* plates : {&slots().wpRow1BgLeftLst, &slots().wpRow1BgRightLst}) {
+      for (const platform::GameObject* plate : *plates) count += plate->activeSelf() ? 1 : 0;
+    }
+    return count;
+  };
+  for (const SlotList* plates : {&slots().wpRow1BgLeftLst, &slots().wpRow1BgRightLst}) {
+    for (platform::GameObject* plate : *plates) plate->SetActive(true);
+  }
+  layOff().ShoweHideAll();
+  EXPECT_EQ(lit(), 0);
+  for (int rows = 0; rows < 2; ++rows) {
+    layOff().ShoweHide(true, kRightRow);
+    if (rows == 1) layOff().ShoweHide(true, 1);
+    EXPECT_EQ(lit(), rows + 1);
+    layOff().ShoweHideAll();
+    EXPECT_EQ(lit(), 0) << "after lighting " << rows + 1 << " plates";
+    layOff().ShoweHideAll();
+    EXPECT_EQ(lit(), 0);
+  }
+  // A row that stays dark leaves an earlier lit one to the next pass.
+  layOff().ShoweHide(true, 1);
+  layOff().ShoweHide(true, 2);
+  EXPECT_EQ(lit(), 1);
+  layOff().ShoweHideAll();
+  EXPECT_EQ(lit(), 0);
+  EXPECT_TRUE(NothingFailed());
+}
+
 TEST_F(PreviewTest, OkeyMarkerTable) {
   Open(Meld({&Take(kRed, 3), &Take(kRed, 4), &Take(kRed, 5)}));
   Open(Meld({&Take(kRed, 1, 2), &Take(kRed, 2, 2), &Take(kRed, 3, 2)}));

@@ -105,21 +105,43 @@ const PreferenceValue* MemoryPreferences::FindAndRemember(const std::string& key
   return slot.value;
 }
 
+PreferenceValue* MemoryPreferences::KeptEntry(const std::string& key) {
+  const Remembered& slot = remembered_[RememberedSlot(key)];
+  if (slot.foundAt == storesChanged_ && SameKey(slot.key, key)) return slot.value;
+  return nullptr;
+}
+
+void MemoryPreferences::Remember(const std::string& key, PreferenceValue& entry) {
+  Remembered& slot = remembered_[RememberedSlot(key)];
+  slot.value = &entry;
+  slot.key = key;
+  slot.foundAt = storesChanged_;
+}
+
 void MemoryPreferences::Write(const std::string& key, const PreferenceValue& value) {
+  PreferenceValue* entry = KeptEntry(key);
   if (!InBatch()) {
-    if (values_.insert_or_assign(key, value).second) Forget(key);
+    if (entry != nullptr) {
+      *entry = value;
+      return;
+    }
+    const auto [written, added] = values_.insert_or_assign(key, value);
+    if (added) Remember(key, written->second);
     return;
   }
   MakeRoomForOneChange();
-  const auto found = values_.find(key);
-  if (found == values_.end()) {
-    Forget(key);
-    const auto added = values_.emplace(key, value).first;
-    changes_.emplace_back(Added{&added->first});
-    return;
+  if (entry == nullptr) {
+    const auto found = values_.find(key);
+    if (found == values_.end()) {
+      const auto added = values_.emplace(key, value).first;
+      changes_.emplace_back(Added{&added->first});
+      Remember(key, added->second);
+      return;
+    }
+    entry = &found->second;
   }
-  changes_.emplace_back(Replaced{&found->second, found->second});
-  found->second = value;
+  changes_.emplace_back(Replaced{entry, *entry});
+  *entry = value;
 }
 
 void MemoryPreferences::Erase(const std::string& key) {

@@ -59,10 +59,12 @@ class MemoryPreferences final : public Preferences {
   // the stored entry, which a set of a held key changes in place, and
   // entries keep their places while others come and go, so it stands until
   // that key is added or taken away (a missing key is kept as missing until
-  // then) or the whole store is.
+  // then) or the whole store is. A set of a key kept as held changes the
+  // entry it points at, and a key added is kept as its new entry: a hand's
+  // scores are read and then written back, key by key.
   struct Remembered {
     std::string key;
-    const PreferenceValue* value = nullptr;
+    PreferenceValue* value = nullptr;
     // storesChanged_ when it was found; 0 is before the first count and
     // marks an answer forgotten.
     std::uint64_t foundAt = 0;
@@ -73,6 +75,11 @@ class MemoryPreferences final : public Preferences {
   // Out of line, so that Read's kept answers need no more than a few
   // registers.
   [[gnu::noinline]] const PreferenceValue* FindAndRemember(const std::string& key);
+  // The stored entry of `key` when its kept answer says it is held; null
+  // when the key is missing or its answer is not kept.
+  PreferenceValue* KeptEntry(const std::string& key);
+  // Keeps `entry` as the answer for `key`, just added.
+  void Remember(const std::string& key, PreferenceValue& entry);
   // The key was added or taken away: its kept answer, if any, goes.
   void Forget(const std::string& key) { remembered_[RememberedSlot(key)].foundAt = 0; }
 

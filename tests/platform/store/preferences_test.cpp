@@ -259,7 +259,8 @@ TEST(MemoryPreferencesKeys, KeysOneByteApartAnywhereReadApart) {
 
 // The memory store keeps its last answer for a key while no store changes:
 // each kind of change, made after the key was read twice, is seen by the
-// next read.
+// next read. A set after it, which changes the entry the kept answer points
+// at, lands in the store, and a batch taken back puts back what it replaced.
 TEST(MemoryPreferencesKeptAnswers, EveryKindOfChangeIsReadAgain) {
   struct Case {
     const char* change;
@@ -332,6 +333,19 @@ TEST(MemoryPreferencesKeptAnswers, EveryKindOfChangeIsReadAgain) {
     c.make(store);
     EXPECT_EQ(store.GetInt("sound", -1), c.expected) << c.change;
     EXPECT_EQ(store.GetInt("sound", -1), c.expected) << c.change;
+
+    store.SetInt("sound", 9);
+    EXPECT_EQ(store.GetInt("sound", -1), 9) << c.change;
+    try {
+      store.Batch([&] {
+        store.SetInt("sound", 10);
+        store.SetInt("sound", 11);
+        EXPECT_EQ(store.GetInt("sound", -1), 11) << c.change;
+        throw Rejected();
+      });
+    } catch (const Rejected&) {
+    }
+    EXPECT_EQ(store.GetInt("sound", -1), 9) << c.change;
   }
 }
 
@@ -352,6 +366,17 @@ TEST(MemoryPreferencesKeptAnswers, AMissingKeyOnceSetIsFound) {
   store.SetInt("sound", 1);
   store.DeleteKey("sound");
   EXPECT_EQ(store.GetInt("NoRaiseBet", 7), 7);
+  // Added in a batch taken back, it is missing again, and a later set
+  // outside a batch adds it anew.
+  try {
+    store.Batch([&] {
+      store.SetInt("NoRaiseBet", 4);
+      store.SetInt("NoRaiseBet", 5);
+      throw Rejected();
+    });
+  } catch (const Rejected&) {
+  }
+  EXPECT_FALSE(store.HasKey("NoRaiseBet"));
   store.SetInt("NoRaiseBet", 1);
   EXPECT_EQ(store.GetInt("NoRaiseBet", 7), 1);
   // Set in another store: this one's answer stays its own.
