@@ -82,9 +82,7 @@ void Engine::Frame(double unscaledSeconds) {
   inFrame_ = true;
   clock_.Advance(unscaledSeconds);
   if (screenChangesSeen_ != screenChanges_) WakeScreenFollowers();
-  // With no finger down and nothing pending the snapshot stays empty: most
-  // frames pass without a touch.
-  if (!input_.driver().Idle() || !input_.touches().empty()) input_.BeginFrame();
+  input_.BeginFrame();
   // The hooks waiting for a touch read the snapshot and instances that
   // components register: a touch, or components coming or going, may end
   // their wait.

@@ -7,10 +7,25 @@
 
 namespace platform {
 
-void TouchDriver::Press(Vector2 position, int finger) { pending_.push_back({Event::Press, finger, position}); }
-void TouchDriver::MoveTo(Vector2 position, int finger) { pending_.push_back({Event::Move, finger, position}); }
-void TouchDriver::Release(int finger) { pending_.push_back({Event::Release, finger, {}}); }
-void TouchDriver::Cancel(int finger) { pending_.push_back({Event::Cancel, finger, {}}); }
+void TouchDriver::Press(Vector2 position, int finger) {
+  pending_.push_back({Event::Press, finger, position});
+  idle_ = false;
+}
+
+void TouchDriver::MoveTo(Vector2 position, int finger) {
+  pending_.push_back({Event::Move, finger, position});
+  idle_ = false;
+}
+
+void TouchDriver::Release(int finger) {
+  pending_.push_back({Event::Release, finger, {}});
+  idle_ = false;
+}
+
+void TouchDriver::Cancel(int finger) {
+  pending_.push_back({Event::Cancel, finger, {}});
+  idle_ = false;
+}
 
 TouchDriver::Finger* TouchDriver::Find(int finger) {
   for (Finger& f : fingers_) {
@@ -73,6 +88,7 @@ void TouchDriver::NextFrame(std::vector<Touch>& touches) {
   if (edge && *edge != TouchPhase::Began) {
     std::erase_if(fingers_, [&](const Finger& f) { return f.id == edgeFinger; });
   }
+  idle_ = pending_.empty() && fingers_.empty();
 }
 
 void Input::NoEngine() { throw std::logic_error("no engine is running"); }

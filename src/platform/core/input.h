@@ -38,7 +38,9 @@ class TouchDriver {
   // The same into `touches`, in place of what it held: the frame loop keeps
   // one snapshot's storage from frame to frame.
   void NextFrame(std::vector<Touch>& touches);
-  bool Idle() const { return pending_.empty() && fingers_.empty(); }
+  // Nothing pending and no finger down; kept up to date by every change,
+  // for the frame loop asks it every frame.
+  bool Idle() const { return idle_; }
 
  private:
   struct Event {
@@ -58,6 +60,7 @@ class TouchDriver {
 
   std::vector<Event> pending_;
   std::vector<Finger> fingers_;
+  bool idle_ = true;
 };
 
 // The per-frame touch snapshot every component reads. An engine owns one;
@@ -69,8 +72,14 @@ class Input {
   Input(const Input&) = delete;
   Input& operator=(const Input&) = delete;
 
-  // Takes the driver's touches for the frame that starts now.
-  void BeginFrame() { driver_.NextFrame(touches_); }
+  // Takes the driver's touches for the frame that starts now. With no
+  // finger down and nothing pending an empty snapshot stays empty: most
+  // frames pass without a touch, told by two flags.
+  void BeginFrame() {
+    if (driver_.Idle() && snapshotEmpty_) return;
+    driver_.NextFrame(touches_);
+    snapshotEmpty_ = touches_.empty();
+  }
   TouchDriver& driver() { return driver_; }
 
   // Inline: parts of the game ask them every frame.
@@ -98,6 +107,7 @@ class Input {
   static inline Input* current_ = nullptr;
   Input* previous_;
   std::vector<Touch> touches_;
+  bool snapshotEmpty_ = true;
   TouchDriver driver_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -105,6 +106,62 @@ TEST(TouchDriverTest, ASecondFingerJoinsAndLeavesBesideTheFirst) {
   ASSERT_EQ(alone.size(), 1u);
   EXPECT_EQ(alone[0].fingerId, 0);
   EXPECT_FALSE(driver.Idle());
+}
+
+// The frame loop passes over a driver that says it is idle, so every event
+// given must make it say otherwise until the frames have taken it, whether
+// it changes a touch or is a stray one the next frame drops.
+TEST(TouchDriverTest, ADriverIsIdleOnlyWithNothingPendingAndNoFingerDown) {
+  const struct {
+    const char* what;
+    std::function<void(TouchDriver&)> give;
+    int framesToIdle;  // -1: a finger stays down
+  } cases[] = {
+      {"a press", [](TouchDriver& d) { d.Press({1, 1}); }, -1},
+      {"a press and its release", [](TouchDriver& d) { d.Press({1, 1}); d.Release(); }, 2},
+      {"a press and its cancel", [](TouchDriver& d) { d.Press({1, 1}); d.Cancel(); }, 2},
+      {"a stray move", [](TouchDriver& d) { d.MoveTo({2, 2}); }, 1},
+      {"a stray release", [](TouchDriver& d) { d.Release(); }, 1},
+      {"a stray cancel", [](TouchDriver& d) { d.Cancel(3); }, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TouchDriver driver;
+    driver.NextFrame();
+    ASSERT_TRUE(driver.Idle());
+    c.give(driver);
+    EXPECT_FALSE(driver.Idle());
+    for (int frame = 1; frame <= 3; ++frame) {
+      driver.NextFrame();
+      EXPECT_EQ(driver.Idle(), c.framesToIdle >= 0 && frame >= c.framesToIdle) << "frame " << frame;
+    }
+  }
+  // A finger down keeps it busy through moves until it is lifted.
+  TouchDriver driver;
+  driver.Press({1, 1});
+  driver.NextFrame();
+  driver.MoveTo({4, 4});
+  EXPECT_FALSE(driver.Idle());
+  driver.NextFrame();
+  driver.Release();
+  driver.NextFrame();
+  EXPECT_TRUE(driver.Idle());
+}
+
+// Frames that pass over an idle driver leave the snapshot empty, and the
+// frame after a lifted finger's last touch empties it.
+TEST_F(InputTest, QuietFramesKeepNoTouchAndALiftedFingersLastTouchLastsOneFrame) {
+  std::vector<int> counts;
+  AddScript("counter").onUpdate = [&] { counts.push_back(Input::touchCount()); };
+  Step(3);
+  engine.input().driver().Press({10, 20});
+  Step(2);
+  engine.input().driver().Release();
+  Step(3);
+  engine.input().driver().Press({5, 5});
+  engine.input().driver().Cancel();
+  Step(3);
+  EXPECT_EQ(counts, (std::vector<int>{0, 0, 0, 1, 1, 1, 0, 0, 1, 1, 0}));
 }
 
 TEST_F(InputTest, EveryComponentReadsTheSameSnapshotOfAFrame) {
