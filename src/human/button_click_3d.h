@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -200,6 +201,15 @@ class ButtonClick3D : public platform::Component {
   bool oddFaceOnRack_ = false;
   bool okeyInRunsOnRack_ = false;
   bool okeyInPairsOnRack_ = false;
+  // The rack stones, as bits of their places in `rackStones_`, that show
+  // each face, that show no face of the deck, and that may claim an okey
+  // of the runs and sets or of the pairs: a meld is tried only with the
+  // stones it may take. Not kept for a rack of more stones than bits.
+  bool stonesAsBits_ = false;
+  std::array<std::uint64_t, 64> stonesOfFace_{};
+  std::uint64_t oddFaceStones_ = 0;
+  std::uint64_t runClaimStones_ = 0;
+  std::uint64_t pairClaimStones_ = 0;
   // Each open run or set's lay-off reading, kept while the meld reads the
   // same: most melds stay as they are from one evaluation to the next.
   Numbered<KeptReading<KeptFit>, 1, 24> keptFits_;

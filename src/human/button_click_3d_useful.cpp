@@ -1,6 +1,8 @@
 // Which of the human's rack stones can be laid off now, and onto which open
 // meld or pair: the lists behind the lay-off button, its counter and the
 // stones' highlights.
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 
 #include "hand/scene_instance.h"
@@ -16,6 +18,8 @@ namespace {
 
 constexpr float kUsefulDelay = 0.3f;
 constexpr int kMeldsPerKind = 24;
+// A rack's plain stones are told as bits of one word while they fit in it.
+constexpr int kStoneBits = 64;
 
 void ShowPlain(Stone& stone) {
   ValueChild(stone).SetActive(true);
@@ -51,15 +55,21 @@ platform::Routine ButtonClick3D::ToAddOpenPer(float t) {
       rackStones_.clear();
       rackFaces_ = 0;
       oddFaceOnRack_ = false;
+      stonesAsBits_ = plainStones < kStoneBits;
+      if (stonesAsBits_) stonesOfFace_.fill(0);
+      oddFaceStones_ = 0;
       for (int i = 0; i < plainStones; ++i) {
         Stone* stone = lst1[i];
         const int number = StoneNumber(*stone);
         const int face = lay_off::MeldFit::FaceBit(number, stone->tag);
         rackStones_.push_back({stone, number, face});
+        const std::uint64_t bit = stonesAsBits_ ? std::uint64_t{1} << i : 0;
         if (face >= 0) {
           rackFaces_ |= std::uint64_t{1} << face;
+          stonesOfFace_[static_cast<std::size_t>(face)] |= bit;
         } else {
           oddFaceOnRack_ = true;
+          oddFaceStones_ |= bit;
         }
       }
       FindTableOkeys();
@@ -85,12 +95,16 @@ void ButtonClick3D::FindTableOkeys() {
   }
   okeyInRunsOnRack_ = false;
   okeyInPairsOnRack_ = false;
-  for (RackStone& stone : rackStones_) {
+  runClaimStones_ = 0;
+  pairClaimStones_ = 0;
+  for (std::size_t i = 0; i < rackStones_.size(); ++i) {
+    RackStone& stone = rackStones_[i];
     for (const TableOkey& okey : tableOkeys_) {
       if (okey.number != stone.number || okey.value->tag != stone.stone->tag) continue;
       const bool inRuns = okey.meld <= kMeldsPerKind;
       (inRuns ? stone.okeyInRuns : stone.okeyInPairs) = true;
       (inRuns ? okeyInRunsOnRack_ : okeyInPairsOnRack_) = true;
+      if (stonesAsBits_) (inRuns ? runClaimStones_ : pairClaimStones_) |= std::uint64_t{1} << i;
     }
   }
 }
@@ -121,23 +135,44 @@ void ButtonClick3D::ToAddOpenPer1(const StoneList& openLst, int p, bool b) {
     if (!rackStones_.empty()) lname1 = 0;
     return;
   }
-  for (const RackStone& stone : rackStones_) {
+  auto tryStone = [&](const RackStone& stone) {
     if (b ? stone.okeyInPairs : stone.okeyInRuns) {
       IsItUseful(stone, meld, p, b);
-      continue;
+      return;
     }
     // No okey of these melds on the table stands for the stone, so it
     // claims none: a pair does not take it, a meld as the shared rule lets
     // it in.
     lname1 = 0;
-    if (b) continue;
+    if (b) return;
     const bool takes = byFaces && stone.face >= 0 ? ((faces >> stone.face) & 1) != 0
                                                   : meld.Takes(stone.number, stone.stone->tag);
     if (takes && !IsListed(*stone.stone)) {
       usefulLst.Add(stone.stone);
       listName.Add(p);
     }
+  };
+  if (!stonesAsBits_) {
+    for (const RackStone& stone : rackStones_) tryStone(stone);
+    return;
   }
+  // The stones passed over would each only have set lname1 to 0: those
+  // that may claim an okey here, those the meld may take by their face and
+  // those whose face it cannot be asked by are tried, in the rack's order.
+  const std::uint64_t everyStone = (std::uint64_t{1} << rackStones_.size()) - 1;
+  std::uint64_t tried = b ? pairClaimStones_ : runClaimStones_;
+  if (!b && !byFaces) tried = everyStone;
+  if (!b && byFaces) {
+    tried |= oddFaceStones_;
+    for (std::uint64_t shown = faces & rackFaces_; shown != 0; shown &= shown - 1) {
+      tried |= stonesOfFace_[static_cast<std::size_t>(std::countr_zero(shown))];
+    }
+  }
+  for (std::uint64_t left = tried; left != 0; left &= left - 1) {
+    tryStone(rackStones_[static_cast<std::size_t>(std::countr_zero(left))]);
+  }
+  const std::uint64_t lastStone = (everyStone + 1) >> 1;
+  if ((tried & lastStone) == 0 && !rackStones_.empty()) lname1 = 0;
 }
 
 void ButtonClick3D::IsItUseful(const RackStone& search, const lay_off::MeldFit& meld, int lname, bool tp) {

@@ -209,6 +209,27 @@ TEST_F(LayOffButtonTest, OkeysAreClaimedOnlyFromTheirOwnKindOfMeld) {
   EXPECT_TRUE(NothingFailed());
 }
 
+// After the search, lname1 holds what the rack's last stone left at the
+// last meld tried: the meld's number when that stone claimed its okey, else
+// 0, though an earlier stone claimed one and the last one shows no face the
+// meld takes.
+TEST_F(LayOffButtonTest, TheClaimLeftIsTheLastRackStones) {
+  struct ClaimCase {
+    std::vector<std::string> rack;
+    int lname1;
+  };
+  for (const ClaimCase& c : {ClaimCase{{"R6", "K1"}, 0}, ClaimCase{{"K1", "R6"}, 1}}) {
+    ResetTable();
+    Open(StoneList{&S("R5"), &Okey(6, kRed), &S("R7")});
+    Rack(Codes(c.rack));
+    buttons().lname1 = 7;
+    Evaluate();
+    EXPECT_EQ(Listed(), "R6@1") << c.rack[0];
+    EXPECT_EQ(buttons().lname1, c.lname1) << c.rack[0];
+  }
+  EXPECT_TRUE(NothingFailed());
+}
+
 // A stone an okey on the table stands for is listed under that okey's meld,
 // though an earlier meld would take it by the shared rule; a stone no okey
 // stands for is listed under the first meld that takes it.
