@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 namespace platform {
 
@@ -19,7 +20,7 @@ class Clock {
   void Advance(double unscaledSeconds) {
     unscaledDeltaTime_ = unscaledSeconds;
     unscaledTime_ += unscaledSeconds;
-    deltaTime_ = unscaledSeconds * timeScale_;
+    deltaTime_ = unscaledSeconds * scale_;
     time_ += deltaTime_;
     fixedAccumulator_ += deltaTime_;
     ++frameCount_;
@@ -30,37 +31,50 @@ class Clock {
   float deltaTime() const { return static_cast<float>(deltaTime_); }
   float unscaledDeltaTime() const { return static_cast<float>(unscaledDeltaTime_); }
   float timeScale() const { return timeScale_; }
-  void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+  void SetTimeScale(float scale) {
+    timeScale_ = scale < 0 ? 0 : scale;
+    scale_ = timeScale_;
+  }
   float fixedDeltaTime() const { return fixedDeltaTime_; }
-  void SetFixedDeltaTime(float step) { fixedDeltaTime_ = step; }
+  void SetFixedDeltaTime(float step) {
+    fixedDeltaTime_ = step;
+    step_ = step;
+    twoSteps_ = 2 * step_;
+    stepsAtOnceBelow_ = step_ > 0 ? step_ * kStepsAtOnce : -std::numeric_limits<double>::infinity();
+  }
   std::int64_t frameCount() const { return frameCount_; }
   // Game time not yet taken as fixed steps.
   double fixedRemainder() const { return fixedAccumulator_; }
 
   // Fixed steps due since the last call, consumed.
   //
-  // Worked out in one division rather than a subtraction a step: a long
+  // Worked out at once rather than by a subtraction a step: a long
   // fast-forward frame holds a dozen steps, and the loop's end, a different
   // count each frame, was mispredicted nearly every frame. The remainder is
-  // the loop's to the bit. The step, a float, has 24 significant bits, so
-  // its whole multiples up to 2^20 are exact and lie on a grid no finer
-  // than the accumulator's last bit while the accumulator holds fewer than
-  // 2^20 steps: then each subtraction of the loop, and the one subtraction
-  // of all its steps here, is exact. And a quotient of doubles never rounds
-  // up to a whole number the true quotient is below, so its whole part is
-  // the loop's count. Out of that range (a step of no length or no number,
-  // a backlog of a million steps) the loop runs.
+  // the loop's to the bit. One step, the most a plain frame holds, is one
+  // subtraction, exact as the accumulator is within twice the step. More
+  // take one division: the step, a float, has 24 significant bits, so its
+  // whole multiples up to 2^20 are exact and lie on a grid no finer than
+  // the accumulator's last bit while the accumulator holds fewer than 2^20
+  // steps; then each subtraction of the loop, and the one subtraction of
+  // all its steps here, is exact. And a quotient of doubles never rounds up
+  // to a whole number the true quotient is below, so its whole part is the
+  // loop's count. Out of that range (a step of no length or no number, a
+  // backlog of a million steps) the loop runs.
   int TakeFixedSteps() {
-    const double step = fixedDeltaTime_;
-    if (!(fixedAccumulator_ >= step)) return 0;
-    if (step > 0 && fixedAccumulator_ < step * kStepsAtOnce) {
-      const auto steps = static_cast<std::int64_t>(fixedAccumulator_ / step);
-      fixedAccumulator_ -= static_cast<double>(steps) * step;
+    if (!(fixedAccumulator_ >= step_)) return 0;
+    if (fixedAccumulator_ < twoSteps_) {
+      fixedAccumulator_ -= step_;
+      return 1;
+    }
+    if (fixedAccumulator_ < stepsAtOnceBelow_) {
+      const auto steps = static_cast<std::int64_t>(fixedAccumulator_ / step_);
+      fixedAccumulator_ -= static_cast<double>(steps) * step_;
       return static_cast<int>(steps);
     }
     int steps = 0;
-    while (fixedAccumulator_ >= step) {
-      fixedAccumulator_ -= step;
+    while (fixedAccumulator_ >= step_) {
+      fixedAccumulator_ -= step_;
       ++steps;
     }
     return steps;
@@ -76,6 +90,13 @@ class Clock {
   static constexpr double kStepsAtOnce = 1 << 20;
   float timeScale_ = 1.0f;
   float fixedDeltaTime_ = 0.02f;
+  // The scale and the step as the frame reads them, set with them: in
+  // double, twice the step, and the accumulator below which its steps are
+  // worked out at once (none when the step has no length or number).
+  double scale_ = timeScale_;
+  double step_ = fixedDeltaTime_;
+  double twoSteps_ = 2 * step_;
+  double stepsAtOnceBelow_ = step_ * kStepsAtOnce;
   std::int64_t frameCount_ = 0;
 };
 

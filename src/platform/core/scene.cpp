@@ -38,6 +38,20 @@ void Scene::Register(Component& component) {
   ++changes_;
 }
 
+void Scene::RunFixedPasses(int steps) {
+  for (; steps > 0; --steps) {
+    RunPass(Hook::FixedUpdate, [](Component& c) { Guard([&c] { c.FixedUpdate(); }); });
+  }
+}
+
+void Scene::RunUpdatePass() {
+  RunPass(Hook::Update, [](Component& c) { Guard([&c] { c.Update(); }); });
+}
+
+void Scene::RunLateUpdatePass() {
+  RunPass(Hook::LateUpdate, [](Component& c) { Guard([&c] { c.LateUpdate(); }); });
+}
+
 void Scene::ListInOrder(Component& component, Hook hook, bool joinsThisPass) {
   std::vector<Component*>& list = PassList(hook);
   component.listed_ |= Component::Bit(hook);

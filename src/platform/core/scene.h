@@ -52,20 +52,18 @@ class Scene {
   // the scene is not torn down under its own loop.
   bool starting() const { return starting_; }
   // The fixed steps due this frame, each a pass over every component.
-  // The passes are inline: the frame loop runs them every frame, most of
-  // them over a handful of components.
+  // Only the passes' look at their lists is inline: the frame loop asks
+  // every frame, and most frames list nothing to call; the passes, out of
+  // line, leave the frame loop fewer registers to keep.
   void RunFixedUpdates(int steps) {
     // Most frames list no fixed hook, and nothing but one can list one.
-    if (PassList(Hook::FixedUpdate).empty()) return;
-    for (; steps > 0; --steps) {
-      RunPass(Hook::FixedUpdate, [](Component& c) { Guard([&c] { c.FixedUpdate(); }); });
-    }
+    if (!PassList(Hook::FixedUpdate).empty() && steps > 0) RunFixedPasses(steps);
   }
   void RunUpdate() {
-    RunPass(Hook::Update, [](Component& c) { Guard([&c] { c.Update(); }); });
+    if (!PassList(Hook::Update).empty()) RunUpdatePass();
   }
   void RunLateUpdate() {
-    RunPass(Hook::LateUpdate, [](Component& c) { Guard([&c] { c.LateUpdate(); }); });
+    if (!PassList(Hook::LateUpdate).empty()) RunLateUpdatePass();
   }
   // The screen's size or orientation changed: every hook resting until
   // then comes back.
@@ -92,6 +90,9 @@ class Scene {
   friend class GameObject;
   friend class ColliderSlot;
   void Register(Component& component);
+  void RunFixedPasses(int steps);
+  void RunUpdatePass();
+  void RunLateUpdatePass();
   void StartWaiting();
   void ListForPasses(Component& component);
   // Takes a component's hook off its pass, or lists it again in its place.

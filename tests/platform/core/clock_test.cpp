@@ -153,5 +153,27 @@ TEST(FixedStepsTest, LongRunsOfFramesKeepTheSameRemainder) {
   }
 }
 
+TEST(FixedStepsTest, AStepOrScaleSetBetweenFramesHoldsFromTheNextFrame) {
+  // The clock keeps what it reads of the step and the scale beside them; a
+  // new one must be what the next frame adds and takes steps of.
+  const float steps[] = {0.02f, 0.1f, 1.0f / 60.0f, 3.0f, 1e-3f};
+  const float scales[] = {1.0f, 0.0f, 0.5f, 2.0f, 1.7f};
+  std::mt19937_64 draw(11);
+  std::uniform_int_distribution<int> frames(1, 15);
+  std::uniform_int_distribution<std::size_t> pick(0, 4);
+  Clock clock;
+  SteppedOneByOne reference;
+  for (int i = 0; i < 5000; ++i) {
+    if (i % 7 == 0) clock.SetFixedDeltaTime(steps[pick(draw)]);
+    if (i % 11 == 0) clock.SetTimeScale(scales[pick(draw)]);
+    const double delta = frames(draw) / 60.0;
+    clock.Advance(delta);
+    ASSERT_EQ(clock.deltaTime(), static_cast<float>(delta * clock.timeScale())) << "frame " << i;
+    ASSERT_EQ(clock.TakeFixedSteps(), reference.Take(delta * clock.timeScale(), clock.fixedDeltaTime()))
+        << "frame " << i;
+    ASSERT_EQ(clock.fixedRemainder(), reference.accumulated) << "frame " << i;
+  }
+}
+
 }  // namespace
 }  // namespace platform::testing
