@@ -139,7 +139,8 @@ class ButtonClick3D : public platform::Component {
     const Stone* value;
     int number;
   };
-  // Reads the table's okeys, and marks the rack stones they stand for.
+  // Reads the table's okeys and which open melds hold stones, and marks
+  // the rack stones the okeys stand for.
   void FindTableOkeys();
   // An open run or set's lay-off reading, with the faces it takes when
   // they can be told without asking it stone by stone.
@@ -148,6 +149,8 @@ class ButtonClick3D : public platform::Component {
     std::optional<std::uint64_t> faces;
   };
   static KeptFit ReadFit(const StoneList& meld);
+  // Lists the rack stones open meld `p` (a pair when `b`), which holds
+  // stones, takes.
   void ToAddOpenPer1(const StoneList& openLst, int p, bool b);
   void IsItUseful(const RackStone& search, const lay_off::MeldFit& meld, int lname, bool tp);
   // Claims an okey of the runs and sets (IsItThereOk) or of the pairs
@@ -193,6 +196,10 @@ class ButtonClick3D : public platform::Component {
   // The evaluation's working lists, kept to spare allocations.
   std::vector<RackStone> rackStones_;
   std::vector<TableOkey> tableOkeys_;
+  // The numbers of the open runs and sets, and of the open pairs, that hold
+  // stones, in order.
+  std::vector<int> openRuns_;
+  std::vector<int> openPairs_;
   // The opening's reading of a rack row, kept for the same reason.
   RackGroupReading rackGroups_;
   // The faces of the rack's plain stones, whether one shows no face of the

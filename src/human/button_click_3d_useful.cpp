@@ -73,8 +73,9 @@ platform::Routine ButtonClick3D::ToAddOpenPer(float t) {
         }
       }
       FindTableOkeys();
-      for (int k = 1; k <= kMeldsPerKind; ++k) ToAddOpenPer1(sm.openTwinPerLst[k], kMeldsPerKind + k, true);
-      for (int n = 1; n <= kMeldsPerKind; ++n) ToAddOpenPer1(sm.openPerLst[n], n, false);
+      // An empty meld takes nothing and leaves everything as it was.
+      for (const int k : openPairs_) ToAddOpenPer1(sm.openTwinPerLst[k], kMeldsPerKind + k, true);
+      for (const int n : openRuns_) ToAddOpenPer1(sm.openPerLst[n], n, false);
       StartButtonClick3D();
     }
     ShowUseful();
@@ -85,8 +86,14 @@ platform::Routine ButtonClick3D::ToAddOpenPer(float t) {
 void ButtonClick3D::FindTableOkeys() {
   const StoneManager& sm = The(StoneManager::stoneManager);
   tableOkeys_.clear();
+  openRuns_.clear();
+  openPairs_.clear();
   for (int ln1 = 1; ln1 <= 2 * kMeldsPerKind; ++ln1) {
-    const StoneList& meld = ln1 <= kMeldsPerKind ? sm.openPerLst[ln1] : sm.openTwinPerLst[ln1 - kMeldsPerKind];
+    const bool run = ln1 <= kMeldsPerKind;
+    const int number = run ? ln1 : ln1 - kMeldsPerKind;
+    const StoneList& meld = run ? sm.openPerLst[number] : sm.openTwinPerLst[number];
+    if (meld.Empty()) continue;
+    (run ? openRuns_ : openPairs_).push_back(number);
     for (Stone* stone : meld) {
       if (!IsOkey(*stone)) continue;
       const Stone& value = ValueChild(*stone);
@@ -116,7 +123,6 @@ ButtonClick3D::KeptFit ButtonClick3D::ReadFit(const StoneList& meld) {
 }
 
 void ButtonClick3D::ToAddOpenPer1(const StoneList& openLst, int p, bool b) {
-  if (openLst.Empty()) return;
   // Each try sets lname1, to 0 unless it claims an okey; a meld no stone
   // can claim from and whose faces no stone shows lists nothing.
   const bool mayClaim = b ? okeyInPairsOnRack_ : okeyInRunsOnRack_;

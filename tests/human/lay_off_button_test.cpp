@@ -294,6 +294,22 @@ TEST_F(LayOffButtonTest, AMeldChangedInPlaceIsReadAgain) {
   EXPECT_TRUE(NothingFailed());
 }
 
+// Each search looks again at which open melds hold stones: a meld opened
+// since the last one is tried, one left empty is passed over.
+TEST_F(LayOffButtonTest, EachSearchTriesTheMeldsOpenNow) {
+  Open(Codes({"R5", "R6", "R7"}));
+  Rack(Codes({"R8", "Y9", "K1"}));
+  Evaluate();
+  EXPECT_EQ(Listed(), "R8@1");
+  Open(Codes({"Y10", "Y11", "Y12"}));
+  Evaluate();
+  EXPECT_EQ(Listed(), "R8@1 Y9@2");
+  table().openPerLst[1].Clear();
+  Evaluate();
+  EXPECT_EQ(Listed(), "Y9@2");
+  EXPECT_TRUE(NothingFailed());
+}
+
 TEST_F(LayOffButtonTest, TheLastRackStoneIsKept) {
   Open(Codes({"R5", "Y5", "B5"}));
   Stone& black = S("K5");
