@@ -3,6 +3,7 @@
 #include "hand/scene_instance.h"
 #include "hand/start_the_game.h"
 #include "platform/core/guard.h"
+#include "table/in_place.h"
 #include "table/player1.h"
 #include "table/stone_manager.h"
 
@@ -71,9 +72,7 @@ void DistributeStones::ShowSeat(int p) {
   const platform::Vector3 seat = The(playerPos[p]).transform().position();
   auto hide = [&](StoneList& list) {
     for (Stone* stone : list) {
-      stone->transform().SetPosition({seat.x, seat.y, 0.0f});
-      stone->transform().SetEulerAngles(platform::Vector3::Zero());
-      stone->transform().SetLocalScale(platform::Vector3::Zero());
+      RestAt(stone->transform(), platform::Vector3::Zero(), {seat.x, seat.y, 0.0f}, platform::Vector3::Zero());
     }
   };
   hide(table.playerIstaka(p));

@@ -25,10 +25,11 @@ inline void ScaleTo(platform::Transform& transform, const platform::Vector3& sca
   transform.SetLocalScale(scale);
 }
 
-// Angles, place and scale at once, as a stone's reset gives them. A root,
-// as every stone of the table is, takes all three as given: its parent is
-// asked once, and its angles are set without a call, which a played hand
-// needs for every stone it turned face up.
+// Angles, place and scale at once, as a stone's reset, or a computer seat's
+// hand put out of sight, gives them. A root, as every stone of the table
+// is, takes all three as given: its parent is asked once, and its angles
+// are set without a call, which a played hand needs for every stone it
+// turned face up.
 inline void RestAt(platform::Transform& transform, const platform::Vector3& angles, const platform::Vector3& position,
                    const platform::Vector3& scale) {
   if (transform.parent() != nullptr) {
