@@ -24,8 +24,13 @@ inline void ShowWholeNumber(platform::Text& field, long long number) {
     text.assign(digits, count);
     return;
   }
+  // Digit by digit, and only where it differs: a plain copy loop is made a
+  // call to the library, which costs more than these few digits, and most
+  // steps of a counter change only its last ones.
   char* into = text.data();
-  for (std::size_t i = 0; i < count; ++i) into[i] = digits[i];
+  for (std::size_t i = 0; i < count; ++i) {
+    if (into[i] != digits[i]) into[i] = digits[i];
+  }
 }
 
 // Appends `number` in decimal, as std::to_string spells it, without a

@@ -13,8 +13,12 @@ struct RunningMove {
   std::weak_ptr<platform::Tween> tween;
   platform::Vector3 end;
 
+  // The move's tween while anything still holds it. The tweens let go of
+  // a move that ended, and most moves are asked about after: the question
+  // whether it is gone takes no locked step, as taking it would.
+  platform::TweenPtr Held() const { return tween.expired() ? nullptr : tween.lock(); }
   bool Running() const {
-    const platform::TweenPtr running = tween.lock();
+    const platform::TweenPtr running = Held();
     return running && running->IsActive();
   }
 };
@@ -74,7 +78,7 @@ void KillStoneMove(Stone& stone) {
   if (move == nullptr) return;
   // The stone keeps its entry, a dead reference now, for its next move:
   // the finger that stopped it mostly lets it fly again.
-  if (platform::TweenPtr running = move->tween.lock()) running->Kill();
+  if (platform::TweenPtr running = move->Held()) running->Kill();
 }
 
 bool IsStoneMoving(const Stone& stone) {
@@ -85,7 +89,7 @@ bool IsStoneMoving(const Stone& stone) {
 void FinishStoneMove(Stone& stone) {
   RunningMove* move = Moves().Find(stone);
   if (move == nullptr) return;
-  const platform::TweenPtr running = move->tween.lock();
+  const platform::TweenPtr running = move->Held();
   // At rest before the completion runs: a move the completion starts must
   // not find the move that is completing as the one to kill.
   move->tween.reset();
@@ -94,7 +98,7 @@ void FinishStoneMove(Stone& stone) {
 
 platform::TweenPtr MoveStone(Stone& stone, const platform::Vector3& target, float seconds) {
   RunningMove& move = Moves().Take(stone);
-  if (platform::TweenPtr running = move.tween.lock()) running->Kill();
+  if (platform::TweenPtr running = move.Held()) running->Kill();
   platform::TweenPtr next = platform::MoveTo(stone.transform(), target, seconds);
   move.tween = next;
   move.end = target;
