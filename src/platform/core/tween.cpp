@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/block_pool.h"
 #include "platform/core/engine.h"
 #include "platform/core/transform.h"
 
@@ -208,7 +209,7 @@ Sequence& Sequence::AppendInterval(float seconds) {
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> callback) {
-  auto tween = std::make_shared<CallbackTween>();
+  auto tween = MakePooled<CallbackTween>();
   tween->OnComplete(std::move(callback));
   Place(tween, TotalDuration() - delay());
   return *this;
@@ -332,31 +333,31 @@ int TweenManager::ActiveCount() const {
 }
 
 TweenPtr MoveTo(Transform& target, const Vector3& end, float duration) {
-  return StartTween(std::make_shared<TransformTween<Vector3, PositionValue>>(target, end, duration));
+  return StartTween(MakePooled<TransformTween<Vector3, PositionValue>>(target, end, duration));
 }
 
 TweenPtr LocalMoveTo(Transform& target, const Vector3& end, float duration) {
-  return StartTween(std::make_shared<TransformTween<Vector3, LocalPositionValue>>(target, end, duration));
+  return StartTween(MakePooled<TransformTween<Vector3, LocalPositionValue>>(target, end, duration));
 }
 
 TweenPtr MoveXTo(Transform& target, float x, float duration) {
-  return StartTween(std::make_shared<TransformTween<float, PositionX>>(target, x, duration));
+  return StartTween(MakePooled<TransformTween<float, PositionX>>(target, x, duration));
 }
 
 TweenPtr MoveYTo(Transform& target, float y, float duration) {
-  return StartTween(std::make_shared<TransformTween<float, PositionY>>(target, y, duration));
+  return StartTween(MakePooled<TransformTween<float, PositionY>>(target, y, duration));
 }
 
 TweenPtr RotateTo(Transform& target, const Vector3& euler, float duration) {
-  return StartTween(std::make_shared<RotateTween>(target, euler, duration));
+  return StartTween(MakePooled<RotateTween>(target, euler, duration));
 }
 
 TweenPtr ScaleTo(Transform& target, const Vector3& scale, float duration) {
-  return StartTween(std::make_shared<TransformTween<Vector3, LocalScaleValue>>(target, scale, duration));
+  return StartTween(MakePooled<TransformTween<Vector3, LocalScaleValue>>(target, scale, duration));
 }
 
 std::shared_ptr<Sequence> MakeSequence() {
-  auto sequence = std::make_shared<Sequence>();
+  auto sequence = MakePooled<Sequence>();
   StartTween(sequence);
   return sequence;
 }

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/block_pool.h"
 #include "platform/core/clock.h"
 #include "platform/core/ease.h"
 #include "platform/core/vector.h"
@@ -302,7 +303,7 @@ template <class V, class Getter, class Setter>
 TweenPtr ValueTweenTo(Getter&& getter, Setter&& setter, V end, float duration) {
   using Made = ValueTween<V, std::decay_t<Getter>, std::decay_t<Setter>>;
   return StartTween(
-      std::make_shared<Made>(std::forward<Getter>(getter), std::forward<Setter>(setter), end, duration));
+      MakePooled<Made>(std::forward<Getter>(getter), std::forward<Setter>(setter), end, duration));
 }
 
 template <class Getter, class Setter>
