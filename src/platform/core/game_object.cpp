@@ -5,7 +5,7 @@
 
 namespace platform {
 
-GameObject::GameObject(Scene& scene, int id, std::string objectName)
+GameObject::GameObject(Scene& scene, int id, std::string&& objectName)
     : name(std::move(objectName)), scene_(&scene), id_(id), transform_(*this, scene.memory_), components_(&scene.memory_) {}
 
 GameObject::~GameObject() = default;
@@ -64,7 +64,7 @@ void GameObject::MarkPerFrameHooks(Component& component, bool update, bool fixed
 }
 
 void* GameObject::SceneMemory(std::size_t size, std::size_t alignment) {
-  return scene_->memory_.allocate(size, alignment);
+  return scene_->memory_.Take(size, alignment);
 }
 
 void GameObject::Attach(InScene<Component> component) {

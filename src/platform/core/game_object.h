@@ -126,7 +126,7 @@ struct Renderer {
 
 class GameObject {
  public:
-  GameObject(Scene& scene, int id, std::string name);
+  GameObject(Scene& scene, int id, std::string&& name);
   ~GameObject();
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;

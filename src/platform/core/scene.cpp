@@ -10,7 +10,7 @@ namespace platform {
 Scene::~Scene() { Unload(); }
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
-  InScene<GameObject> object(new (memory_.allocate(sizeof(GameObject), alignof(GameObject)))
+  InScene<GameObject> object(new (memory_.Take(sizeof(GameObject), alignof(GameObject)))
                                  GameObject(*this, static_cast<int>(objects_.size()), std::move(name)));
   GameObject& ref = *object;
   objects_.push_back(std::move(object));

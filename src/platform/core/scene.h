@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,6 +12,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/guard.h"
 #include "platform/core/name_index.h"
+#include "platform/core/scene_memory.h"
 
 namespace platform {
 
@@ -152,7 +152,7 @@ class Scene {
   // makes about 1,400 objects and 1,200 components, which one allocation
   // each made and one release each tore down. Declared before them, to
   // outlast them.
-  std::pmr::monotonic_buffer_resource memory_{kFirstMemoryBlock};
+  SceneMemory memory_{kFirstMemoryBlock};
   static constexpr std::size_t kFirstMemoryBlock = 16 * 1024;
   // Before the objects, which may still move while they are torn down.
   ColliderLanes colliderLanes_;
