@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/game_object.h"
 #include "platform/ui/rect_transform.h"
@@ -23,7 +24,7 @@ struct UiBox {
 
 // An object the table scene must already have; building a scene without it
 // is a mistake of the scene, reported at once.
-platform::GameObject& Existing(platform::Scene& scene, const std::string& name);
+platform::GameObject& Existing(platform::Scene& scene, std::string_view name);
 
 // The layers of scene 2's interface, back to front: the table's plates and
 // counters, the modal panels over them, the toast over everything.
@@ -38,12 +39,15 @@ inline constexpr CanvasLayer kToastCanvas{"ToastCanvas", 2};
 // The canvas of that layer, made on first use.
 platform::GameObject& CanvasOf(platform::Scene& scene, const CanvasLayer& layer);
 
-platform::GameObject& UiElement(platform::Scene& scene, const std::string& name, platform::GameObject& parent,
+// The builders' names move into the objects: most are made for the one
+// object, and many are too long to be kept without an allocation of their
+// own.
+platform::GameObject& UiElement(platform::Scene& scene, std::string name, platform::GameObject& parent,
                                 const UiBox& box);
 
 // A text filling its element, centred, in white: the table and the panels
 // are dark.
-platform::Text& UiLabel(platform::Scene& scene, const std::string& name, platform::GameObject& parent,
-                        const UiBox& box, int fontSize);
+platform::Text& UiLabel(platform::Scene& scene, std::string name, platform::GameObject& parent, const UiBox& box,
+                        int fontSize);
 
 }  // namespace okey

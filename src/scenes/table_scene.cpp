@@ -25,8 +25,8 @@ namespace L = layout;
 
 constexpr Vector3 kFaceDown{0.0f, 180.0f, 0.0f};
 
-GameObject& Place(Scene& scene, const std::string& name, const Vector3& position, const char* tag = kUntagged) {
-  GameObject& object = scene.CreateObject(name);
+GameObject& Place(Scene& scene, std::string name, const Vector3& position, const char* tag = kUntagged) {
+  GameObject& object = scene.CreateObject(std::move(name));
   object.tag = tag;
   object.transform().SetPosition(position);
   return object;
@@ -38,8 +38,8 @@ void AddLook(GameObject& object, float width, float height) {
 
 // A stone with its value child first and its highlight child second, face
 // down on the pile as a reset would leave it.
-Stone& MakeStone(Scene& scene, const std::string& name, const char* tag) {
-  Stone& stone = Place(scene, name, L::kPile, tag);
+Stone& MakeStone(Scene& scene, std::string name, const char* tag) {
+  Stone& stone = Place(scene, std::move(name), L::kPile, tag);
   stone.transform().SetEulerAngles(kFaceDown);
   stone.collider = platform::BoxCollider{{}, {L::kStoneWidth, L::kStoneHeight, L::kStoneThickness}};
   AddLook(stone, L::kStoneWidth, L::kStoneHeight);
@@ -107,8 +107,8 @@ void BuildPairSide(Scene& scene, Numbered<SlotList, 1, 12>& columns, float start
   }
 }
 
-GameObject& MakeCover(Scene& scene, const std::string& name, const Vector3& position, const char* tag) {
-  GameObject& cover = Place(scene, name, position, tag);
+GameObject& MakeCover(Scene& scene, std::string name, const Vector3& position, const char* tag) {
+  GameObject& cover = Place(scene, std::move(name), position, tag);
   cover.collider = platform::BoxCollider{{}, {L::kCoverWidth, L::kCoverHeight, L::kCoverThickness}};
   AddLook(cover, L::kCoverWidth, L::kCoverHeight);
   return cover;

@@ -28,7 +28,9 @@ concept OtherText = std::convertible_to<const Text&, std::string_view> && !std::
 class Label {
  public:
   Label() = default;
-  Label(std::string text) : text_(std::move(text)) {}
+  // A text made for the label moves in; objects are made by the thousand.
+  Label(std::string&& text) : text_(std::move(text)) {}
+  Label(const std::string& text) : text_(text) {}
   Label(const char* text) : text_(text) {}
   Label(std::string_view text) : text_(text) {}
   // A copy takes the text and its reading, not the counter the original
