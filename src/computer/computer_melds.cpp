@@ -55,12 +55,12 @@ void ComputerPlayer::TakeAStone1(int generation) {
 // whose reading AddStone forgets, while an okey is renamed for what it
 // stands for, which any list listing it too would read differently. Nearly
 // every plain stone is refused by the readings alone, so it is tried only
-// on the lists whose readings do not refuse its number outright; an okey
-// is offered to each list in turn. An empty list takes no stone and stays
-// empty, so it is passed over untried. A list still reading as it did when
-// an earlier turn read it starts with that reading, while the judge that
-// reading was made with is there: without it every first try of a list
-// fails and reports it, as before.
+// on the lists whose readings do not refuse its number, or a run its
+// colour, outright; an okey is offered to each list in turn. An empty list
+// takes no stone and stays empty, so it is passed over untried. A list
+// still reading as it did when an earlier turn read it starts with that
+// reading, while the judge that reading was made with is there: without it
+// every first try of a list fails and reports it, as before.
 void ComputerPlayer::Arrange() {
   PutInOrder& order = The(PutInOrder::putInOrder);
   StoneList& loose = rack();
@@ -82,8 +82,8 @@ void ComputerPlayer::Arrange() {
     Stone* stone = loose[i];
     const bool okey = stone->tag == kOk;
     bool taken = false;
-    for (std::uint32_t lists = okey ? filled : filled & open.For(stone->name.number()); lists != 0 && !taken;
-         lists &= lists - 1) {
+    const std::uint32_t tried = okey ? filled : filled & open.For(stone->name.number(), stone->tag);
+    for (std::uint32_t lists = tried; lists != 0 && !taken; lists &= lists - 1) {
       const int k = std::countr_zero(lists);
       const int number = row_.firstListNumber + k - 1;
       if (okey) {

@@ -62,7 +62,9 @@ class PutInOrder : public platform::Component {
   // For each number a stone may read, the meld lists 1 to 7 (as flags by
   // list number) whose readings do not refuse it outright: a run's numbers
   // beside its ends, a set's own number, and any number for a list not read
-  // yet. A list that refuses a stone by its reading alone needs no try.
+  // yet. A run takes only stones of the colour of its highest stone, which
+  // both ends are tested against. A list that refuses a stone by its reading
+  // alone needs no try.
   class OpenLists {
    public:
     // Every meld list, for a stone whose number is not looked up here.
@@ -75,6 +77,10 @@ class PutInOrder : public platform::Component {
       // A list opens two numbers at most: only those are closed again.
       std::uint32_t& opened = opened_[static_cast<std::size_t>(k)];
       for (; opened != 0; opened &= opened - 1) byNumber_[static_cast<std::size_t>(std::countr_zero(opened))] &= ~flag;
+      if ((runs_ & flag) != 0) {
+        runs_ &= ~flag;
+        for (std::uint32_t& refusing : refusedBy_) refusing &= ~flag;
+      }
       if (reading.kind == MeldReading::Kind::Unread) {
         any_ |= flag;
       } else if (reading.kind == MeldReading::Kind::Set) {
@@ -82,14 +88,27 @@ class PutInOrder : public platform::Component {
       } else if (reading.kind == MeldReading::Kind::Run) {
         if (reading.highestNumber < kTop) Open(reading.highestNumber + 1, flag, opened);
         if (reading.lowestNumber > 0) Open(reading.lowestNumber - 1, flag, opened);
+        // A highest stone of no colour refuses every stone of a colour.
+        runs_ |= flag;
+        const int colour = ColourPlace(reading.highest->tag);
+        for (std::size_t other = 0; other < refusedBy_.size(); ++other) {
+          if (static_cast<int>(other) != colour) refusedBy_[other] |= flag;
+        }
       }
     }
 
-    // The lists that may take a stone reading `number`; every list for a
-    // stone that reads no number or a number beyond those kept here.
-    std::uint32_t For(std::optional<int> number) const {
+    // The lists that may take a stone reading `number` with tag `tag`; every
+    // list for a stone that reads no number or a number beyond those kept
+    // here. A stone of no colour may match a run's highest stone of no
+    // colour by its very tag, so no run is passed over for its colour.
+    std::uint32_t For(std::optional<int> number, std::string_view tag) const {
       if (!number || *number < 0 || *number >= kTop) return kAll;
-      return any_ | byNumber_[static_cast<std::size_t>(*number)];
+      const std::uint32_t lists = any_ | byNumber_[static_cast<std::size_t>(*number)];
+      // Most stones find no run open to them: the colour is looked at only
+      // for one that does.
+      if ((lists & runs_) == 0) return lists;
+      const int colour = ColourPlace(tag);
+      return colour < 0 ? lists : lists & ~refusedBy_[static_cast<std::size_t>(colour)];
     }
 
    private:
@@ -107,6 +126,10 @@ class PutInOrder : public platform::Component {
     std::array<std::uint32_t, kTop> byNumber_{};
     // By list number, the numbers (as flags) whose entries list the list.
     std::array<std::uint32_t, 8> opened_{};
+    // The lists read as runs, and by colour place the runs that refuse that
+    // colour.
+    std::uint32_t runs_ = 0;
+    std::array<std::uint32_t, 4> refusedBy_{};
   };
   // As AddStone, with the list's reading kept from an earlier call on the
   // same unchanged list, or Unread. Most tries are refused by the reading

@@ -587,12 +587,14 @@ void PutInOrder::SetPutInOrder1(int plyr) {
     }
     // Most leftovers fit no list: each is tried, in list order, only on the
     // lists whose readings do not refuse it outright. A try may read its
-    // list, or change it, and so its reading; no other list's.
+    // list, or change it, and so its reading; no other list's. The tries are
+    // inline at both their calls, as a call for each leftover costs about
+    // what the lists passed over save.
     OpenLists open;
     for (int k = 1; k <= kMeldLists; ++k) open.Update(k, readings[static_cast<std::size_t>(k)]);
-    const auto tryLeftover = [&](std::optional<int> number) {
+    const auto tryLeftover = [&](std::optional<int> number) __attribute__((always_inline)) {
       bool taken = false;
-      for (std::uint32_t lists = open.For(number); lists != 0 && !taken; lists &= lists - 1) {
+      for (std::uint32_t lists = open.For(number, go->tag); lists != 0 && !taken; lists &= lists - 1) {
         const int k = std::countr_zero(lists);
         const auto at = static_cast<std::size_t>(k);
         const bool unread = readings[at].kind == MeldReading::Kind::Unread;

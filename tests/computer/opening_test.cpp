@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include "human/button_click_3d.h"
@@ -252,6 +253,57 @@ INSTANTIATE_TEST_SUITE_P(
                      "B5 B6 B7 B8"},
         BetweenTurns{"AColourChanged", "R7 K7 B7", [](ArrangingBetweenTurnsTest&, StoneList& l) { l[2]->tag = kBlack; }, "Y7",
                      "R7 K7 K7"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A run takes a stone at either end only in the colour of its highest
+// stone, which both ends are tested against: stones of other colours next
+// to its ends stay loose, and a highest stone of no colour takes only a
+// stone of its very tag. "@" after a stone of the list gives it that tag.
+struct RunColour {
+  const char* name;
+  const char* list;
+  const char* loose;
+  const char* draw;
+  const char* after;
+};
+
+void PrintTo(const RunColour& c, std::ostream* out) { *out << c.name; }
+
+class RunColourTest : public SeatTest, public ::testing::WithParamInterface<RunColour> {
+ protected:
+  // Put, with "B7@FakeOk" a blue 7 tagged FakeOk.
+  void PutTagged(StoneList& list, const std::string& codes) {
+    std::size_t from = 0;
+    while (from < codes.size()) {
+      const std::size_t end = std::min(codes.find(' ', from), codes.size());
+      const std::string code = codes.substr(from, end - from);
+      const std::size_t mark = code.find('@');
+      Put(list, code.substr(0, mark));
+      if (mark != std::string::npos) list[list.Count() - 1]->tag = code.substr(mark + 1);
+      from = end + 1;
+    }
+  }
+};
+
+TEST_P(RunColourTest, ARunTakesItsHighestStonesColourAtBothEnds) {
+  const RunColour& c = GetParam();
+  BeginMatch();
+  ClearTable();
+  StoneList& list = table().p3rp[1];
+  PutTagged(list, c.list);
+  PutTagged(table().player3istaka, c.loose);
+  NextDraw(c.draw);
+  ASSERT_TRUE(PlayTurn(3));
+  EXPECT_EQ(Codes(list), c.after);
+  EXPECT_TRUE(NothingFailed()) << errors.reports.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, RunColourTest,
+    ::testing::Values(RunColour{"OneColour", "B5 B6 B7", "R8 K4", "B8", "B5 B6 B7 B8"},
+                      RunColour{"TheHighestStonesColourAtTheLowEnd", "Y4 R5 R6", "Y3 Y7 R7", "R3", "R3 Y4 R5 R6 R7"},
+                      RunColour{"AHighestStoneOfNoColour", "B5 B6 B7@FakeOk", "B8 Y2 B8@FakeOk", "K9",
+                                "B5 B6 F7 F8"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A reading kept from an earlier turn does not stand in for the judge: with
