@@ -11,6 +11,7 @@
 #include "platform/store/player_prefs.h"
 #include "table/per_control.h"
 #include "table/put_in_order.h"
+#include "table/put_in_order_grid.h"
 #include "table/stone_manager.h"
 
 namespace okey {
@@ -155,8 +156,10 @@ void StoneManagerStart::ArrangeComputerHand(int seat) {
   PutInOrder& putInOrder = The(PutInOrder::putInOrder);
   StoneList& loose = table.playerIstaka(seat);
   auto& melds = table.playerRp(seat);
-  dividIntoColors.DividIntoColorsIt(loose);
-  putInOrder.SetPutInOrder1(seat);
+  // The split lays the colours out for the arranging as it files them.
+  ColourGrid grid;
+  const bool onTheGrid = dividIntoColors.DividIntoColorsIt(loose, grid);
+  putInOrder.SetPutInOrder1(seat, grid, onTheGrid);
   while (!table.okStones.Empty()) {
     Stone* okey = table.okStones[0];
     bool placed = false;

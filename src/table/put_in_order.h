@@ -11,6 +11,8 @@
 
 namespace okey {
 
+class ColourGrid;
+
 // Groups a hand. The human's side orders the hand list into spacer-closed
 // groups for the rack layout; the computer seats' side files a seat's
 // stones into its seven meld lists and its loose list and grows those
@@ -31,6 +33,10 @@ class PutInOrder : public platform::Component {
 
   // Computer side; `plyr` is the seat, 2 to 4.
   void SetPutInOrder1(int plyr);
+  // As SetPutInOrder1, with the colour lists just filled by DividIntoColors,
+  // which laid them out on `grid` as it filled them: `onTheGrid` is its
+  // answer, whether the grid holds them.
+  void SetPutInOrder1(int plyr, ColourGrid& grid, bool onTheGrid);
   void SetPutInOrder2(int plyr);
   void AddIt(StoneList& lst, int plyr, int p);
   bool AddStone(StoneList& lst, Stone* og, int lstName);
@@ -159,6 +165,9 @@ class PutInOrder : public platform::Component {
   int index = 0;
 
  private:
+  // SetPutInOrder1 with the grid as DividIntoColors left it, or none: then
+  // the colour lists are read onto `grid` here.
+  void ArrangeSeat(int plyr, ColourGrid& grid, std::optional<bool> divided);
   // As SetPutInOrder2; `unique` when each stone it files is listed once
   // and in none of the lists it fills. The flags, by list number, of the
   // meld lists that took a set it made on the side.

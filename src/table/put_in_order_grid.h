@@ -34,33 +34,48 @@ class ColourGrid {
   // listed once, and no colour holds a number more than twice, as a deal's
   // stones are. Anything else is left to the lists themselves: false.
   bool Take(const std::array<StoneList*, kColourCount>& colours) {
-    int stones = 0;
+    if (!FewEnough(colours)) return false;
+    Clear();
     for (std::size_t c = 0; c < colours.size(); ++c) {
       const std::string_view colour = kColourNames[c];
-      Copies& copies = copies_[c];
-      std::uint16_t one = 0;
-      std::uint16_t two = 0;
       for (Stone* stone : *colours[c]) {
-        const std::optional<int> number = stone->name.number();
-        if (!number || *number < 1 || *number > kHighest || stone->tag != colour || ++stones > kMostStones) {
-          return false;
-        }
-        const auto at = static_cast<std::size_t>(*number);
-        const auto flag = static_cast<std::uint16_t>(1u << *number);
-        if ((one & flag) == 0) {
-          copies.first[at] = stone;
-          one |= flag;
-        } else if ((two & flag) != 0 || copies.first[at] == stone) {
-          return false;
-        } else {
-          copies.second[at] = stone;
-          two |= flag;
-        }
+        if (stone->tag != colour || !Add(stone, c)) return false;
       }
-      copies.one = one;
-      copies.two = two;
     }
     return true;
+  }
+
+  // Take, a stone at a time, for lists being filled: Clear, then Add each
+  // stone of colour `c` as it joins its list, in the lists' order within
+  // each colour, and once they are filled ask whether they are FewEnough.
+  // The grid holds the lists as Take would while every Add and that answer
+  // are true.
+  void Clear() {
+    for (Copies& copies : copies_) {
+      copies.one = 0;
+      copies.two = 0;
+    }
+  }
+  bool Add(Stone* stone, std::size_t c) {
+    const std::optional<int> number = stone->name.number();
+    if (!number || static_cast<unsigned>(*number - 1) >= static_cast<unsigned>(kHighest)) return false;
+    Copies& copies = copies_[c];
+    const auto at = static_cast<std::size_t>(*number);
+    const auto flag = static_cast<std::uint16_t>(1u << *number);
+    if ((copies.one & flag) == 0) {
+      copies.first[at] = stone;
+      copies.one |= flag;
+      return true;
+    }
+    if ((copies.two & flag) != 0 || copies.first[at] == stone) return false;
+    copies.second[at] = stone;
+    copies.two |= flag;
+    return true;
+  }
+  static bool FewEnough(const std::array<StoneList*, kColourCount>& colours) {
+    int stones = 0;
+    for (const StoneList* colour : colours) stones += colour->Count();
+    return stones <= kMostStones;
   }
 
   // The runs' passes over colour `c`, at most `passes` of them: each takes

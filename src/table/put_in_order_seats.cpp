@@ -485,17 +485,25 @@ StoneList* PutInOrder::ListNumbered(int lstName) {
 }
 
 void PutInOrder::SetPutInOrder1(int plyr) {
+  ColourGrid grid;
+  ArrangeSeat(plyr, grid, std::nullopt);
+}
+
+void PutInOrder::SetPutInOrder1(int plyr, ColourGrid& grid, bool onTheGrid) {
+  ArrangeSeat(plyr, grid, onTheGrid);
+}
+
+void PutInOrder::ArrangeSeat(int plyr, ColourGrid& grid, std::optional<bool> divided) {
   platform::Guard([&] {
     StoneManager& sm = The(StoneManager::stoneManager);
     sm.istaka.Clear();
     // A seat outside 2..4 is reported at every group it would take, as
     // AddIt reports it; any other seat's lists are found once.
     std::optional<SeatLists> seat;
-    ColourGrid grid;
     bool onTheGrid = false;
     if (plyr >= 2 && plyr <= 4) {
       seat = ListsOf(sm, plyr);
-      onTheGrid = StartsEmpty(*seat) && grid.Take(ColourLists(sm));
+      onTheGrid = StartsEmpty(*seat) && (divided ? *divided : grid.Take(ColourLists(sm)));
       seat->unique = onTheGrid || FilesEachStoneOnce(sm, *seat);
     }
     const bool unique = seat && seat->unique;

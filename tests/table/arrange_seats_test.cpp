@@ -1,6 +1,12 @@
+#include <functional>
 #include <map>
+#include <random>
+#include <utility>
+#include <vector>
 
 #include "table/arrange_fixture.h"
+#include "table/divid_into_colors.h"
+#include "table/put_in_order_grid.h"
 
 namespace okey::testing {
 namespace {
@@ -501,6 +507,92 @@ TEST_F(ArrangeSeatsTest, DealtOkeysFindTheirMeldsAfterTheArrangement) {
   EXPECT_TRUE(taken);
   EXPECT_EQ(Meld(2, 1), "R5 R6 R7 Ok");
   EXPECT_EQ(okey->name, "8");
+}
+
+// A seat's hand split onto the colour grid as it is filed is arranged as
+// the split and the arranging's own reading of the colour lists arrange it,
+// whether the grid can hold the hand or not: every list the two fill ends
+// holding the same stones in the same order, with the same failures.
+class SplitOntoTheGridTest : public ArrangeSeatsTest {
+ protected:
+  static constexpr int kSeat = 3;
+
+  std::vector<StoneList*> FilledLists() {
+    StoneManager& sm = table();
+    std::vector<StoneList*> lists{&sm.playerIstaka(kSeat), &sm.playerMixed(kSeat), &sm.playerMixed1(kSeat),
+                                  &sm.redStones,           &sm.yellowStones,       &sm.blueStones,
+                                  &sm.blackStones,         &sm.okStones,           &sm.istaka};
+    for (StoneList& meld : sm.playerRp(kSeat)) lists.push_back(&meld);
+    return lists;
+  }
+  std::vector<std::vector<const Stone*>> Contents() {
+    std::vector<std::vector<const Stone*>> contents;
+    for (const StoneList* list : FilledLists()) contents.emplace_back(list->begin(), list->end());
+    return contents;
+  }
+  void StartFrom(const StoneList& hand) {
+    for (StoneList* list : FilledLists()) list->Clear();
+    table().playerIstaka(kSeat) = hand;
+  }
+
+  void ArrangeBothWays(const StoneList& hand) {
+    StartFrom(hand);
+    DividIntoColors().DividIntoColorsIt(table().playerIstaka(kSeat));
+    order().SetPutInOrder1(kSeat);
+    const std::vector<std::vector<const Stone*>> fromTheLists = Contents();
+    const std::size_t failures = errors.reports.size();
+    StartFrom(hand);
+    ColourGrid grid;
+    const bool onTheGrid = DividIntoColors().DividIntoColorsIt(table().playerIstaka(kSeat), grid);
+    order().SetPutInOrder1(kSeat, grid, onTheGrid);
+    EXPECT_EQ(Contents(), fromTheLists) << Codes(hand);
+    EXPECT_EQ(errors.reports.size(), 2 * failures) << Codes(hand);
+  }
+};
+
+TEST_F(SplitOntoTheGridTest, RandomRacksArrangeAsFromTheLists) {
+  std::mt19937 random(2029);
+  for (int round = 0; round < 200; ++round) {
+    ResetTable();
+    ArrangeBothWays(RandomRack(random, 21 + round % 2));
+  }
+  EXPECT_TRUE(NothingFailed());
+}
+
+// Both copies of red and yellow 1, 3, 5, ... 13 and blue 2, 4, ... 12: 34
+// stones, each left over by the runs and the sets.
+std::vector<std::string> ThirtyFourLeftovers() {
+  std::vector<std::string> codes = OddNumbersTwice('R');
+  for (const std::string& yellow : OddNumbersTwice('Y')) codes.push_back(yellow);
+  for (int n = 2; n <= 12; n += 2) codes.push_back("B" + std::to_string(n));
+  return codes;
+}
+
+// Hands the grid cannot hold: the stones it would refuse, or more stones
+// than a seat's lists arrange on the side; and okeys and a tag of no colour,
+// which join no colour list.
+TEST_F(SplitOntoTheGridTest, HandsTheGridRefusesArrangeAsFromTheLists) {
+  struct Hand {
+    const char* name;
+    std::vector<std::string> codes;
+    std::function<void(StoneList&)> change;
+  };
+  const std::vector<Hand> hands = {
+      {"AStoneTwice", {"R3", "R4", "R5", "Y5", "B5"}, [](StoneList& hand) { hand.Add(hand[1]); }},
+      {"AThirdCopy", {"K7", "K8", "K9", "K8"}, [](StoneList& hand) { hand.Add(hand[3]); }},
+      {"ANameThatIsNoNumber", {"B1", "B2", "B3", "R9"}, [](StoneList& hand) { hand[3]->name = "x"; }},
+      {"ANumberBeyondThirteen", {"Y11", "Y12", "Y13", "K4"}, [](StoneList& hand) { hand[3]->name = "14"; }},
+      {"ThirtyFourLeftovers", ThirtyFourLeftovers(), [](StoneList&) {}},
+      {"OkeysAndATagOfNoColour", {"Ok", "K1", "K2", "K3", "Y6"}, [](StoneList& hand) { hand[4]->tag = kFakeOk; }},
+  };
+  for (const Hand& h : hands) {
+    SCOPED_TRACE(h.name);
+    ResetTable();
+    errors.reports.clear();
+    StoneList hand = Stones(h.codes);
+    h.change(hand);
+    ArrangeBothWays(hand);
+  }
 }
 
 }  // namespace
