@@ -361,7 +361,7 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance) {
       if (slab.Numbers() && lanes.sideBySideExact(lane)) {
         distance = lanes.entry(lane) + 0.0f;
       } else {
-        const ColliderBounds& bounds = lanes.exact(lane);
+        const ColliderBounds bounds = lanes.exact(lane);
         const std::optional<float> entered = slab.Hit(bounds.low, bounds.high);
         if (!entered) continue;
         distance = *entered;

@@ -24,9 +24,9 @@ struct ColliderBounds {
 
 // The world corners of a scene's listed colliders, lane i for the i-th
 // object of Scene::colliderObjects(), the one place they are kept between
-// ray casts. They are kept twice: as worked out, for the exact test of the
-// few boxes a ray may hit, and side by side, axis by axis, for a cast to
-// test a whole group of lanes in one vector step. Each lane has a stale flag,
+// ray casts. They are kept side by side, axis by axis, for a cast to test
+// a whole group of lanes in one vector step, and those that are not numbers
+// also as worked out, for the exact test. Each lane has a stale flag,
 // raised by whatever may move or resize its box (its transform, a new box, a
 // shift of lanes), so that a cast works out again only the corners of those;
 // a child's flag stays up, for its corners also follow its ancestors. Side
@@ -41,8 +41,14 @@ class ColliderLanes {
   std::size_t size() const { return stale_.size(); }
   const float* low(int axis) const { return corners_.data() + static_cast<std::size_t>(axis) * size(); }
   const float* high(int axis) const { return corners_.data() + static_cast<std::size_t>(3 + axis) * size(); }
-  // The corners as worked out, NaN and all.
-  const ColliderBounds& exact(std::size_t lane) const { return exact_[lane]; }
+  // The corners as worked out, NaN and all: side by side where they are
+  // numbers, kept apart only where they are not.
+  ColliderBounds exact(std::size_t lane) const {
+    if (!sideBySideExact(lane)) return exact_[lane];
+    const std::size_t stride = size();
+    const float* at = corners_.data() + lane;
+    return {{at[0], at[stride], at[2 * stride]}, {at[3 * stride], at[4 * stride], at[5 * stride]}};
+  }
   // Whether the lane's corners side by side are the ones worked out: they
   // hold no NaN.
   bool sideBySideExact(std::size_t lane) const { return sideBySideExact_[lane] != 0; }
@@ -124,7 +130,6 @@ class ColliderLanes {
   // Writes a lane's corners; its flag stays as it is, for only a cast knows
   // what it found along the last ray.
   void Set(std::size_t lane, const Vector3& low, const Vector3& high) {
-    exact_[lane] = {low, high};
     const bool numbers = !std::isnan(low.x) && !std::isnan(low.y) && !std::isnan(low.z) && !std::isnan(high.x) &&
                          !std::isnan(high.y) && !std::isnan(high.z);
     constexpr float kInfinity = std::numeric_limits<float>::infinity();
@@ -143,6 +148,7 @@ class ColliderLanes {
       put(low, high);
     } else {
       put({-kInfinity, -kInfinity, -kInfinity}, {kInfinity, kInfinity, kInfinity});
+      exact_[lane] = {low, high};
     }
   }
   void Settle(std::size_t lane) { stale_[lane] = 0; }
