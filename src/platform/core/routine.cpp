@@ -88,11 +88,15 @@ void RoutineScheduler::NoteWait(const RoutineState& state) {
 }
 
 void RoutineScheduler::Resume(RoutineState& state) {
+  // Before, for a look from within the routine; after, for what it waits
+  // for now.
+  ++changes_;
   state.wait = WaitKind::None;
   state.until = nullptr;
   state.running = true;
   state.frame.resume();
   state.running = false;
+  ++changes_;
   if (state.frame.done()) state.done = true;
   if (state.failure) {
     state.done = true;
@@ -110,6 +114,7 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
   if (RoutineState* state = handle.Find()) {
     state->stopped = true;
     reapDue_ = true;
+    ++changes_;
   }
   Reap();
 }
@@ -119,6 +124,7 @@ void RoutineScheduler::StopOwnedBy(const Component* owner) {
     if (state && state->owner == owner) {
       state->stopped = true;
       reapDue_ = true;
+      ++changes_;
     }
   }
   Reap();
@@ -129,6 +135,7 @@ void RoutineScheduler::StopAll() {
     if (state) state->stopped = true;
   }
   reapDue_ = true;
+  ++changes_;
   Reap();
 }
 
@@ -166,6 +173,22 @@ void RoutineScheduler::TickDue(double time, std::int64_t frame) {
     }
   }
   Reap();
+}
+
+void RoutineScheduler::ReadWaits() const {
+  waits_ = {};
+  for (const RoutineState* s : routines_) {
+    if (!s || s->done || s->stopped) continue;
+    if (s->wait == WaitKind::NextFrame || s->wait == WaitKind::None ||
+        (s->wait == WaitKind::Seconds && std::isnan(s->wakeTime))) {
+      waits_.nextFrame = true;
+      break;
+    }
+    if (s->wait != WaitKind::Seconds) continue;
+    waits_.timed = true;
+    waits_.soonest = std::min(waits_.soonest, s->wakeTime);
+  }
+  waitsReadAt_ = changes_;
 }
 
 int RoutineScheduler::RunningCount() const {

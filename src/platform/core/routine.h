@@ -1,13 +1,18 @@
 #pragma once
 
+#include <sanitizer/asan_interface.h>
+
 #include <algorithm>
+#include <array>
 #include <concepts>
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -62,6 +67,50 @@ class RoutineSlots {
   std::vector<std::uint32_t> free_;
 };
 
+// The storage of routine frames, by size. A match starts about two
+// thousand routines of a few sizes, and each frame came from the heap and
+// went back at the routine's end; kept here once given back, a frame is
+// taken again for a routine of its size class in a few loads instead of
+// the allocator's two calls. Frames above the largest class come from the
+// heap. The engine and its routines run on one thread. A frame kept here
+// is poisoned for the address sanitizer up to its last word, which links
+// it to the next one kept: a use of a routine's frame after its end is
+// still reported, and the leak checker still finds every frame kept.
+class RoutineFrames {
+ public:
+  static void* Take(std::size_t size) {
+    const std::size_t kind = KindOf(size);
+    if (kind >= kKinds) return ::operator new(size);
+    std::byte* frame = spares_[kind];
+    if (frame == nullptr) return ::operator new(BytesOf(kind));
+    spares_[kind] = *Link(frame, kind);
+    ASAN_UNPOISON_MEMORY_REGION(frame, BytesOf(kind) - sizeof(std::byte*));
+    return frame;
+  }
+  static void Give(void* given, std::size_t size) noexcept {
+    const std::size_t kind = KindOf(size);
+    if (kind >= kKinds) {
+      ::operator delete(given);
+      return;
+    }
+    auto* frame = static_cast<std::byte*>(given);
+    ASAN_POISON_MEMORY_REGION(frame, BytesOf(kind) - sizeof(std::byte*));
+    *Link(frame, kind) = spares_[kind];
+    spares_[kind] = frame;
+  }
+
+ private:
+  static constexpr std::size_t kGrain = 64;
+  static constexpr std::size_t kKinds = 16;
+  static constexpr std::size_t KindOf(std::size_t size) { return (size - 1) / kGrain; }
+  static constexpr std::size_t BytesOf(std::size_t kind) { return (kind + 1) * kGrain; }
+  // The last word of a kept frame.
+  static std::byte** Link(std::byte* frame, std::size_t kind) {
+    return reinterpret_cast<std::byte**>(frame + BytesOf(kind) - sizeof(std::byte*));
+  }
+  static inline std::array<std::byte*, kKinds> spares_{};
+};
+
 // A timed routine written as a C++20 coroutine:
 //   Routine Blink() { co_await Wait(0.5f); ...; co_await NextFrame(); }
 // It does nothing until a component starts it.
@@ -69,6 +118,8 @@ class Routine {
  public:
   struct promise_type {
     RoutineState state;
+    static void* operator new(std::size_t size) { return RoutineFrames::Take(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { RoutineFrames::Give(frame, size); }
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
@@ -159,23 +210,18 @@ class RoutineScheduler {
     TickDue(time, frame);
   }
 
-  // What fast-forward must not skip of the routines, as seen at `time`, from
-  // one walk: minus infinity when some routine resumes on the next frame
-  // whatever its length (a next-frame wait, or a timed wait already due or
-  // of no number, as a tick resumes it), else the earliest game time at
-  // which a timed wait ends, plus infinity when none does. Inline, as
-  // fast-forward asks before most of its frames.
+  // What fast-forward must not skip of the routines, as seen at `time`:
+  // minus infinity when some routine resumes on the next frame whatever its
+  // length (a next-frame wait, or a timed wait already due or of no number,
+  // as a tick resumes it), else the earliest game time at which a timed
+  // wait ends, plus infinity when none does. Inline, as fast-forward asks
+  // before most of its frames; the waits are read again only after a
+  // routine started, resumed or was stopped, which most frames do not.
   double NextWakeTime(double time) const {
     constexpr double kNextFrame = -std::numeric_limits<double>::infinity();
-    double at = std::numeric_limits<double>::infinity();
-    for (const RoutineState* s : routines_) {
-      if (!s || s->done || s->stopped) continue;
-      if (s->wait == WaitKind::NextFrame || s->wait == WaitKind::None) return kNextFrame;
-      if (s->wait != WaitKind::Seconds) continue;
-      if (!StillToCome(time, s->wakeTime)) return kNextFrame;
-      at = std::min(at, s->wakeTime);
-    }
-    return at;
+    if (waitsReadAt_ != changes_) ReadWaits();
+    if (waits_.nextFrame || (waits_.timed && !StillToCome(time, waits_.soonest))) return kNextFrame;
+    return waits_.soonest;
   }
   int RunningCount() const;
 
@@ -193,6 +239,8 @@ class RoutineScheduler {
     if (reapDue_) ReapFinished();
   }
   void ReapFinished();
+  // Reads what the routines wait for into waits_.
+  void ReadWaits() const;
 
   // The started routines in start order. A routine reaped during a tick
   // leaves a null in its place until the tick is over.
@@ -214,6 +262,19 @@ class RoutineScheduler {
   // The storage of the last reap's list of finished frames, so that a reap
   // allocates none.
   std::vector<std::coroutine_handle<>> spare_;
+  // Moves before and after every resume and with every stop: while it
+  // stays, every routine waits as it did.
+  std::uint64_t changes_ = 0;
+  // What the routines not done nor stopped waited for at changes_ ==
+  // waitsReadAt_: whether one waits for the next frame or for a time of no
+  // number, whether one waits for a time, and the soonest such time.
+  struct Waits {
+    bool nextFrame = false;
+    bool timed = false;
+    double soonest = std::numeric_limits<double>::infinity();
+  };
+  mutable Waits waits_;
+  mutable std::uint64_t waitsReadAt_ = std::numeric_limits<std::uint64_t>::max();
 };
 
 }  // namespace platform

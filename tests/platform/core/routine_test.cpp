@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <deque>
 #include <functional>
 #include <limits>
 #include <stdexcept>
@@ -397,6 +400,96 @@ TEST_F(RoutineTest, EachWaitEndsInTheFirstFrameThatReachesItBesideALongSleep) {
     Step(60);
     EXPECT_EQ(marks, c.marks);
   }
+}
+
+TEST_F(RoutineTest, TheNextWakeFollowsEveryStartResumeAndStop) {
+  // What fast-forward reads of the waits is kept between changes: every
+  // start, resume and stop must show at the next look, and the time asked
+  // at must still count with none.
+  constexpr double kNextFrame = -std::numeric_limits<double>::infinity();
+  constexpr double kNever = std::numeric_limits<double>::infinity();
+  RoutineScheduler& routines = engine.routines();
+  const auto now = [&] { return engine.clock().time(); };
+  const auto after = [&](float seconds) { return now() + static_cast<double>(seconds); };
+  auto wait = [](float seconds) -> Routine { co_await Wait{seconds}; };
+  auto waitTwice = [](float first, float second) -> Routine {
+    co_await Wait{first};
+    co_await Wait{second};
+  };
+  auto oneFrame = []() -> Routine { co_await NextFrame{}; };
+  Script& other = AddScript("other");
+  Step();
+  EXPECT_EQ(routines.NextWakeTime(now()), kNever);
+
+  const double late = after(1.0f);
+  owner.StartCoroutine(wait(1.0f));
+  EXPECT_EQ(routines.NextWakeTime(now()), late);
+  const double soon = after(0.5f);
+  const RoutineHandle soonWait = other.StartCoroutine(wait(0.5f));
+  EXPECT_EQ(routines.NextWakeTime(now()), soon);
+  EXPECT_EQ(routines.NextWakeTime(soon), kNextFrame);
+  other.StopCoroutine(soonWait);
+  EXPECT_EQ(routines.NextWakeTime(now()), late);
+
+  // Resumed a quarter of a second on, it waits two seconds more.
+  owner.StartCoroutine(waitTwice(0.25f, 2.0f));
+  EXPECT_EQ(routines.NextWakeTime(now()), after(0.25f));
+  Step(15);
+  EXPECT_EQ(routines.NextWakeTime(now()), late);
+
+  const double otherWait = after(3.0f);
+  other.StartCoroutine(wait(3.0f));
+  owner.StopAllCoroutines();
+  EXPECT_EQ(routines.NextWakeTime(now()), otherWait);
+  other.StartCoroutine(oneFrame());
+  EXPECT_EQ(routines.NextWakeTime(now()), kNextFrame);
+  Step();
+  EXPECT_EQ(routines.NextWakeTime(now()), otherWait);
+  other.StartCoroutine(wait(std::numeric_limits<float>::quiet_NaN()));
+  EXPECT_EQ(routines.NextWakeTime(now()), kNextFrame);
+  routines.StopAll();
+  EXPECT_EQ(routines.NextWakeTime(now()), kNever);
+}
+
+TEST_F(RoutineTest, FramesOfEverySizeKeepTheirLocalsWhileOthersComeAndGo) {
+  // Routine frames are kept by size class once their routines end and
+  // taken again by new ones: no two running routines may share one, and a
+  // frame taken again must hold what its new routine writes.
+  auto holds = [](std::size_t bytes, unsigned char seed, bool& intact) -> Routine {
+    std::vector<unsigned char> stretch(bytes);
+    for (std::size_t i = 0; i < bytes; ++i) stretch[i] = static_cast<unsigned char>(seed + i);
+    co_await NextFrame{};
+    co_await Wait{0.1f};
+    intact = true;
+    for (std::size_t i = 0; i < bytes; ++i) intact = intact && stretch[i] == static_cast<unsigned char>(seed + i);
+  };
+  auto small = [](unsigned char seed, bool& intact) -> Routine {
+    const unsigned char mine = seed;
+    co_await Wait{0.05f};
+    intact = mine == seed;
+  };
+  auto large = [](unsigned char seed, bool& intact) -> Routine {
+    std::array<unsigned char, 3000> stretch;
+    stretch.fill(seed);
+    co_await Wait{0.05f};
+    intact = std::all_of(stretch.begin(), stretch.end(), [seed](unsigned char b) { return b == seed; });
+  };
+  std::deque<bool> intact;
+  for (int round = 0; round < 4; ++round) {
+    for (unsigned char seed = 0; seed < 12; ++seed) {
+      intact.push_back(false);
+      if (seed % 3 == 0) {
+        owner.StartCoroutine(small(static_cast<unsigned char>(seed + round), intact.back()));
+      } else if (seed % 3 == 1) {
+        owner.StartCoroutine(large(static_cast<unsigned char>(seed * 7 + round), intact.back()));
+      } else {
+        owner.StartCoroutine(holds(seed * 10u, static_cast<unsigned char>(seed + 3 * round), intact.back()));
+      }
+      if (seed % 4 == 3) Step();
+    }
+  }
+  Step(30);
+  EXPECT_TRUE(std::all_of(intact.begin(), intact.end(), [](bool held) { return held; }));
 }
 
 TEST_F(RoutineTest, AHandleToARoutineThatHasGoneFindsNothingEvenOnceAnotherTakesItsPlace) {
