@@ -16,6 +16,7 @@ namespace platform {
 class SceneMemory final : public std::pmr::memory_resource {
  public:
   explicit SceneMemory(std::size_t firstBlock) : nextBlock_(firstBlock) {}
+  ~SceneMemory() override;
   SceneMemory(const SceneMemory&) = delete;
   SceneMemory& operator=(const SceneMemory&) = delete;
 
@@ -29,14 +30,28 @@ class SceneMemory final : public std::pmr::memory_resource {
     return reinterpret_cast<void*>(at);
   }
 
+  // Bytes the scenes gone left for the next ones.
+  static std::size_t SpareBytes();
+
  private:
+  struct Block {
+    std::unique_ptr<std::byte[]> bytes;
+    std::size_t size;
+  };
+  // The blocks of scenes gone, up to kSpareBytes of them, for the next
+  // scenes: the allocator hands blocks this large back to the system when
+  // they are released, and touching each of their pages again in the next
+  // build of the table cost more than the build itself.
+  static std::vector<Block>& Spares();
+  static constexpr std::size_t kSpareBytes = 16 * 1024 * 1024;
+
   void* do_allocate(std::size_t size, std::size_t alignment) override { return Take(size, alignment); }
   // Given back with the whole scene.
   void do_deallocate(void*, std::size_t, std::size_t) override {}
   bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
   void* TakeFromNewBlock(std::size_t size, std::size_t alignment);
 
-  std::vector<std::unique_ptr<std::byte[]>> blocks_;
+  std::vector<Block> blocks_;
   // The current block's first free byte and its end; nothing before the
   // first take.
   std::uintptr_t free_ = 0;

@@ -68,5 +68,34 @@ TEST(SceneMemoryTest, ServesListsThatGrow) {
   EXPECT_FALSE(memory.is_equal(other));
 }
 
+// A scene's blocks are kept when it goes, and the next scene takes them
+// again, the smallest that holds each of its blocks: a build after a build
+// finds its memory already there, and a very large block is let go.
+TEST(SceneMemoryTest, TheNextSceneTakesTheBlocksTheLastOneLeft) {
+  const std::size_t before = SceneMemory::SpareBytes();
+  std::vector<std::uintptr_t> firstBlocks;
+  {
+    SceneMemory memory(1111);
+    for (int i = 0; i < 3; ++i) firstBlocks.push_back(reinterpret_cast<std::uintptr_t>(memory.Take(std::size_t{1000} << i, 8)));
+  }
+  const std::size_t left = SceneMemory::SpareBytes();
+  EXPECT_GT(left, before);
+  {
+    SceneMemory memory(1111);
+    for (int i = 0; i < 3; ++i) {
+      const auto at = reinterpret_cast<std::uintptr_t>(memory.Take(std::size_t{1000} << i, 8));
+      EXPECT_EQ(at, firstBlocks[static_cast<std::size_t>(i)]) << "block " << i;
+      std::memset(reinterpret_cast<void*>(at), 0, std::size_t{1000} << i);
+    }
+    EXPECT_EQ(SceneMemory::SpareBytes(), before);
+  }
+  EXPECT_EQ(SceneMemory::SpareBytes(), left);
+  {
+    SceneMemory memory(1111);
+    memory.Take(64 * 1024 * 1024, 8);
+  }
+  EXPECT_EQ(SceneMemory::SpareBytes(), left) << "a block beyond what is kept";
+}
+
 }  // namespace
 }  // namespace platform::testing
