@@ -11,12 +11,13 @@
 
 namespace platform {
 
-// Blocks of one size, given out again once given back. Tweens are made and
-// dropped by the thousand in a hand, a few dozen at a time, and the general
-// allocator's cost for each went beyond that of all its steps. Blocks are
-// kept for the rest of the run; the engine and its tweens live on one
-// thread. Under the address sanitizer a kept block is poisoned until it is
-// given out again, so that a use after its release is still caught.
+// Blocks of one size, given out again once given back. Tweens and routine
+// frames are made and dropped by the thousand in a hand, a few dozen at a
+// time, and the general allocator's cost for each went beyond that of all
+// a tween's steps. Blocks are kept for the rest of the run; the engine,
+// its tweens and its routines live on one thread. Under the address
+// sanitizer a kept block is poisoned until it is given out again, so that
+// a use after its release is still caught.
 template <std::size_t Size>
 class BlockPool {
  public:
@@ -28,8 +29,13 @@ class BlockPool {
     MarkInUse(block, true);
     return block;
   }
-  static void GiveBack(void* block) {
-    if (free_.count == free_.capacity) Grow();
+  // Never throws, as it is called from releases: with no memory to keep
+  // one more block, the block goes back to the heap.
+  static void GiveBack(void* block) noexcept {
+    if (free_.count == free_.capacity && !Grow()) {
+      ::operator delete(block);
+      return;
+    }
     MarkInUse(block, false);
     free_.blocks[free_.count++] = block;
   }
@@ -44,13 +50,15 @@ class BlockPool {
     std::size_t capacity = 0;
   };
 
-  static void Grow() {
+  static bool Grow() noexcept {
     const std::size_t capacity = free_.capacity == 0 ? 64 : free_.capacity * 2;
-    void** blocks = new void*[capacity];
+    void** blocks = new (std::nothrow) void*[capacity];
+    if (blocks == nullptr) return false;
     std::uninitialized_copy_n(free_.blocks, free_.count, blocks);
     delete[] free_.blocks;
     free_.blocks = blocks;
     free_.capacity = capacity;
+    return true;
   }
   static void MarkInUse([[maybe_unused]] void* block, [[maybe_unused]] bool inUse) {
 #if defined(__SANITIZE_ADDRESS__)

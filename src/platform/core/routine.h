@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sanitizer/asan_interface.h>
-
 #include <algorithm>
 #include <array>
 #include <concepts>
@@ -17,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/block_pool.h"
 #include "platform/core/clock.h"
 
 namespace platform {
@@ -69,34 +68,23 @@ class RoutineSlots {
 
 // The storage of routine frames, by size. A match starts about two
 // thousand routines of a few sizes, and each frame came from the heap and
-// went back at the routine's end; kept here once given back, a frame is
-// taken again for a routine of its size class in a few loads instead of
-// the allocator's two calls. Frames above the largest class come from the
-// heap. The engine and its routines run on one thread. A frame kept here
-// is poisoned for the address sanitizer up to its last word, which links
-// it to the next one kept: a use of a routine's frame after its end is
-// still reported, and the leak checker still finds every frame kept.
+// went back at the routine's end; kept in the pool of its size class once
+// given back, a frame is taken again for a routine of that class in a few
+// loads instead of the allocator's two calls. Frames above the largest
+// class come from the heap.
 class RoutineFrames {
  public:
   static void* Take(std::size_t size) {
     const std::size_t kind = KindOf(size);
-    if (kind >= kKinds) return ::operator new(size);
-    std::byte* frame = spares_[kind];
-    if (frame == nullptr) return ::operator new(BytesOf(kind));
-    spares_[kind] = *Link(frame, kind);
-    ASAN_UNPOISON_MEMORY_REGION(frame, BytesOf(kind) - sizeof(std::byte*));
-    return frame;
+    return kind < kKinds ? Pools()[kind].take() : ::operator new(size);
   }
-  static void Give(void* given, std::size_t size) noexcept {
+  static void Give(void* frame, std::size_t size) noexcept {
     const std::size_t kind = KindOf(size);
-    if (kind >= kKinds) {
-      ::operator delete(given);
-      return;
+    if (kind < kKinds) {
+      Pools()[kind].giveBack(frame);
+    } else {
+      ::operator delete(frame);
     }
-    auto* frame = static_cast<std::byte*>(given);
-    ASAN_POISON_MEMORY_REGION(frame, BytesOf(kind) - sizeof(std::byte*));
-    *Link(frame, kind) = spares_[kind];
-    spares_[kind] = frame;
   }
 
  private:
@@ -104,11 +92,19 @@ class RoutineFrames {
   static constexpr std::size_t kKinds = 16;
   static constexpr std::size_t KindOf(std::size_t size) { return (size - 1) / kGrain; }
   static constexpr std::size_t BytesOf(std::size_t kind) { return (kind + 1) * kGrain; }
-  // The last word of a kept frame.
-  static std::byte** Link(std::byte* frame, std::size_t kind) {
-    return reinterpret_cast<std::byte**>(frame + BytesOf(kind) - sizeof(std::byte*));
+
+  struct Pool {
+    void* (*take)();
+    void (*giveBack)(void*) noexcept;
+  };
+  template <std::size_t... Kinds>
+  static constexpr std::array<Pool, sizeof...(Kinds)> PoolsOf(std::index_sequence<Kinds...>) {
+    return {Pool{&BlockPool<BytesOf(Kinds)>::Take, &BlockPool<BytesOf(Kinds)>::GiveBack}...};
   }
-  static inline std::array<std::byte*, kKinds> spares_{};
+  static const std::array<Pool, kKinds>& Pools() {
+    static constexpr std::array<Pool, kKinds> pools = PoolsOf(std::make_index_sequence<kKinds>{});
+    return pools;
+  }
 };
 
 // A timed routine written as a C++20 coroutine:
