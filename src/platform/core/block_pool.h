@@ -5,9 +5,7 @@
 #include <new>
 #include <utility>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
-#endif
+#include "platform/core/kept_memory.h"
 
 namespace platform {
 
@@ -26,7 +24,7 @@ class BlockPool {
   static void* Take() {
     if (free_.count == 0) return ::operator new(Size);
     void* block = free_.blocks[--free_.count];
-    MarkInUse(block, true);
+    MarkKeptMemoryInUse(block, Size, true);
     return block;
   }
   // Never throws, as it is called from releases: with no memory to keep
@@ -36,7 +34,7 @@ class BlockPool {
       ::operator delete(block);
       return;
     }
-    MarkInUse(block, false);
+    MarkKeptMemoryInUse(block, Size, false);
     free_.blocks[free_.count++] = block;
   }
 
@@ -60,16 +58,6 @@ class BlockPool {
     free_.capacity = capacity;
     return true;
   }
-  static void MarkInUse([[maybe_unused]] void* block, [[maybe_unused]] bool inUse) {
-#if defined(__SANITIZE_ADDRESS__)
-    if (inUse) {
-      __asan_unpoison_memory_region(block, Size);
-    } else {
-      __asan_poison_memory_region(block, Size);
-    }
-#endif
-  }
-
   static constinit inline FreeBlocks free_{};
 };
 

@@ -4,27 +4,9 @@
 #include <numeric>
 #include <utility>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
-#endif
+#include "platform/core/kept_memory.h"
 
 namespace platform {
-namespace {
-
-// A spare block is out of bounds for the sanitizer until a scene takes it
-// again, so that a use of a gone scene's object still fails as a use of
-// freed memory would.
-void MarkInUse([[maybe_unused]] std::byte* bytes, [[maybe_unused]] std::size_t size, [[maybe_unused]] bool inUse) {
-#if defined(__SANITIZE_ADDRESS__)
-  if (inUse) {
-    __asan_unpoison_memory_region(bytes, size);
-  } else {
-    __asan_poison_memory_region(bytes, size);
-  }
-#endif
-}
-
-}  // namespace
 
 std::vector<SceneMemory::Block>& SceneMemory::Spares() {
   // Never ended: a scene that goes at exit, after every destructor of ours
@@ -46,7 +28,7 @@ SceneMemory::~SceneMemory() {
   for (Block& block : blocks_) {
     if (kept + block.size > kSpareBytes) continue;
     kept += block.size;
-    MarkInUse(block.bytes.get(), block.size, false);
+    MarkKeptMemoryInUse(block.bytes.get(), block.size, false);
     spares.push_back(std::move(block));
   }
 }
@@ -63,7 +45,7 @@ void* SceneMemory::TakeFromNewBlock(std::size_t size, std::size_t alignment) {
     if (spare->size >= wanted && (best == spares.end() || spare->size < best->size)) best = spare;
   }
   if (best != spares.end()) {
-    MarkInUse(best->bytes.get(), best->size, true);
+    MarkKeptMemoryInUse(best->bytes.get(), best->size, true);
     blocks_.push_back(std::move(*best));
     spares.erase(best);
   } else {
