@@ -72,20 +72,24 @@ TEST(SceneMemoryTest, ServesListsThatGrow) {
 // again, the smallest that holds each of its blocks: a build after a build
 // finds its memory already there, and a very large block is let go.
 TEST(SceneMemoryTest, TheNextSceneTakesTheBlocksTheLastOneLeft) {
+  // The spares are the whole program's: blocks of a megabyte and more are
+  // larger than any the other cases leave, so that only this case's own
+  // blocks fit its takes, whichever cases ran before it.
+  constexpr std::size_t kFirstTake = std::size_t{1} << 20;
   const std::size_t before = SceneMemory::SpareBytes();
   std::vector<std::uintptr_t> firstBlocks;
   {
     SceneMemory memory(1111);
-    for (int i = 0; i < 3; ++i) firstBlocks.push_back(reinterpret_cast<std::uintptr_t>(memory.Take(std::size_t{1000} << i, 8)));
+    for (int i = 0; i < 3; ++i) firstBlocks.push_back(reinterpret_cast<std::uintptr_t>(memory.Take(kFirstTake << i, 8)));
   }
   const std::size_t left = SceneMemory::SpareBytes();
   EXPECT_GT(left, before);
   {
     SceneMemory memory(1111);
     for (int i = 0; i < 3; ++i) {
-      const auto at = reinterpret_cast<std::uintptr_t>(memory.Take(std::size_t{1000} << i, 8));
+      const auto at = reinterpret_cast<std::uintptr_t>(memory.Take(kFirstTake << i, 8));
       EXPECT_EQ(at, firstBlocks[static_cast<std::size_t>(i)]) << "block " << i;
-      std::memset(reinterpret_cast<void*>(at), 0, std::size_t{1000} << i);
+      std::memset(reinterpret_cast<void*>(at), 0, kFirstTake << i);
     }
     EXPECT_EQ(SceneMemory::SpareBytes(), before);
   }
