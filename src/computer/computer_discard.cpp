@@ -3,6 +3,8 @@
 // rack holds none. An okey is never discarded; before its own opening, once
 // another seat has opened, the seat also keeps every stone that would fit
 // an open meld.
+#include <cstdint>
+#include <optional>
 #include <span>
 
 #include "computer/computer_player.h"
@@ -95,20 +97,33 @@ const ComputerPlayer::OpenMeldFits& ComputerPlayer::ReadOpenMelds() {
   const StoneManager& table = The(StoneManager::stoneManager);
   OpenMeldFits& readings = openMelds_;
   readings.count = 0;
+  readings.faces = 0;
   auto kept = keptFits_.begin();
   // A meld that cannot be read takes nothing. Telling whether a kept
-  // reading holds fails nowhere; only a reading made again may.
+  // reading holds fails nowhere; only a reading made again may. The faces
+  // read no stone the rule has not read already, so they fail only where
+  // the rule did.
   for (const StoneList& meld : table.openPerLst) {
-    KeptReading<lay_off::MeldFit>& keptFit = *kept++;
+    KeptReading<SlotFit>& keptFit = *kept++;
     if (meld.Empty()) continue;
     const auto at = static_cast<std::size_t>(readings.count++);
-    if (const lay_off::MeldFit* fit = keptFit.Kept(meld)) {
-      readings.fits[at] = fit;
-      continue;
+    const SlotFit* fit = keptFit.Kept(meld);
+    if (fit == nullptr) {
+      readings.made[at] = platform::Guarded(SlotFit{lay_off::MeldFit(), 0}, [&] {
+        return keptFit.Of(meld, [&] {
+          lay_off::MeldFit read(meld);
+          const std::optional<std::uint64_t> faces = read.TakenFaces();
+          return SlotFit{read, faces};
+        });
+      });
+      fit = &readings.made[at];
     }
-    readings.made[at] = platform::Guarded(lay_off::MeldFit(),
-                                          [&] { return keptFit.Of(meld, [&] { return lay_off::MeldFit(meld); }); });
-    readings.fits[at] = &readings.made[at];
+    readings.fits[at] = fit;
+    if (readings.faces && fit->faces) {
+      *readings.faces |= *fit->faces;
+    } else {
+      readings.faces.reset();
+    }
   }
   return readings;
 }
@@ -116,9 +131,14 @@ const ComputerPlayer::OpenMeldFits& ComputerPlayer::ReadOpenMelds() {
 bool ComputerPlayer::IsUseFull(const Stone* stone, const OpenMeldFits& table) {
   return platform::Guarded(false, [&] {
     const int number = StoneNumber(*stone);
+    if (table.faces) {
+      if (const int face = lay_off::MeldFit::FaceBit(number, stone->tag); face >= 0) {
+        return (*table.faces & (std::uint64_t{1} << face)) != 0;
+      }
+    }
     const auto melds = std::span(table.fits).first(static_cast<std::size_t>(table.count));
-    for (const lay_off::MeldFit* meld : melds) {
-      if (platform::Guarded(false, [&] { return meld->Takes(number, stone->tag); })) return true;
+    for (const SlotFit* meld : melds) {
+      if (platform::Guarded(false, [&] { return meld->fit.Takes(number, stone->tag); })) return true;
     }
     return false;
   });

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "computer/kept_reading.h"
@@ -93,16 +95,26 @@ class ComputerPlayer : public platform::Component {
   // ---- The discard: computer_discard.cpp ----
   void FindStone();
   void FindStone1();
+  // The lay-off rule's reading of one open meld, with every face it takes
+  // while it reads the same; none when only the rule itself can tell.
+  struct SlotFit {
+    lay_off::MeldFit fit;
+    std::optional<std::uint64_t> faces;
+  };
   // The lay-off rule against every open run and set, as read at one
   // moment: read again once something was laid on them. An empty slot
   // takes nothing, so only the slots holding stones are kept, in slot
   // order, the first `count` of `fits`. A reading kept from an earlier call
   // is pointed at where it is kept, which only the next reading of the
   // table changes; one made afresh lies in `made`, at the slot's place.
+  // `faces` holds every face some open meld takes, while each can tell its
+  // own: a stone of such a face is then told by one bit instead of by every
+  // meld in turn.
   struct OpenMeldFits {
-    std::array<const lay_off::MeldFit*, meld_grid::kSlots> fits;
-    std::array<lay_off::MeldFit, meld_grid::kSlots> made;
+    std::array<const SlotFit*, meld_grid::kSlots> fits;
+    std::array<SlotFit, meld_grid::kSlots> made;
     int count = 0;
+    std::optional<std::uint64_t> faces;
   };
   // The seat's own reading, made again at every call: it stands until the
   // next reading of the table by any seat. It is written in place, as a
@@ -154,7 +166,7 @@ class ComputerPlayer : public platform::Component {
   // mostly stay as they are from one turn to the next.
   std::array<KeptListReading<PutInOrder::MeldReading>, kMeldLists + 1> keptArranging_;
   OpenMeldFits openMelds_;
-  static inline std::array<KeptReading<lay_off::MeldFit>, meld_grid::kSlots> keptFits_{};
+  static inline std::array<KeptReading<SlotFit>, meld_grid::kSlots> keptFits_{};
 };
 
 // Adds the three seats to the table scene, each wired to its position

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include "seat_fixture.h"
 
 namespace okey::testing {
@@ -55,6 +58,65 @@ INSTANTIATE_TEST_SUITE_P(
         // Every stone an okey or fitting and no list left: the turn still
         // passes, with the first plain stone.
         DiscardCase{"EverythingFitsAndNoListIsLeft", false, true, "* B6 B2", "", "", "B6", "* B2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct KeptForTheTableCase {
+  const char* name;
+  // Open melds, split by "|"; "*B4" is an okey standing for B4.
+  const char* table;
+  const char* rack;
+  const char* discard;
+};
+
+void PrintTo(const KeptForTheTableCase& c, std::ostream* out) { *out << c.name; }
+
+class KeptForTheTableTest : public SeatTest, public ::testing::WithParamInterface<KeptForTheTableCase> {};
+
+// Before its own opening, with another seat opened, seat 2 keeps every
+// stone some open meld would take: at either end of a run, the colours a
+// set lacks, and the stone an okey stands for; it discards the first stone
+// none of them takes.
+TEST_P(KeptForTheTableTest, TheFirstStoneNoOpenMeldTakesGoes) {
+  const KeptForTheTableCase& c = GetParam();
+  BeginMatch();
+  ClearTable();
+  const std::string melds = c.table;
+  for (std::size_t from = 0; from <= melds.size();) {
+    const std::size_t bar = std::min(melds.find('|', from), melds.size());
+    const std::string codes = melds.substr(from, bar - from);
+    StoneList meld;
+    for (std::size_t at = 0; at < codes.size();) {
+      const std::size_t space = std::min(codes.find(' ', at), codes.size());
+      const std::string code = codes.substr(at, space - at);
+      if (code.size() > 1 && code[0] == '*') {
+        meld.Add(&OkeyFor(code.substr(1)));
+      } else if (!code.empty()) {
+        Put(meld, code);
+      }
+      at = space + 1;
+    }
+    ASSERT_TRUE(AddOpenPerList::addOpenPerList->AddIt(meld, true)) << codes;
+    from = bar + 1;
+  }
+  seats().openHandP[3] = true;
+  Put(table().player2istaka, c.rack);
+  match().order = 0;
+  seat(2).FindStone();
+  EXPECT_EQ(Codes(table().player2Discarded), c.discard);
+  EXPECT_TRUE(NothingFailed()) << errors.reports.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeptForTheTableTest,
+    ::testing::Values(KeptForTheTableCase{"BothEndsOfARun", "B3 B4 B5", "B2 B6 B7", "B7"},
+                      KeptForTheTableCase{"TheStoneAnOkeyOfARunStandsFor", "B3 *B4 B5", "B4 B6 B2 R4", "R4"},
+                      KeptForTheTableCase{"NoStoneAlreadyInTheRun", "B3 B4 B5", "B4 B6", "B4"},
+                      KeptForTheTableCase{"TheColoursASetLacks", "R7 K7 Y7", "B7 R7", "R7"},
+                      KeptForTheTableCase{"TheStoneAnOkeyOfASetStandsFor", "R7 *Y7 K7", "Y7 B7 R7", "R7"},
+                      KeptForTheTableCase{"NothingOnAFullSet", "R5 Y5 B5 K5", "K5 B6", "K5"},
+                      KeptForTheTableCase{"NoRunWrapsPastThirteen", "K11 K12 K13", "K10 K1", "K1"},
+                      KeptForTheTableCase{"NoRunReachesBelowOne", "R1 R2 R3", "R4 R13", "R13"},
+                      KeptForTheTableCase{"AnyOfSeveralMelds", "R1 R2 R3|Y9 B9 K9|B3 *B4 B5", "R4 R9 B4 B6 K4", "K4"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every list is looked at before a fitting stone goes: the seven passes
