@@ -1,6 +1,8 @@
 #pragma once
 
+#include <forward_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -25,9 +27,13 @@ class AudioBackend {
 class AudioSource : public Component {
  public:
   enum class Call { Play, PlayOneShot, Stop };
+  // A record names its clip by a view of the source's own copy of that
+  // name, valid while the source lives: a source plays one or two clips
+  // thousands of times a match, and a copy of the name for each request
+  // cost more than the request.
   struct Record {
     Call call;
-    std::string clip;
+    std::string_view clip;
     float volume;
     bool audible;
   };
@@ -45,7 +51,12 @@ class AudioSource : public Component {
   bool isPlaying() const { return playing_; }
 
  private:
+  // The source's copy of `name`, made the first time it is heard.
+  const std::string& Heard(const std::string& name);
+
   bool playing_ = false;
+  // Never moves an element, so that the records' views stay valid.
+  std::forward_list<std::string> heard_;
 };
 
 }  // namespace platform

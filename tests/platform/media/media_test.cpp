@@ -63,6 +63,28 @@ TEST_F(MediaTest, AudioSourceRecordsEveryRequestAndForwardsTheAudibleOnes) {
   EXPECT_FLOAT_EQ(backend.played[0].second, 0.4f);
 }
 
+TEST_F(MediaTest, AudioRecordsKeepTheClipsTheyNamedWhateverThenPlays) {
+  auto& source = Object("speaker").AddComponent<AudioSource>();
+  source.clip = "leaveStone";
+  source.Play();
+  std::vector<std::string> asked{"leaveStone"};
+  // Enough names that any store of them would have to grow, each asked
+  // from a temporary that is gone before the records are read.
+  for (int i = 0; i < 40; ++i) {
+    std::string name = "clip number ";
+    name.append(std::to_string(i % 20));
+    source.PlayOneShot(std::string(name));
+    asked.push_back(name);
+  }
+  source.clip = "applause";
+  source.Stop();
+  asked.push_back("applause");
+  source.clip.assign(30, 'x');
+
+  ASSERT_EQ(source.calls.size(), asked.size());
+  for (std::size_t i = 0; i < asked.size(); ++i) EXPECT_EQ(source.calls[i].clip, asked[i]) << "record " << i;
+}
+
 TEST_F(MediaTest, AudioSourcePlaysUntilStoppedAndOneShotsLeaveThatAlone) {
   auto& source = Object("music").AddComponent<AudioSource>();
   source.clip = "applause";
