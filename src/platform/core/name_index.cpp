@@ -4,8 +4,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <functional>
-#include <utility>
 
 namespace platform {
 namespace {
@@ -19,15 +17,17 @@ std::uint64_t Load(const char* at) {
 
 // Object names are a few letters and digits ("wpRow12_7", "R1"): their
 // length and two loads of their first and last bytes, which may overlap,
-// spread them over the slots well enough, for less than the library's hash
-// of every byte costs. Longer names take the library's.
-std::size_t HashOf(std::string_view name) {
+// spread them over the slots well enough; a longer name adds a load from
+// its middle. Names alike in the bytes read only share a hash, which
+// costs a comparison of the names, never a wrong answer.
+// Inline: the listing hashes every object's name.
+[[gnu::always_inline]] inline std::uint32_t HashOf(std::string_view name) {
   const char* at = name.data();
   const std::size_t size = name.size();
-  if (size > 16) return std::hash<std::string_view>{}(name);
   std::uint64_t word = 0;
   if (size >= 8) {
     word = Load<std::uint64_t>(at) ^ std::rotl(Load<std::uint64_t>(at + size - 8), 29);
+    if (size > 16) word ^= std::rotl(Load<std::uint64_t>(at + size / 2 - 4), 47);
   } else if (size >= 4) {
     word = Load<std::uint32_t>(at) | Load<std::uint32_t>(at + size - 4) << 32;
   } else if (size >= 2) {
@@ -38,8 +38,12 @@ std::size_t HashOf(std::string_view name) {
   // The slot is read from the low bits, which the product's high bits are
   // folded into.
   const std::uint64_t hash = (word ^ size) * 0x9E3779B97F4A7C15ull;
-  return static_cast<std::size_t>(hash ^ (hash >> 32));
+  return static_cast<std::uint32_t>(hash ^ (hash >> 32));
 }
+
+constexpr std::uint64_t kIndexBits = 0xFFFFFFFFull;
+
+std::uint32_t HashIn(std::uint64_t slot) { return static_cast<std::uint32_t>(slot >> 32); }
 
 }  // namespace
 
@@ -53,14 +57,15 @@ GameObject* NameIndex::Find(const std::vector<InScene<GameObject>>& objects, std
     Clear();
     stale_ = false;
   }
-  // Room for every object at once, rather than growing through each size
-  // on the way.
-  if (2 * objects.size() > slots_.size()) Grow(objects.size());
-  for (; listedUpTo_ < objects.size(); ++listedUpTo_) Add(*objects[listedUpTo_]);
+  ListUpTo(objects);
   if (slots_.empty()) return nullptr;
-  for (std::size_t at = HashOf(name) & Mask();; at = (at + 1) & Mask()) {
-    GameObject* listed = slots_[at];
-    if (listed == nullptr || listed->name == name) return listed;
+  const std::uint32_t hash = HashOf(name);
+  for (std::size_t at = hash & Mask();; at = (at + 1) & Mask()) {
+    const std::uint64_t slot = slots_[at];
+    if (slot == 0) return nullptr;
+    if (HashIn(slot) != hash) continue;
+    GameObject* listed = objects[(slot & kIndexBits) - 1].get();
+    if (listed->name == name) return listed;
   }
 }
 
@@ -72,31 +77,43 @@ GameObject* NameIndex::Walk(const std::vector<InScene<GameObject>>& objects, std
 }
 
 void NameIndex::Clear() {
-  std::fill(slots_.begin(), slots_.end(), nullptr);
-  used_ = 0;
+  std::fill(slots_.begin(), slots_.end(), 0);
   listedUpTo_ = 0;
 }
 
-void NameIndex::Add(GameObject& object) {
-  if (2 * (used_ + 1) > slots_.size()) Grow(used_ + 1);
-  for (std::size_t at = HashOf(object.name) & Mask();; at = (at + 1) & Mask()) {
-    GameObject*& slot = slots_[at];
-    if (slot == nullptr) {
-      slot = &object;
-      ++used_;
-      return;
+void NameIndex::ListUpTo(const std::vector<InScene<GameObject>>& objects) {
+  if (listedUpTo_ == objects.size()) return;
+  // Room for every object at once, rather than growing through each size
+  // on the way: no listing below can then fill the slots past what is
+  // allowed.
+  if (4 * objects.size() > 3 * slots_.size()) Grow(objects.size());
+  const std::size_t mask = Mask();
+  std::uint64_t* const slots = slots_.data();
+  for (; listedUpTo_ < objects.size(); ++listedUpTo_) {
+    const ObjectName& name = objects[listedUpTo_]->name;
+    const std::uint32_t hash = HashOf(name);
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+      const std::uint64_t slot = slots[at];
+      if (slot == 0) {
+        slots[at] = std::uint64_t{hash} << 32 | (listedUpTo_ + 1);
+        break;
+      }
+      // An earlier object has the name.
+      if (HashIn(slot) == hash && objects[(slot & kIndexBits) - 1]->name == name) break;
     }
-    if (slot->name == object.name) return;
   }
 }
 
 void NameIndex::Grow(std::size_t names) {
-  std::vector<GameObject*> listed = std::exchange(slots_, std::vector<GameObject*>(std::bit_ceil(std::max<std::size_t>(64, 2 * names))));
-  used_ = 0;
-  // Every name listed is listed once, so the order they go back in does
-  // not matter.
-  for (GameObject* object : listed) {
-    if (object != nullptr) Add(*object);
+  std::vector<std::uint64_t> listed(std::bit_ceil(std::max<std::size_t>(64, (4 * names + 2) / 3)));
+  listed.swap(slots_);
+  // Every name listed is listed once, and its slot says where it goes: the
+  // names need not be read again.
+  for (const std::uint64_t slot : listed) {
+    if (slot == 0) continue;
+    std::size_t at = HashIn(slot) & Mask();
+    while (slots_[at] != 0) at = (at + 1) & Mask();
+    slots_[at] = slot;
   }
 }
 

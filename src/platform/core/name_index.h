@@ -23,15 +23,18 @@ class NameIndex {
  private:
   static GameObject* Walk(const std::vector<InScene<GameObject>>& objects, std::string_view name);
   void Clear();
-  // Lists the object unless an earlier one has its name.
-  void Add(GameObject& object);
-  // At least twice as many slots as `names`, with what is listed kept.
+  // Lists every object not yet listed whose name no earlier one has.
+  void ListUpTo(const std::vector<InScene<GameObject>>& objects);
+  // Room for at least `names` within the fill allowed, with what is listed
+  // kept.
   void Grow(std::size_t names);
   std::size_t Mask() const { return slots_.size() - 1; }
 
-  // Open addressing: a power of two of slots, at most half of them used.
-  std::vector<GameObject*> slots_;
-  std::size_t used_ = 0;
+  // Open addressing: a power of two of slots, at most three quarters of
+  // them used. A slot holds the name's hash in its upper half, which picks
+  // the slot and is compared before any name is read, and one more than
+  // the object's index in its lower half; 0 is a free slot.
+  std::vector<std::uint64_t> slots_;
   // The objects before this one are listed.
   std::size_t listedUpTo_ = 0;
   // ObjectName::SetCount() at the last look-up, and whether the listing

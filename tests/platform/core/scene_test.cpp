@@ -327,6 +327,28 @@ TEST_F(SceneTest, FindSeesObjectsMadeAfterTheLastLookUp) {
   EXPECT_EQ(scene().Find("renamed"), &first);
 }
 
+// Names that differ only in bytes a quick hash might skip, or that are
+// one byte apart in length, must each still find their own object, with
+// every other name present in the index at once.
+TEST_F(SceneTest, FindTellsApartNamesThatDifferInAnyByte) {
+  const std::string base(40, 'a');
+  std::vector<std::string> names = {"", "a", "aa", "aaa", "ab", "ba"};
+  for (std::size_t size : {7u, 8u, 9u, 15u, 16u, 17u, 26u, 40u}) {
+    names.push_back(base.substr(0, size));
+    for (std::size_t at = 0; at < size; ++at) {
+      std::string changed = base.substr(0, size);
+      changed[at] = 'b';
+      names.push_back(changed);
+    }
+  }
+  std::vector<GameObject*> objects;
+  for (const std::string& name : names) objects.push_back(&Create(name));
+  // A second object of each name is never the one found.
+  for (const std::string& name : names) Create(name);
+  for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(scene().Find(names[i]), objects[i]) << '"' << names[i] << '"';
+  EXPECT_EQ(scene().Find(base.substr(0, 24) + "b"), nullptr);
+}
+
 TEST_F(SceneTest, ALoadRequestedDuringAFrameHappensWhenTheFrameEnds) {
   buildScene1 = [&](Scene& next) {
     log.push_back("build 1");
