@@ -26,11 +26,12 @@ class TransformTween : public Tween {
  public:
   TransformTween(Transform& target, V end, float duration) : Tween(duration), target_(&target), end_(end) {}
 
+  // Apply, for a call that needs no look-up of the tween's type.
+  void Set(float progress) { Access::Set(*target_, progress >= 1.0f ? end_ : Lerp(start_, end_, progress)); }
+
  protected:
   void Begin() override { start_ = Access::Get(*target_); }
-  void Apply(float progress) override {
-    Access::Set(*target_, progress >= 1.0f ? end_ : Lerp(start_, end_, progress));
-  }
+  void Apply(float progress) override { Set(progress); }
 
  private:
   Transform* target_;
@@ -41,6 +42,12 @@ class TransformTween : public Tween {
 struct PositionValue {
   static Vector3 Get(const Transform& target) { return target.position(); }
   static void Set(Transform& target, Vector3 v) { target.SetPosition(v); }
+};
+
+// Most steps of a hand move a stone: the pass steps these without a call.
+class MoveTween final : public TransformTween<Vector3, PositionValue> {
+ public:
+  MoveTween(Transform& target, Vector3 end, float duration) : TransformTween(target, end, duration) { MarkMove(); }
 };
 
 struct LocalPositionValue {
@@ -123,7 +130,7 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
 
 Tween& Tween::SetDelay(float seconds) {
   delay_ = std::max(0.0f, seconds);
-  KeepUsual();
+  KeepSteps();
   return *this;
 }
 
@@ -134,7 +141,7 @@ Tween& Tween::OnComplete(std::function<void()> callback) {
 
 Tween& Tween::OnUpdate(std::function<void()> callback) {
   onUpdate_ = std::move(callback);
-  KeepUsual();
+  KeepSteps();
   return *this;
 }
 
@@ -151,14 +158,14 @@ void Tween::Kill(bool complete) {
     Complete();
   }
   ended_ |= kKilled;
-  usual_ = false;
+  steps_ = Steps::Ended;
   ++tweenEndings;
   KillParts();
 }
 
 void Tween::Complete() {
   ended_ |= kCompleted;
-  usual_ = false;
+  steps_ = Steps::Ended;
   ++tweenEndings;
   // Moved out first: the completion may start tweens or kill this one.
   if (auto callback = std::move(onComplete_)) callback();
@@ -166,7 +173,7 @@ void Tween::Complete() {
 
 void Tween::BeginNow() {
   begun_ = true;
-  KeepUsual();
+  KeepSteps();
   Begin();
 }
 
@@ -263,6 +270,8 @@ void TweenManager::Detach(const Tween* tween) {
 void TweenManager::CopyPass() {
   // Growing the list of copies moves the copies, never their items, which
   // the outer passes read.
+  pass_->depth = 0;
+  for (const Pass* outer = pass_->outer; outer != nullptr; outer = outer->outer) ++pass_->depth;
   if (passCopies_.size() <= pass_->depth) passCopies_.resize(pass_->depth + 1);
   std::vector<Running>& copy = passCopies_[pass_->depth];
   copy.assign(running_.begin(), running_.begin() + static_cast<std::ptrdiff_t>(pass_->count));
@@ -270,7 +279,7 @@ void TweenManager::CopyPass() {
   pass_->copied = true;
 }
 
-void TweenManager::Update(double now) {
+void TweenManager::RunPass(double now) {
   // Tweens started meanwhile wait for the next frame: the pass is over the
   // tweens running when it began. The running list itself stands for them
   // until a completion starts, detaches or kills tweens, and only then are
@@ -278,9 +287,8 @@ void TweenManager::Update(double now) {
   // holds every tween of the pass until the pass is over.
   // An update within an update changes the list too, but one over no
   // tweens changes nothing.
-  if (running_.empty()) return;
   KeepPassCopy();
-  Pass pass{running_.size(), running_.data(), pass_ == nullptr ? 0 : pass_->depth + 1, false, pass_, ++passesBegun_};
+  Pass pass{running_.size(), running_.data(), false, 0, pass_, ++passesBegun_};
   pass_ = &pass;
   struct Ending {
     TweenManager& manager;
@@ -295,8 +303,20 @@ void TweenManager::Update(double now) {
   for (std::size_t i = 0; i < count; ++i) {
     const Running& r = pass.items[i];
     Tween& tween = *r.tween;
+    const Tween::Steps steps = tween.steps_;
+    if (steps == Tween::Steps::Ended) continue;
     const double elapsed = now - r.start;
-    if (tween.IsActive()) tween.Goto(elapsed);
+    if (steps == Tween::Steps::Move) {
+      MoveTween& move = static_cast<MoveTween&>(tween);
+      if (move.UsualStep(elapsed, [&move](float progress) { move.Set(progress); })) continue;
+    } else if (steps == Tween::Steps::Own) {
+      if (elapsed + kTimeTolerance < 0.0) continue;
+      if (!tween.StepOwn(elapsed)) tween.Complete();
+      continue;
+    } else if (steps == Tween::Steps::Usual) {
+      if (tween.UsualStep(elapsed, [&tween](float progress) { tween.Apply(progress); })) continue;
+    }
+    tween.StepGenerally(elapsed);
   }
   pass_ = pass.outer;
   if (sweepDue_ || sweptAfterEndings_ != tweenEndings) {
@@ -333,7 +353,7 @@ int TweenManager::ActiveCount() const {
 }
 
 TweenPtr MoveTo(Transform& target, const Vector3& end, float duration) {
-  return StartTween(MakePooled<TransformTween<Vector3, PositionValue>>(target, end, duration));
+  return StartTween(MakePooled<MoveTween>(target, end, duration));
 }
 
 TweenPtr LocalMoveTo(Transform& target, const Vector3& end, float duration) {

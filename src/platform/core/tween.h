@@ -56,20 +56,73 @@ class Tween {
   // Moves the tween to `elapsed` seconds after its start. Inline, with its
   // rare parts apart, as the frame's pass takes a step of every tween.
   void Goto(double elapsed) {
-    if (usual_) {
-      // The steps of most tweens: the general steps below, for a tween
-      // active and begun, without a delay or updates, that eases out-quad
-      // over its own length, in its first pass.
-      if (elapsed + kTimeTolerance < 0.0) return;
-      const double t = std::max(0.0, elapsed);
-      if (t + kTimeTolerance < end_) {
-        const double share = t / duration_;
-        if (share < 1.0) {
-          Apply(EaseOutQuad(static_cast<float>(share)));
-          return;
-        }
-      }
-    }
+    if (steps_ >= Steps::Usual && UsualStep(elapsed, [this](float progress) { Apply(progress); })) return;
+    StepGenerally(elapsed);
+  }
+  // The next moment after `elapsed` at which the tween begins, ends or (in a
+  // sequence) a part of it ends; what fast-forward must not skip.
+  std::optional<double> NextEventAfter(double elapsed) const {
+    return hasParts_ ? EventAfterWithParts(elapsed) : OwnEventAfter(elapsed);
+  }
+
+ protected:
+  static constexpr double kForever = std::numeric_limits<double>::infinity();
+
+  // A tween with parts (a sequence) eases its parts, not itself, and has
+  // events of its own between its start and its end.
+  explicit Tween(double duration, bool hasParts = false) : duration_(duration), hasParts_(hasParts) { KeepStepping(); }
+  // A tween that takes its steps itself, in StepOwn, and tells its events
+  // as a tween with parts does; it keeps no length of its own.
+  struct OwnSteps {};
+  explicit Tween(OwnSteps) : Tween(kForever, true) {
+    ownSteps_ = true;
+    KeepSteps();
+  }
+  // A step of a tween that takes its own steps, `elapsed` seconds after its
+  // start; false once it has nothing left to do, which completes it.
+  virtual bool StepOwn(double /*elapsed*/) { return false; }
+  // Makes a tween that takes its own steps active again once it ended.
+  void Revive() {
+    ended_ = 0;
+    KeepSteps();
+  }
+  // Marks a move of a position (MoveTo's), whose usual steps the pass takes
+  // without a call to Apply (see TweenManager::RunPass).
+  void MarkMove() {
+    move_ = true;
+    KeepSteps();
+  }
+  virtual void Begin() {}
+  virtual void Apply(float easedProgress) = 0;
+  virtual void KillParts() {}
+  // The next event of a tween with parts, its parts' events included.
+  virtual std::optional<double> EventAfterWithParts(double elapsed) const { return OwnEventAfter(elapsed); }
+  // The tween's own beginning or end after `elapsed`, if any is left.
+  std::optional<double> OwnEventAfter(double elapsed) const {
+    if (!IsActive()) return std::nullopt;
+    if (elapsed + kTimeTolerance < delay_) return delay_;
+    if (loops_ < 0) return std::nullopt;
+    const double end = TotalDuration();
+    return end > elapsed + kTimeTolerance ? std::optional<double>(end) : std::nullopt;
+  }
+  void SetDuration(double duration);
+  double delay() const { return delay_; }
+
+ private:
+  static constexpr std::uint8_t kKilled = 1;
+  static constexpr std::uint8_t kCompleted = 2;
+
+  friend class TweenManager;
+
+  // How the frame's pass steps the tween. Usual (and Move, a usual step of
+  // a move) is a tween active and begun, without a delay, loops or updates,
+  // that eases out-quad over its own length; Own one that takes its own steps,
+  // active and without a delay; Other every other active one.
+  enum class Steps : std::uint8_t { Ended, Other, Own, Usual, Move };
+
+  // The general steps, which every tween may take. Inline in both callers,
+  // Goto and the pass, where a call would save registers for every step.
+  [[gnu::always_inline]] void StepGenerally(double elapsed) {
     if (!IsActive() || elapsed + kTimeTolerance < delay_) return;
     if (ownSteps_) {
       if (!StepOwn(elapsed)) Complete();
@@ -97,50 +150,40 @@ class Tween {
     }
     if (onUpdate_) onUpdate_();
   }
-  // The next moment after `elapsed` at which the tween begins, ends or (in a
-  // sequence) a part of it ends; what fast-forward must not skip.
-  std::optional<double> NextEventAfter(double elapsed) const {
-    return hasParts_ ? EventAfterWithParts(elapsed) : OwnEventAfter(elapsed);
-  }
-
- protected:
-  static constexpr double kForever = std::numeric_limits<double>::infinity();
-
-  // A tween with parts (a sequence) eases its parts, not itself, and has
-  // events of its own between its start and its end.
-  explicit Tween(double duration, bool hasParts = false) : duration_(duration), hasParts_(hasParts) { KeepStepping(); }
-  // A tween that takes its steps itself, in StepOwn, and tells its events
-  // as a tween with parts does; it keeps no length of its own.
-  struct OwnSteps {};
-  explicit Tween(OwnSteps) : Tween(kForever, true) { ownSteps_ = true; }
-  // A step of a tween that takes its own steps, `elapsed` seconds after its
-  // start; false once it has nothing left to do, which completes it.
-  virtual bool StepOwn(double /*elapsed*/) { return false; }
-  // Makes a tween that takes its own steps active again once it ended.
-  void Revive() { ended_ = 0; }
-  virtual void Begin() {}
-  virtual void Apply(float easedProgress) = 0;
-  virtual void KillParts() {}
-  // The next event of a tween with parts, its parts' events included.
-  virtual std::optional<double> EventAfterWithParts(double elapsed) const { return OwnEventAfter(elapsed); }
-  // The tween's own beginning or end after `elapsed`, if any is left.
-  std::optional<double> OwnEventAfter(double elapsed) const {
-    if (!IsActive()) return std::nullopt;
-    if (elapsed + kTimeTolerance < delay_) return delay_;
-    if (loops_ < 0) return std::nullopt;
-    const double end = TotalDuration();
-    return end > elapsed + kTimeTolerance ? std::optional<double>(end) : std::nullopt;
-  }
-  void SetDuration(double duration);
-  double delay() const { return delay_; }
-
- private:
-  static constexpr std::uint8_t kKilled = 1;
-  static constexpr std::uint8_t kCompleted = 2;
-
   void Complete();
-  // Works out again whether the tween takes the usual steps.
-  void KeepUsual() { usual_ = plainOutQuad_ && begun_ && ended_ == 0 && delay_ == 0 && !onUpdate_; }
+  // The usual step, with `apply` for Apply, if the tween has not reached
+  // its end; false, with nothing done, when the general steps must take it.
+  template <class ApplyStep>
+  bool UsualStep(double elapsed, ApplyStep&& apply) {
+    // Past the start, as nearly every step is, the time is the time gone:
+    // the general steps' clamp to 0 and look for an early time are for the
+    // rest.
+    double t = elapsed;
+    if (!(elapsed > 0.0)) [[unlikely]] {
+      if (elapsed + kTimeTolerance < 0.0) return true;
+      t = 0.0;
+    }
+    if (!(t + kTimeTolerance < end_)) return false;
+    // One pass, so the end is the length, and a time short of the length
+    // gives a share below 1 (the division rounds no quotient below 1 up to
+    // it): the share is the progress.
+    apply(EaseOutQuad(static_cast<float>(t / duration_)));
+    return true;
+  }
+  // Works out again how the pass steps the tween.
+  void KeepSteps() {
+    if (ended_ != 0) {
+      steps_ = Steps::Ended;
+    } else if (delay_ != 0) {
+      steps_ = Steps::Other;
+    } else if (ownSteps_) {
+      steps_ = Steps::Own;
+    } else if (plainOutQuad_ && loops_ == 1 && begun_ && !onUpdate_) {
+      steps_ = move_ ? Steps::Move : Steps::Usual;
+    } else {
+      steps_ = Steps::Other;
+    }
+  }
   // Works out again what every step reads of the length, the loops and the
   // ease: the end and whether the step is a plain out-quad one. Inline, as
   // every tween's making works it out.
@@ -155,7 +198,7 @@ class Tween {
     } else {
       end_ = duration_ * loops_;
     }
-    KeepUsual();
+    KeepSteps();
   }
   // The rare parts of a step, apart so that the usual step stays small: the
   // first step, the last one, and the progress in a pass after the first.
@@ -177,9 +220,9 @@ class Tween {
   // the first pass ease straight away.
   bool plainOutQuad_ = false;
   bool begun_ = false;
-  // Whether its steps are the usual ones (see Goto), kept up to date by
-  // everything that changes what they depend on.
-  bool usual_ = false;
+  bool move_ = false;
+  // Kept up to date by everything that changes what it depends on.
+  Steps steps_ = Steps::Other;
   // kKilled and kCompleted (a kill that completes sets both); 0 while active.
   std::uint8_t ended_ = 0;
   std::function<void()> onComplete_;
@@ -219,7 +262,11 @@ class TweenManager {
   void Add(const TweenPtr& tween, double now);
   // Takes a tween out of the top level (a sequence now drives it).
   void Detach(const Tween* tween);
-  void Update(double now);
+  // Steps every running tween. Inline for the frames with none, where the
+  // pass would save its registers for nothing.
+  void Update(double now) {
+    if (!running_.empty()) RunPass(now);
+  }
   // Kills every tween without completing it; safe inside a completion.
   void KillAll();
   // Earliest game time at which a finite tween ends.
@@ -243,9 +290,10 @@ class TweenManager {
   struct Pass {
     std::size_t count;
     const Running* items;
-    // How many updates it runs within, which picks its copy's storage.
-    std::size_t depth;
     bool copied;
+    // How many updates it runs within, which picks its copy's storage;
+    // worked out when it copies.
+    std::size_t depth;
     Pass* outer;
     // Its place among the passes begun (see PassesBegun).
     std::uint64_t number;
@@ -256,6 +304,7 @@ class TweenManager {
     if (pass_ != nullptr && !pass_->copied) CopyPass();
   }
   void CopyPass();
+  void RunPass(double now);
 
   std::vector<Running> running_;
   Pass* pass_ = nullptr;

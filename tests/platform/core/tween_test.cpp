@@ -154,8 +154,9 @@ TEST_F(TweenTest, EachStepEasesWithTheEaseSetLast) {
   EXPECT_FLOAT_EQ(part, 25.0f);
 }
 
-// A step keeps whether it is a plain one; each setting made while the tween
-// runs must count from its next step on.
+// A step keeps how it steps the tween, and the pass steps a move of an
+// object apart from other tweens; each setting made while either kind runs
+// must count from its next step on.
 TEST_F(TweenTest, SettingsMadeWhileATweenRunsCountFromItsNextStep) {
   struct Case {
     const char* what;
@@ -173,26 +174,36 @@ TEST_F(TweenTest, SettingsMadeWhileATweenRunsCountFromItsNextStep) {
       {"a delay then counts from the start", [](Tween& t) { t.SetDelay(0.5f); }, 0.5, 43.75f, 1, 0},
       {"updates are called", [&](Tween& t) { t.OnUpdate([&] { ++updates; }); }, 0.25, 75.0f, 1, 1},
       {"a kill sets nothing more", [](Tween& t) { t.Kill(); }, 0.25, 43.75f, 0, 0},
+      {"a second loop starts again past the first one's end", [](Tween& t) { t.SetLoops(2); }, 1.0, 43.75f, 1, 0},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    float value = 0;
-    int sets = 0;
-    const auto set = [&](float v) {
-      value = v;
-      ++sets;
-    };
-    TweenPtr tween = ValueTo([&] { return value; }, set, 100.0f, 1.0f);
-    engine.Frame(0.25);
-    ASSERT_FLOAT_EQ(value, 43.75f);
-    c.change(*tween);
-    sets = 0;
-    updates = 0;
-    engine.Frame(c.seconds);
-    EXPECT_FLOAT_EQ(value, c.value);
-    EXPECT_EQ(sets, c.sets);
-    EXPECT_EQ(updates, c.updates);
-    KillAllTweens();
+  for (const bool move : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      SCOPED_TRACE(move ? "a move" : "a value");
+      float value = 0;
+      int sets = 0;
+      const auto set = [&](float v) {
+        value = v;
+        ++sets;
+      };
+      at().SetPosition({0, 0, 0});
+      TweenPtr tween = move ? MoveTo(at(), {100, 0, 0}, 1.0f) : ValueTo([&] { return value; }, set, 100.0f, 1.0f);
+      // A move shows only its place: setting it again where it is changes
+      // nothing to count.
+      const auto shown = [&] { return move ? at().position().x : value; };
+      engine.Frame(0.25);
+      ASSERT_FLOAT_EQ(shown(), 43.75f);
+      c.change(*tween);
+      sets = 0;
+      updates = 0;
+      engine.Frame(c.seconds);
+      EXPECT_FLOAT_EQ(shown(), c.value);
+      if (!move) {
+        EXPECT_EQ(sets, c.sets);
+      }
+      EXPECT_EQ(updates, c.updates);
+      KillAllTweens();
+    }
   }
 
   // A sequence steps its parts itself, killed ones too.
