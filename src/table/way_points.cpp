@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -79,6 +80,7 @@ void WayPoints::Unhook() {
   everHooked_.clear();
   hookedToById_.clear();
   for (RowReports& reports : rowReports_) reports.hooked.clear();
+  fittingsTaken_ = false;
 }
 
 bool WayPoints::RowHeardNothing(int n) const {
@@ -93,27 +95,12 @@ void WayPoints::ListenToRow(int n, std::vector<const platform::GameObject*>& lis
   const std::vector<platform::GameObject*>& slots = wpRow[n].items();
   if (!std::equal(reports.hooked.begin(), reports.hooked.end(), slots.begin(), slots.end())) {
     reports.hooked.clear();
-    if (listed.empty()) listed = SortedColliderObjects();
     // A row with a slot whose hooks serve the ray casts is read slot by slot.
-    if (std::ranges::any_of(slots, [&](const platform::GameObject* slot) {
-          return std::ranges::binary_search(listed, slot);
-        })) {
+    if (AnyServesRayCasts(slots, listed)) {
       reports.moved = 1;
       return;
     }
-    for (platform::GameObject* slot : slots) {
-      slot->transform().RaiseOnChange(&reports.moved);
-      slot->tag.AlsoCountChangesIn(&reports.tagChanges);
-      const auto id = static_cast<std::size_t>(slot->id());
-      if (id >= hookedToById_.size()) hookedToById_.resize(id + 1, 0);
-      int& hookedTo = hookedToById_[id];
-      if (hookedTo == 0) {
-        everHooked_.push_back(slot);
-      } else if (hookedTo != n) {
-        rowReports_[hookedTo].hooked.clear();
-      }
-      hookedTo = n;
-    }
+    for (platform::GameObject* slot : slots) Hook(*slot, reports, n);
     reports.hooked = slots;
     collidersWhenHooked_ = listed.size();
   }
@@ -123,6 +110,32 @@ void WayPoints::ListenToRow(int n, std::vector<const platform::GameObject*>& lis
       slots, [](const platform::GameObject* slot) { return slot->transform().parent() == nullptr; });
   reports.moved = roots ? 0 : 1;
   reports.tagChangesHeard = reports.tagChanges;
+}
+
+bool WayPoints::AnyServesRayCasts(std::span<platform::GameObject* const> objects,
+                                  std::vector<const platform::GameObject*>& listed) const {
+  if (listed.empty()) listed = SortedColliderObjects();
+  return std::ranges::any_of(
+      objects, [&](const platform::GameObject* object) { return std::ranges::binary_search(listed, object); });
+}
+
+void WayPoints::Hook(platform::GameObject& slot, RowReports& reports, int hooker) {
+  slot.transform().RaiseOnChange(&reports.moved);
+  slot.tag.AlsoCountChangesIn(&reports.tagChanges);
+  const auto id = static_cast<std::size_t>(slot.id());
+  if (id >= hookedToById_.size()) hookedToById_.resize(id + 1, 0);
+  int& hookedTo = hookedToById_[id];
+  if (hookedTo == 0) {
+    everHooked_.push_back(&slot);
+  } else if (hookedTo != hooker) {
+    // The group it told before hooks it again when next found.
+    if (hookedTo == kFittingsHooked) {
+      fittingsTaken_ = false;
+    } else {
+      rowReports_[hookedTo].hooked.clear();
+    }
+  }
+  hookedTo = hooker;
 }
 
 void WayPoints::RecordStarts() {
@@ -169,7 +182,7 @@ void WayPoints::ForgetResetsIfStartsMoved() {
   }
   for (LastReset& group : rowResets_) group.Forget();
   for (RowReports& reports : rowReports_) reports.moved = 1;
-  columnsHeldTaken_ = false;
+  fittingsTaken_ = false;
   resetFrom_ = {row, collumLeft, collumRight};
 }
 
@@ -201,13 +214,15 @@ void WayPoints::ResetColumns(const Numbered<SlotList, 1, 12>& columns, const Num
 
 namespace {
 
-// Calls `visit` with each pair column's two slots and its plate in turn,
-// left side first; false, with nothing visited after, at a column short of
-// its slots or its plate, or when `visit` says false.
+// Calls `visit` with each of the fittings in turn: each pair column's two
+// slots and its plate, left side first, then the row plates of the left
+// side and of the right; false, with nothing visited after, at a column
+// short of its slots or its plate, a side short of its row plates, or when
+// `visit` says false.
 template <class Visit>
-bool ForEachColumnObject(const Numbered<SlotList, 1, 12>& left, const SlotList& leftPlates,
-                         const Numbered<SlotList, 1, 12>& right, const SlotList& rightPlates, Visit&& visit) {
-  for (const auto& [columns, plates] : {std::pair{&left, &leftPlates}, std::pair{&right, &rightPlates}}) {
+bool ForEachFitting(const WayPoints& w, Visit&& visit) {
+  for (const auto& [columns, plates] :
+       {std::pair{&w.wpCollumLeft, &w.wpCollumLeftBgLst}, std::pair{&w.wpCollumRight, &w.wpCollumRightBgLst}}) {
     const std::vector<platform::GameObject*>& plateObjects = plates->items();
     for (int k = columns->first; k <= columns->last; ++k) {
       const std::vector<platform::GameObject*>& slots = (*columns)[k].items();
@@ -216,37 +231,66 @@ bool ForEachColumnObject(const Numbered<SlotList, 1, 12>& left, const SlotList& 
       if (!visit(*slots[0]) || !visit(*slots[1]) || !visit(*plateObjects[plate])) return false;
     }
   }
+  for (const SlotList* plates : {&w.wpRow1BgLeftLst, &w.wpRow1BgRightLst}) {
+    if (plates->Count() < static_cast<int>(kLeftSideRows.size())) return false;
+    for (std::size_t j = 0; j < kLeftSideRows.size(); ++j) {
+      if (!visit(*plates->items()[j])) return false;
+    }
+  }
   return true;
 }
 
 }  // namespace
 
-bool WayPoints::ColumnsStillHeld() const {
-  // A walk that goes through visits each of the columns' objects once.
-  if (!columnsHeldTaken_ || columnsHeld_.size() != kColumnObjects) return false;
-  const platform::GameObject* const* held = columnsHeld_.data();
-  std::uint64_t counts = 0;
-  return ForEachColumnObject(wpCollumLeft, wpCollumLeftBgLst, wpCollumRight, wpCollumRightBgLst,
-                             [&](const platform::GameObject& object) {
-                               if (&object != *held++) return false;
-                               counts += platform::TagAndPlaceChanges(object);
-                               return true;
-                             }) &&
-         counts == columnsHeldCounts_;
+bool WayPoints::FittingsStillHeld() const {
+  if (!fittingsTaken_ || fittingsReports_.moved != 0 ||
+      fittingsReports_.tagChanges != fittingsReports_.tagChangesHeard || fittings_.size() != kFittings) {
+    return false;
+  }
+  // The same objects still make the fittings, in the order they were
+  // hooked.
+  static_assert(decltype(wpCollumLeft)::size == kPairColumns && kLeftSideRows.size() == kRowPlates);
+  const platform::GameObject* const* held = fittings_.data();
+  for (const auto& [columns, plates] :
+       {std::pair{&wpCollumLeft, &wpCollumLeftBgLst}, std::pair{&wpCollumRight, &wpCollumRightBgLst}}) {
+    const std::vector<platform::GameObject*>& plateObjects = plates->items();
+    if (plateObjects.size() < static_cast<std::size_t>(kPairColumns)) return false;
+    std::size_t plate = 0;
+    for (const SlotList& column : *columns) {
+      const std::vector<platform::GameObject*>& slots = column.items();
+      if (slots.size() < 2 || slots[0] != held[0] || slots[1] != held[1] || plateObjects[plate++] != held[2]) {
+        return false;
+      }
+      held += 3;
+    }
+  }
+  for (const SlotList* plates : {&wpRow1BgLeftLst, &wpRow1BgRightLst}) {
+    const std::vector<platform::GameObject*>& plateObjects = plates->items();
+    if (plateObjects.size() < kRowPlates) return false;
+    for (std::size_t j = 0; j < kRowPlates; ++j) {
+      if (plateObjects[j] != *held++) return false;
+    }
+  }
+  return true;
 }
 
-// Once every column was set. A column object under a parent
-// moves with it, which it does not count: the group is then not taken.
-void WayPoints::RecordColumns() {
-  columnsHeld_.clear();
-  columnsHeldCounts_ = 0;
-  columnsHeldTaken_ = ForEachColumnObject(wpCollumLeft, wpCollumLeftBgLst, wpCollumRight, wpCollumRightBgLst,
-                                          [&](const platform::GameObject& object) {
-                                            if (object.transform().parent() != nullptr) return false;
-                                            columnsHeld_.push_back(&object);
-                                            columnsHeldCounts_ += platform::TagAndPlaceChanges(object);
-                                            return true;
-                                          });
+// Once every fitting was set. A fitting under a parent moves with it, which
+// it does not tell, and one whose hooks serve the ray casts cannot tell the
+// fittings' report: the group is then not taken.
+void WayPoints::RecordFittings(std::vector<const platform::GameObject*>& listed) {
+  fittings_.clear();
+  fittingsTaken_ = false;
+  const bool roots = ForEachFitting(*this, [&](platform::GameObject& object) {
+    if (object.transform().parent() != nullptr) return false;
+    fittings_.push_back(&object);
+    return true;
+  });
+  if (!roots || AnyServesRayCasts(fittings_, listed)) return;
+  for (platform::GameObject* object : fittings_) Hook(*object, fittingsReports_, kFittingsHooked);
+  collidersWhenHooked_ = listed.size();
+  fittingsReports_.moved = 0;
+  fittingsReports_.tagChangesHeard = fittingsReports_.tagChanges;
+  fittingsTaken_ = true;
 }
 
 void WayPoints::ResetWayRowPoints() {
@@ -256,6 +300,7 @@ void WayPoints::ResetWayRowPoints() {
     // taken a slot's hooks: every row is then read and hooked again.
     if (gameObject().scene().colliderObjects().size() != collidersWhenHooked_) {
       for (RowReports& reports : rowReports_) reports.hooked.clear();
+      fittingsTaken_ = false;
     }
     // The check in the loop, the setting apart: most rows are held.
     std::vector<const platform::GameObject*> listed;
@@ -264,23 +309,27 @@ void WayPoints::ResetWayRowPoints() {
       if (!rowResets_[n].StillHolds(wpRow[n].items())) ResetRow(n);
       ListenToRow(n, listed);
     }
-    if (!ColumnsStillHeld()) {
+    // The plates are switched off every time; the rest of the fittings are
+    // set, and the row plates placed, only when they heard of a change. The
+    // pair plates keep the scale the last reset gave them while held.
+    const bool fittingsHeld = FittingsStillHeld();
+    if (!fittingsHeld) {
       ResetColumns(wpCollumLeft, collumLeft, wpCollumLeftBgLst);
       ResetColumns(wpCollumRight, collumRight, wpCollumRightBgLst);
-      RecordColumns();
     }
     for (auto [plates, lastReset] : {std::pair{&wpCollumRightBgLst, &collumRightPlatesReset_},
                                      std::pair{&wpCollumLeftBgLst, &collumLeftPlatesReset_}}) {
-      // Switching a plate off touches no count: it is always done.
-      const bool scaled = lastReset->StillHolds(plates->items());
+      const bool scaled = (fittingsHeld && plates->Count() == kPairColumns) || lastReset->StillHolds(plates->items());
       for (platform::GameObject* plate : *plates) {
         if (plate->activeSelf()) plate->SetActive(false);
         if (!scaled) ScaleTo(plate->transform(), kColumnPlateScale);
       }
       if (!scaled) lastReset->Record(plates->items());
     }
+    if (fittingsHeld) return;
     PlaceRowPlates(wpRow1BgLeftLst, kLeftSideRows, rowLeftPlatesReset_);
     PlaceRowPlates(wpRow1BgRightLst, kRightSideRows, rowRightPlatesReset_);
+    RecordFittings(listed);
   });
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/core/checked_list.h"
@@ -85,8 +86,14 @@ class WayPoints : public platform::Component {
   bool CountEmptyRightOf(const SlotList& slots, float x);
   bool RowHeardNothing(int n) const;
   // Row n was just found held or set: it listens from now on. `listed` is
-  // what SortedColliderObjects gives, worked out by the first row hooked.
+  // what SortedColliderObjects gives, worked out by the first group hooked.
   void ListenToRow(int n, std::vector<const platform::GameObject*>& listed);
+  bool AnyServesRayCasts(std::span<platform::GameObject* const> objects,
+                         std::vector<const platform::GameObject*>& listed) const;
+  // `slot` tells `reports` from now on, the reports of row `hooker` or of
+  // the fittings (kFittingsHooked); the group it told before hears of it no
+  // more and is hooked again when next found.
+  void Hook(platform::GameObject& slot, RowReports& reports, int hooker);
   // Objects listed for the ray casts keep their hooks for them.
   std::vector<const platform::GameObject*> SortedColliderObjects() const;
   void Unhook();
@@ -98,10 +105,10 @@ class WayPoints : public platform::Component {
   void ResetColumns(const Numbered<SlotList, 1, 12>& columns, const Numbered<platform::Vector3, 1, 12>& starts,
                     const SlotList& plates);
   void PlaceRowPlates(const SlotList& plates, const std::array<int, 12>& rows, LastReset& lastReset);
-  // Whether every pair column, its two slots and its plate, is still as
-  // the columns were last found or set, in one look over all of them.
-  bool ColumnsStillHeld() const;
-  void RecordColumns();
+  // Whether the fittings are still as they were last set: they heard of no
+  // change since.
+  bool FittingsStillHeld() const;
+  void RecordFittings(std::vector<const platform::GameObject*>& listed);
 
   // Most of the table's 400-odd slots and plates are still as the last
   // reset left them when the next hand is dealt: a hand opens few melds.
@@ -112,14 +119,19 @@ class WayPoints : public platform::Component {
   LastReset rowLeftPlatesReset_;
   LastReset rowRightPlatesReset_;
   Numbered<RowReports, 1, 24> rowReports_;
-  // Many deals open no pairs: the pair columns are looked at as one group,
-  // each column's two slots and plate in turn, left then right, told by
-  // the sum of their tags' and transforms' change counts, and a group found
-  // changed is set whole, most of it to what it already holds.
-  static constexpr std::size_t kColumnObjects = 2 * 12 * 3;
-  std::vector<const platform::GameObject*> columnsHeld_;
-  std::uint64_t columnsHeldCounts_ = 0;
-  bool columnsHeldTaken_ = false;
+  // Many deals open no pairs and move no plate: the fittings, each pair
+  // column's two slots and plate in turn, left then right, and the row
+  // plates, left then right, are one group, all telling one report through
+  // their hooks as a row's slots do, and a group that heard of a change is
+  // set whole, most of it to what it already holds.
+  static constexpr int kPairColumns = 12;
+  static constexpr std::size_t kRowPlates = 12;
+  static constexpr std::size_t kFittings = 2 * kPairColumns * 3 + 2 * kRowPlates;
+  // What a slot told by the fittings' report is hooked to, beside rows 1 to 24.
+  static constexpr int kFittingsHooked = 25;
+  std::vector<platform::GameObject*> fittings_;
+  RowReports fittingsReports_;
+  bool fittingsTaken_ = false;
   // Every slot hooked, for the hooks to be taken off when this goes, and
   // by object id the row each slot tells (0 for none): a slot listed in two
   // rows tells only the row that hooked it last, and the other row then

@@ -221,46 +221,64 @@ TEST_F(WayPointsTest, ASlotUnderAParentIsPlacedAgainAfterTheParentMoved) {
   EXPECT_TRUE(NothingFailed());
 }
 
-// A row slot given a collider after its row began to hear its changes
-// keeps its hooks for the ray casts: the row is read slot by slot from
-// then on, and casts still find the slot where it moved.
-TEST_F(WayPointsTest, ARowSlotGivenAColliderIsStillSetBackAndCastsFindItWhereItMoved) {
+// A slot given a collider after its row or the pair columns began to hear
+// its changes keeps its hooks for the ray casts: its group is read object
+// by object from then on, and casts still find the slot where it moved.
+TEST_F(WayPointsTest, ASlotGivenAColliderIsStillSetBackAndCastsFindItWhereItMoved) {
   WayPoints& w = slots();
-  w.ResetWayRowPoints();
-  GameObject& slot = *w.wpRow[8][3];
-  slot.collider = platform::BoxCollider{};
-  const platform::Ray ray{{40, 40, -50}, {0, 0, 1}};
-  for (int round = 0; round < 3; ++round) {
-    SCOPED_TRACE("round " + std::to_string(round));
-    slot.transform().SetPosition({40, 40, 0});
-    slot.tag = "Full";
-    const std::optional<platform::RaycastHit> hit = platform::Physics::Raycast(ray);
-    ASSERT_TRUE(hit.has_value());
-    EXPECT_EQ(hit->object, &slot);
+  const struct {
+    const char* what;
+    GameObject* slot;
+  } cases[] = {{"a row slot", w.wpRow[8][3]}, {"a pair slot", w.wpCollumRight[4][0]}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     w.ResetWayRowPoints();
-    ExpectTableSlotsAtStart();
-    const std::optional<platform::RaycastHit> after = platform::Physics::Raycast(ray);
-    EXPECT_TRUE(!after.has_value() || after->object != &slot);
+    GameObject& slot = *c.slot;
+    slot.collider = platform::BoxCollider{};
+    const platform::Ray ray{{40, 40, -50}, {0, 0, 1}};
+    for (int round = 0; round < 3; ++round) {
+      SCOPED_TRACE("round " + std::to_string(round));
+      slot.transform().SetPosition({40, 40, 0});
+      slot.tag = "Full";
+      const std::optional<platform::RaycastHit> hit = platform::Physics::Raycast(ray);
+      ASSERT_TRUE(hit.has_value());
+      EXPECT_EQ(hit->object, &slot);
+      w.ResetWayRowPoints();
+      ExpectTableSlotsAtStart();
+      const std::optional<platform::RaycastHit> after = platform::Physics::Raycast(ray);
+      EXPECT_TRUE(!after.has_value() || after->object != &slot);
+    }
   }
   EXPECT_TRUE(NothingFailed());
 }
 
-// A slot listed in two rows tells its changes to the row that hooked it
-// last, and the other row hooks it again: once it is left in one row alone,
-// that row still sets it back.
-TEST_F(WayPointsTest, ASlotListedInTwoRowsIsSetBackByTheRowItIsLeftIn) {
+// A slot listed in two groups (two rows, or a row and a pair column) tells
+// its changes to the group that hooked it last, and the other group hooks
+// it again: once it is left in one group alone, that group still sets it
+// back.
+TEST_F(WayPointsTest, ASlotListedInTwoGroupsIsSetBackByTheGroupItIsLeftIn) {
   WayPoints& w = slots();
-  GameObject* shared = w.wpRow[5][0];
-  GameObject* spare = w.wpRow[6][0];
-  w.wpRow[6][0] = shared;
-  for (int i = 0; i < 3; ++i) w.ResetWayRowPoints();
-  w.wpRow[6][0] = spare;
-  w.ResetWayRowPoints();
-  ExpectTableSlotsAtStart();
-  shared->transform().SetPosition({1, 2, 3});
-  shared->tag = "Full";
-  w.ResetWayRowPoints();
-  ExpectTableSlotsAtStart();
+  const struct {
+    const char* what;
+    GameObject** sharedAt;
+    GameObject** spareAt;
+  } cases[] = {{"two rows", &w.wpRow[5][0], &w.wpRow[6][0]},
+               {"a row and a pair column", &w.wpRow[14][2], &w.wpCollumLeft[7][1]},
+               {"a pair column and a row", &w.wpCollumRight[9][0], &w.wpRow[20][5]}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* shared = *c.sharedAt;
+    GameObject* spare = *c.spareAt;
+    *c.spareAt = shared;
+    for (int i = 0; i < 3; ++i) w.ResetWayRowPoints();
+    *c.spareAt = spare;
+    w.ResetWayRowPoints();
+    ExpectTableSlotsAtStart();
+    shared->transform().SetPosition({1, 2, 3});
+    shared->tag = "Full";
+    w.ResetWayRowPoints();
+    ExpectTableSlotsAtStart();
+  }
   EXPECT_TRUE(NothingFailed());
 }
 
