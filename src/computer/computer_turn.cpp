@@ -74,7 +74,7 @@ void ComputerPlayer::TakeAStone(int generation) {
     goTake = pile[0];
     if (GetCount(rack(), goTake)) return TakeAStone1(generation);
     rack().Add(goTake);
-    pile.Remove(goTake);
+    pile.RemoveAt(0);
     The(StartTheGame::startTheGame).WriteStonesCountTxt();
     MoveStone(*goTake, The(playerPos).transform().position(), kDrawFlight)->OnComplete([this, generation] {
       TakeAStone1(generation);

@@ -92,19 +92,22 @@ platform::Routine Player1::ReOrder(StoneList& lst) {
 void Player1::SortIntoQueues(StoneList& lst) {
   for (int pass = 0; pass < kPasses; ++pass) {
     if (lst.Empty() || lst.Count() == okcnt) return;
+    // The group's stones and its spacer leave the list in one erase at the
+    // end; the okeys among them move up in their order, as each stone taken
+    // out from between them would have moved them.
+    int okeys = 0;
     int i = 0;
     while (i < lst.Count()) {
-      go = lst[i];
+      go = lst[i++];
       if (IsOkey(*go)) {
-        ++i;
+        lst[okeys++] = go;
       } else if (go->tag == kEmpty) {
-        lst.RemoveAt(i);
         break;
       } else {
         newLst.Add(go);
-        lst.RemoveAt(i);
       }
     }
+    lst.RemoveRange(okeys, i - okeys);
     StoneList& queue = The(PerControl::perControl).ControlIt(newLst) ? istaka1 : istaka2;
     for (Stone* stone : newLst) queue.Add(stone);
     if (!queue.Empty()) {
@@ -123,7 +126,8 @@ void Player1::PlaceQueue(StoneList& queue) {
       go = queue[i];
       newLst.Add(go);
     }
-    for (int i = 0; i <= cnt; ++i) queue.RemoveAt(0);
+    // The group and its spacer leave the queue's front in one erase.
+    queue.RemoveRange(0, cnt + 1);
     The(SetPos::setPos).SetIt(newLst);
     newLst.Clear();
   }

@@ -86,6 +86,23 @@ TEST_F(RackLayoutTest, TheLaterSecondCallOfANextHandMovesNothing) {
   EXPECT_TRUE(RackIsLaidOut(hand));
 }
 
+// An okey among a group's stones in the hand list stays behind when the
+// group is taken, and is laid first with the okeys, in its order.
+TEST_F(RackLayoutTest, AnOkeyAmongAGroupsStonesIsLaidWithTheOkeys) {
+  StoneList& list = table().player1istaka;
+  list = Stones({"R1", "Ok", "R2", "R3"});
+  list.Add(table().goEmpty[40]);
+  list.Add(Stones({"K7"})[0]);
+  list.Add(table().goEmpty[41]);
+  Player1::player1->StartCoroutine(Player1::player1->ReOrder(list));
+  Settle();
+  EXPECT_EQ(Codes(table().player1istakaTop), "Ok R1 R2 R3 K7");
+  EXPECT_EQ(RowPicture(table().player1istakaTop), "Ok . R1 R2 R3 . K7 . . . . . . . . . . . .");
+  EXPECT_TRUE(table().player1istakaBottom.Empty());
+  EXPECT_TRUE(list.Empty());
+  EXPECT_TRUE(NothingFailed());
+}
+
 TEST_F(RackLayoutTest, AGroupOfSpacersOnlyPlacesNothingAndLeavesNoGap) {
   StoneList spacers{table().goEmpty[40], table().goEmpty[41]};
   SetPos::setPos->SetIt(spacers);
