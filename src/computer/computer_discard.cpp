@@ -98,24 +98,17 @@ const ComputerPlayer::OpenMeldFits& ComputerPlayer::ReadOpenMelds() {
   OpenMeldFits& readings = openMelds_;
   readings.count = 0;
   readings.faces = 0;
-  auto kept = keptFits_.begin();
+  auto kept = keptOpenMeldFits.begin();
   // A meld that cannot be read takes nothing. Telling whether a kept
-  // reading holds fails nowhere; only a reading made again may. The faces
-  // read no stone the rule has not read already, so they fail only where
-  // the rule did.
+  // reading holds fails nowhere; only a reading made again may.
   for (const StoneList& meld : table.openPerLst) {
-    KeptReading<SlotFit>& keptFit = *kept++;
+    KeptReading<OpenMeldFit>& keptFit = *kept++;
     if (meld.Empty()) continue;
     const auto at = static_cast<std::size_t>(readings.count++);
-    const SlotFit* fit = keptFit.Kept(meld);
+    const OpenMeldFit* fit = keptFit.Kept(meld);
     if (fit == nullptr) {
-      readings.made[at] = platform::Guarded(SlotFit{lay_off::MeldFit(), 0}, [&] {
-        return keptFit.Of(meld, [&] {
-          lay_off::MeldFit read(meld);
-          const std::optional<std::uint64_t> faces = read.TakenFaces();
-          return SlotFit{read, faces};
-        });
-      });
+      readings.made[at] = platform::Guarded(OpenMeldFit{lay_off::MeldFit(), 0},
+                                            [&] { return keptFit.Of(meld, [&] { return OpenMeldFit::Read(meld); }); });
       fit = &readings.made[at];
     }
     readings.fits[at] = fit;
@@ -137,7 +130,7 @@ bool ComputerPlayer::IsUseFull(const Stone* stone, const OpenMeldFits& table) {
       }
     }
     const auto melds = std::span(table.fits).first(static_cast<std::size_t>(table.count));
-    for (const SlotFit* meld : melds) {
+    for (const OpenMeldFit* meld : melds) {
       if (platform::Guarded(false, [&] { return meld->fit.Takes(number, stone->tag); })) return true;
     }
     return false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "computer/kept_reading.h"
+#include "computer/open_meld_fits.h"
 #include "computer/seat_table.h"
 #include "platform/core/audio.h"
 #include "platform/core/component.h"
@@ -95,12 +96,6 @@ class ComputerPlayer : public platform::Component {
   // ---- The discard: computer_discard.cpp ----
   void FindStone();
   void FindStone1();
-  // The lay-off rule's reading of one open meld, with every face it takes
-  // while it reads the same; none when only the rule itself can tell.
-  struct SlotFit {
-    lay_off::MeldFit fit;
-    std::optional<std::uint64_t> faces;
-  };
   // The lay-off rule against every open run and set, as read at one
   // moment: read again once something was laid on them. An empty slot
   // takes nothing, so only the slots holding stones are kept, in slot
@@ -111,8 +106,8 @@ class ComputerPlayer : public platform::Component {
   // own: a stone of such a face is then told by one bit instead of by every
   // meld in turn.
   struct OpenMeldFits {
-    std::array<const SlotFit*, meld_grid::kSlots> fits;
-    std::array<SlotFit, meld_grid::kSlots> made;
+    std::array<const OpenMeldFit*, meld_grid::kSlots> fits;
+    std::array<OpenMeldFit, meld_grid::kSlots> made;
     int count = 0;
     std::optional<std::uint64_t> faces;
   };
@@ -154,19 +149,14 @@ class ComputerPlayer : public platform::Component {
   static inline std::vector<ComputerPlayer*> awake_{};
 
   const SeatRow& row_;
-  // Readings of earlier turns, used again while their meld reads the same:
-  // each meld list's points for the opening test, and the lay-off rule's
-  // reading of each slot's open meld. The open melds are the table's, read
-  // alike by every seat, so the three seats keep one reading of each: a
-  // reading serves only the very list and stones it was made of, in any
-  // scene.
+  // Each meld list's points for the opening test, from earlier turns, used
+  // again while the list reads the same.
   std::array<KeptReading<int>, kMeldLists> keptPoints_;
   // Each meld list's reading for the arranging, by list number, kept from
   // the turn it was made in while the list reads the same: a seat's lists
   // mostly stay as they are from one turn to the next.
   std::array<KeptListReading<PutInOrder::MeldReading>, kMeldLists + 1> keptArranging_;
   OpenMeldFits openMelds_;
-  static inline std::array<KeptReading<SlotFit>, meld_grid::kSlots> keptFits_{};
 };
 
 // Adds the three seats to the table scene, each wired to its position

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "computer/kept_reading.h"
+#include "computer/open_meld_fits.h"
 #include "hand/turn_field.h"
 #include "human/rack_groups.h"
 #include "platform/core/checked_list.h"
@@ -142,13 +142,6 @@ class ButtonClick3D : public platform::Component {
   // Reads the table's okeys and which open melds hold stones, and marks
   // the rack stones the okeys stand for.
   void FindTableOkeys();
-  // An open run or set's lay-off reading, with the faces it takes when
-  // they can be told without asking it stone by stone.
-  struct KeptFit {
-    lay_off::MeldFit fit;
-    std::optional<std::uint64_t> faces;
-  };
-  static KeptFit ReadFit(const StoneList& meld);
   // Lists the rack stones open meld `p` (a pair when `b`), which holds
   // stones, takes.
   void ToAddOpenPer1(const StoneList& openLst, int p, bool b);
@@ -217,9 +210,6 @@ class ButtonClick3D : public platform::Component {
   std::uint64_t oddFaceStones_ = 0;
   std::uint64_t runClaimStones_ = 0;
   std::uint64_t pairClaimStones_ = 0;
-  // Each open run or set's lay-off reading, kept while the meld reads the
-  // same: most melds stay as they are from one evaluation to the next.
-  Numbered<KeptReading<KeptFit>, 1, 24> keptFits_;
 };
 
 }  // namespace okey

@@ -116,12 +116,6 @@ void ButtonClick3D::FindTableOkeys() {
   }
 }
 
-ButtonClick3D::KeptFit ButtonClick3D::ReadFit(const StoneList& meld) {
-  KeptFit kept{lay_off::MeldFit(meld), {}};
-  kept.faces = kept.fit.TakenFaces();
-  return kept;
-}
-
 void ButtonClick3D::ToAddOpenPer1(const StoneList& openLst, int p, bool b) {
   // Each try sets lname1, to 0 unless it claims an okey; a meld no stone
   // can claim from and whose faces no stone shows lists nothing.
@@ -133,7 +127,8 @@ void ButtonClick3D::ToAddOpenPer1(const StoneList& openLst, int p, bool b) {
   // The meld is read once for the whole rack, with the faces it takes while
   // it reads the same; pairs take stones only by their okeys and never ask
   // it.
-  const KeptFit kept = b ? KeptFit() : keptFits_[p].Of(openLst, [&] { return ReadFit(openLst); });
+  const OpenMeldFit kept =
+      b ? OpenMeldFit() : keptOpenMeldFits[p].Of(openLst, [&] { return OpenMeldFit::Read(openLst); });
   const lay_off::MeldFit& meld = kept.fit;
   const bool byFaces = kept.faces.has_value();
   const std::uint64_t faces = byFaces ? *kept.faces : 0;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "computer/kept_reading.h"
+#include "table/numbered.h"
+#include "tablemelds/lay_off.h"
+#include "tablemelds/meld_grid.h"
+
+namespace okey {
+
+// The lay-off rule's reading of one open run or set, with every face it
+// takes while it reads the same; none when only the rule itself can tell.
+struct OpenMeldFit {
+  lay_off::MeldFit fit;
+  std::optional<std::uint64_t> faces;
+
+  // Fails where the rule's reading of `meld` fails: the faces read no stone
+  // the rule has not read already.
+  static OpenMeldFit Read(const StoneList& meld) {
+    OpenMeldFit read{lay_off::MeldFit(meld), {}};
+    read.faces = read.fit.TakenFaces();
+    return read;
+  }
+};
+
+// Each open run or set's reading by its slot number, kept while the meld
+// reads the same. The human's lay-off button and every computer seat read
+// the same table, so one reading of a meld serves them all; a reading
+// serves only the very list and stones it was made of, in any scene.
+inline Numbered<KeptReading<OpenMeldFit>, 1, meld_grid::kSlots> keptOpenMeldFits{};
+
+}  // namespace okey
