@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -332,14 +333,24 @@ class DragAndDrop : public platform::Component {
     // Tells this reading of the row from every other; 0 while none is kept.
     std::uint64_t reading = 0;
   };
+  // A row's last two readings: a stone drawn onto the row and discarded
+  // again leaves the row as the reading before the draw found it.
+  struct KeptReadings {
+    std::array<KeptRow, 2> rows;
+    // The one read or given back last.
+    std::size_t latest = 0;
+  };
   // Reads and scores the groups of `row`, or gives back what a reading of
   // the row as it stands left; the scoring ends at its first failure.
+  // Returns the reading that now tells the row, 0 for none.
   template <typename IdentifyAndScore>
-  void EvaluateRow(KeptRow& kept, const StoneList& row, const SlotList& slots,
-                   const std::exception_ptr& scoringFailed, IdentifyAndScore& identifyAndScore);
-  std::array<KeptRow, 2> keptRows_;
+  std::uint64_t EvaluateRow(KeptReadings& kept, const StoneList& row, const SlotList& slots,
+                            const std::exception_ptr& scoringFailed, IdentifyAndScore& identifyAndScore);
+  std::array<KeptReadings, 2> keptRows_;
   // The readings of the rows taken so far.
   std::uint64_t rowReadings_ = 0;
+  // The readings that told the rows in the last evaluation.
+  std::array<std::uint64_t, 2> rowsRead_{};
   // The pairs count of the rack whose rows were read as the readings named:
   // pairs are read from the rows' texts alone.
   struct KeptPairs {
@@ -347,11 +358,13 @@ class DragAndDrop : public platform::Component {
     int tiwinCnt = 0;
     StoneList twinLst;
   };
-  // The kept pairs count given back, true, while both rows are read as
-  // they were when it was kept; false, and nothing changed, else.
+  // A kept pairs count given back, true, while both rows are read as they
+  // were when it was kept; false, and nothing changed, else.
   bool GiveBackKeptPairs();
   void KeepPairs();
-  KeptPairs keptPairs_;
+  // The last two counts, for the racks of the last two readings.
+  std::array<KeptPairs, 2> keptPairs_;
+  std::size_t latestPairs_ = 0;
   // Counts the okeys' readings that filled `tagsLst` for a set.
   int tagsFills_ = 0;
   // The points, pairs and lay-off counters' last showings.

@@ -157,31 +157,48 @@ void DragAndDrop::GiveBack(const OkeysLeft& left) {
 }
 
 bool DragAndDrop::GiveBackKeptPairs() {
-  const std::array<std::uint64_t, 2> rows{keptRows_[0].reading, keptRows_[1].reading};
-  if (rows[0] == 0 || rows[1] == 0 || keptPairs_.rows != rows) return false;
-  tiwinCnt = keptPairs_.tiwinCnt;
-  twinLst = keptPairs_.twinLst;
-  return true;
+  if (rowsRead_[0] == 0 || rowsRead_[1] == 0) return false;
+  for (std::size_t at : {latestPairs_, 1 - latestPairs_}) {
+    const KeptPairs& kept = keptPairs_[at];
+    if (kept.rows != rowsRead_) continue;
+    tiwinCnt = kept.tiwinCnt;
+    twinLst = kept.twinLst;
+    latestPairs_ = at;
+    return true;
+  }
+  return false;
 }
 
+// Over the older count, whose storage is used again.
 void DragAndDrop::KeepPairs() {
-  keptPairs_.rows = {keptRows_[0].reading, keptRows_[1].reading};
-  keptPairs_.tiwinCnt = tiwinCnt;
-  keptPairs_.twinLst = twinLst;
+  latestPairs_ = 1 - latestPairs_;
+  KeptPairs& kept = keptPairs_[latestPairs_];
+  kept.rows = rowsRead_;
+  kept.tiwinCnt = tiwinCnt;
+  kept.twinLst = twinLst;
 }
 
 template <typename IdentifyAndScore>
-void DragAndDrop::EvaluateRow(KeptRow& kept, const StoneList& row, const SlotList& slots,
-                              const std::exception_ptr& scoringFailed, IdentifyAndScore& identifyAndScore) {
+std::uint64_t DragAndDrop::EvaluateRow(KeptReadings& readings, const StoneList& row, const SlotList& slots,
+                                       const std::exception_ptr& scoringFailed,
+                                       IdentifyAndScore& identifyAndScore) {
   const bool scoring = !scoringFailed;
-  if (kept.okName1 == okName1 && kept.indicatorTag == indicatorTag && kept.face.Same(row, NoRow(), &slots, nullptr)) {
+  for (std::size_t at : {readings.latest, 1 - readings.latest}) {
+    const KeptRow& kept = readings.rows[at];
+    if (kept.reading == 0 || kept.okName1 != okName1 || kept.indicatorTag != indicatorTag ||
+        !kept.face.Same(row, NoRow(), &slots, nullptr)) {
+      continue;
+    }
     if (scoring) {
       perCount += kept.points;
       perCount1 += kept.validGroups;
     }
     if (kept.grouped) GiveBack(kept.okeys);
-    return;
+    readings.latest = at;
+    return kept.reading;
   }
+  // Read over the older reading; the one left tells the row as it was.
+  KeptRow& kept = readings.rows[1 - readings.latest];
   kept.face.Forget();
   kept.reading = 0;
   const int pointsBefore = perCount;
@@ -195,7 +212,7 @@ void DragAndDrop::EvaluateRow(KeptRow& kept, const StoneList& row, const SlotLis
   ForEachGroupOfUnchangedRow(row, slots, kGroupsPerRow, per1, rackGroups_, readGroup);
   // A row not scored to its end is not kept; one whose reading may fail is
   // refused by its face.
-  if (scoringFailed || !kept.face.Take(row, NoRow(), &slots, nullptr)) return;
+  if (scoringFailed || !kept.face.Take(row, NoRow(), &slots, nullptr)) return 0;
   kept.okName1 = okName1;
   kept.indicatorTag = indicatorTag;
   kept.points = perCount - pointsBefore;
@@ -203,6 +220,8 @@ void DragAndDrop::EvaluateRow(KeptRow& kept, const StoneList& row, const SlotLis
   kept.grouped = grouped;
   if (grouped) KeepOkeysLeft(kept.okeys, tagsFills_ != tagsFillsBefore);
   kept.reading = ++rowReadings_;
+  readings.latest = 1 - readings.latest;
+  return kept.reading;
 }
 
 // What ChangeOkName then PerCount do, in one walk over the groups, for a
@@ -231,8 +250,9 @@ bool DragAndDrop::ChangeOkNameAndPerCount() {
         scoringFailed = std::current_exception();
       }
     };
-    EvaluateRow(keptRows_[0], sm.player1istakaTop, wp.wpTopList, scoringFailed, identifyAndScore);
-    EvaluateRow(keptRows_[1], sm.player1istakaBottom, wp.wpBottomList, scoringFailed, identifyAndScore);
+    rowsRead_ = {0, 0};
+    rowsRead_[0] = EvaluateRow(keptRows_[0], sm.player1istakaTop, wp.wpTopList, scoringFailed, identifyAndScore);
+    rowsRead_[1] = EvaluateRow(keptRows_[1], sm.player1istakaBottom, wp.wpBottomList, scoringFailed, identifyAndScore);
     if (scoringFailed) std::rethrow_exception(scoringFailed);
     PerCountCounter();
     return true;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/counted_objects.h"
 #include "table/counted_stones.h"
@@ -35,11 +36,33 @@ class RackFace {
   static std::uint64_t TextAndPlaceChanges(const Stone& stone) {
     return platform::TextChanges(stone) + stone.transform().changeCount();
   }
+  // A row's slots as its groups are cut from them: which slots, how often
+  // they moved, and which of them were "Full", the others being "Empty".
+  // Their tags are told by change counts first and, where those moved on,
+  // by what they say: a slot filled and freed again (a stone drawn onto
+  // the row and discarded) reads as it did.
+  class SlotFace {
+   public:
+    bool Same(const SlotList& slots) const;
+    // False, keeping nothing, for more slots than bits of a word, a slot
+    // under a parent, or a tag other than those two.
+    bool Take(const SlotList& slots);
+    void Forget() { taken_ = false; }
+
+   private:
+    std::vector<const platform::GameObject*> slots_;
+    std::uint64_t placeChanges_ = 0;
+    // Moved on to the counts of tags found saying what they said, so that
+    // they are read again only after another change.
+    mutable std::uint64_t tagChanges_ = 0;
+    std::uint64_t full_ = 0;
+    bool taken_ = false;
+  };
   struct Row {
     const StoneList* stones = nullptr;
     const SlotList* slots = nullptr;
     CountedStones<TextAndPlaceChanges> stoneFace;
-    platform::CountedObjects<platform::TagAndPlaceChanges> slotFace;
+    SlotFace slotFace;
   };
   static bool SameRow(const Row& row, const StoneList& stones, const SlotList* slots);
   static bool TakeRow(Row& row, const StoneList& stones, const SlotList* slots, std::size_t& okeys);

@@ -290,14 +290,43 @@ const std::pair<const char*, const char*> kTwoRowRacks[] = {
     {"R5 R6 R7 . Ok Ok", "Y5 Y5"},
 };
 
+EvaluationLeft LeftBy(const DragAndDrop& h, const std::string& okeys) {
+  return EvaluationLeft{h.perCount,      h.perCount1, h.tiwinCnt, okeys,
+                        h.okGo1,         h.okGo2,     h.okSideBySide,
+                        h.okCnt,         h.notOkCnt,  h.cntLst1,
+                        std::vector<std::string>(h.tagsLst.begin(), h.tagsLst.end())};
+}
+
+// The evaluation asked for again, to what reading the whole rack afresh
+// leaves, each started over the same leftovers of other work, which a
+// reading overwrites or leaves; `left` tells what the hand was left with.
+template <class Left>
+void ExpectLeftAsByAWholeReading(DragAndDrop& hand, const Left& left, const std::string& what) {
+  hand.tagsLst = {kBlack};
+  hand.okGo1 = hand.okGo2 = nullptr;
+  hand.ChangeOkName2(false);
+  const EvaluationLeft kept = left();
+  hand.tagsLst = {kBlack};
+  hand.okGo1 = hand.okGo2 = nullptr;
+  hand.ChangeOkName();
+  hand.PerCount();
+  hand.TwinCount();
+  const EvaluationLeft read = left();
+  EXPECT_EQ(kept.points, read.points) << what;
+  EXPECT_EQ(kept.groups, read.groups) << what;
+  EXPECT_EQ(kept.pairs, read.pairs) << what;
+  EXPECT_EQ(kept.okeys, read.okeys) << what;
+  EXPECT_EQ(kept.okGo1, read.okGo1) << what;
+  EXPECT_EQ(kept.okGo2, read.okGo2) << what;
+  EXPECT_EQ(kept.okSideBySide, read.okSideBySide) << what;
+  EXPECT_EQ(kept.okCnt, read.okCnt) << what;
+  EXPECT_EQ(kept.notOkCnt, read.notOkCnt) << what;
+  EXPECT_EQ(kept.cntLst1, read.cntLst1) << what;
+  EXPECT_EQ(kept.tags, read.tags) << what;
+}
+
 TEST_F(EvaluationTest, AChangeOfOneRowLeavesWhatAReadingOfTheWholeRackLeaves) {
-  auto left = [this] {
-    DragAndDrop& h = hand();
-    return EvaluationLeft{h.perCount,      h.perCount1, h.tiwinCnt, Identities(h.per2),
-                          h.okGo1,         h.okGo2,     h.okSideBySide,
-                          h.okCnt,         h.notOkCnt,  h.cntLst1,
-                          std::vector<std::string>(h.tagsLst.begin(), h.tagsLst.end())};
-  };
+  auto left = [this] { return LeftBy(hand(), Identities(hand().per2)); };
   for (const auto& [upper, lower] : kTwoRowRacks) {
     for (const RowChange& c : kRowChanges) {
       ResetTable();
@@ -308,30 +337,70 @@ TEST_F(EvaluationTest, AChangeOfOneRowLeavesWhatAReadingOfTheWholeRackLeaves) {
       RackParts rack{table(), slots(), hand(), top, bottom, *Stones({"B13"})[0]};
       hand().ChangeOkName2(false);
       c.change(rack);
-      // Leftovers of other work, which a reading overwrites or leaves.
-      hand().tagsLst = {kBlack};
-      hand().okGo1 = hand().okGo2 = nullptr;
+      ExpectLeftAsByAWholeReading(hand(), left, std::string(upper) + " / " + lower + ": " + c.what);
+    }
+  }
+  EXPECT_TRUE(NothingFailed());
+}
+
+// A change undone, and one that is not, each in the turn's way: the rack
+// evaluated before, after the change and after the undoing. An undone
+// change leaves a row as it was read before it, though its slots' tags
+// were set twice on the way.
+struct ChangeUndone {
+  const char* what;
+  std::function<void(RackParts&)> change;
+  std::function<void(RackParts&)> undo;
+};
+
+void PutSpareAt(RackParts& rack, SlotList& slots, StoneList& row, int slot) {
+  slots[slot]->tag = kFull;
+  rack.spare.transform().SetPosition(slots[slot]->transform().position());
+  row.Add(&rack.spare);
+}
+
+void TakeSpareFrom(RackParts& rack, SlotList& slots, StoneList& row, int slot) {
+  row.Remove(&rack.spare);
+  slots[slot]->tag = kEmpty;
+}
+
+const ChangeUndone kChangesUndone[] = {
+    {"a stone drawn onto the upper row and discarded",
+     [](RackParts& rack) { PutSpareAt(rack, rack.slots.wpTopList, rack.table.player1istakaTop, 3); },
+     [](RackParts& rack) { TakeSpareFrom(rack, rack.slots.wpTopList, rack.table.player1istakaTop, 3); }},
+    {"a stone drawn onto the lower row and discarded",
+     [](RackParts& rack) { PutSpareAt(rack, rack.slots.wpBottomList, rack.table.player1istakaBottom, 6); },
+     [](RackParts& rack) { TakeSpareFrom(rack, rack.slots.wpBottomList, rack.table.player1istakaBottom, 6); }},
+    {"an upper stone lifted and put back", [](RackParts& rack) { rack.slots.wpTopList[0]->tag = kEmpty; },
+     [](RackParts& rack) { rack.slots.wpTopList[0]->tag = kFull; }},
+    {"a stone drawn and another one discarded",
+     [](RackParts& rack) { PutSpareAt(rack, rack.slots.wpTopList, rack.table.player1istakaTop, 3); },
+     [](RackParts& rack) {
+       rack.table.player1istakaTop.Remove(rack.top[0]);
+       rack.slots.wpTopList[0]->tag = kEmpty;
+     }},
+    {"a slot given a tag of neither kind and its own again",
+     [](RackParts& rack) { rack.slots.wpTopList[1]->tag = "taken"; },
+     [](RackParts& rack) { rack.slots.wpTopList[1]->tag = kFull; }},
+    {"a slot given a tag of neither kind", [](RackParts&) {},
+     [](RackParts& rack) { rack.slots.wpTopList[1]->tag = "taken"; }},
+};
+
+TEST_F(EvaluationTest, AChangeUndoneLeavesWhatAReadingOfTheWholeRackLeaves) {
+  auto left = [this] { return LeftBy(hand(), Identities(hand().per2)); };
+  for (const auto& [upper, lower] : kTwoRowRacks) {
+    for (const ChangeUndone& c : kChangesUndone) {
+      ResetTable();
+      hand().okName1 = 1;
+      hand().indicatorTag = kRed;
+      const StoneList top = LayTop(upper);
+      const StoneList bottom = LayBottom(lower);
+      RackParts rack{table(), slots(), hand(), top, bottom, *Stones({"B13"})[0]};
       hand().ChangeOkName2(false);
-      const EvaluationLeft kept = left();
-      hand().tagsLst = {kBlack};
-      hand().okGo1 = hand().okGo2 = nullptr;
-      // Reads the whole rack every time.
-      hand().ChangeOkName();
-      hand().PerCount();
-      hand().TwinCount();
-      const EvaluationLeft read = left();
-      const std::string what = std::string(upper) + " / " + lower + ": " + c.what;
-      EXPECT_EQ(kept.points, read.points) << what;
-      EXPECT_EQ(kept.groups, read.groups) << what;
-      EXPECT_EQ(kept.pairs, read.pairs) << what;
-      EXPECT_EQ(kept.okeys, read.okeys) << what;
-      EXPECT_EQ(kept.okGo1, read.okGo1) << what;
-      EXPECT_EQ(kept.okGo2, read.okGo2) << what;
-      EXPECT_EQ(kept.okSideBySide, read.okSideBySide) << what;
-      EXPECT_EQ(kept.okCnt, read.okCnt) << what;
-      EXPECT_EQ(kept.notOkCnt, read.notOkCnt) << what;
-      EXPECT_EQ(kept.cntLst1, read.cntLst1) << what;
-      EXPECT_EQ(kept.tags, read.tags) << what;
+      c.change(rack);
+      hand().ChangeOkName2(false);
+      c.undo(rack);
+      ExpectLeftAsByAWholeReading(hand(), left, std::string(upper) + " / " + lower + ": " + c.what);
     }
   }
   EXPECT_TRUE(NothingFailed());
