@@ -263,6 +263,9 @@ class DragAndDrop : public platform::Component {
   // False when a failure, reported, cut it short.
   bool ChangeOkNameAndPerCount();
   bool CountPairs();
+  // As CountPairs, for a rack whose rows were both told by the readings of
+  // the evaluation just made.
+  bool CountPairsOfReadRows();
   // The pairs of `twinLst`, a rack's plain stones, into `tiwinCnt` when
   // each face reads as one place; false, and nothing counted, else.
   bool CountPlainPairs();
@@ -317,6 +320,23 @@ class DragAndDrop : public platform::Component {
   };
   void KeepOkeysLeft(OkeysLeft& left, bool tagsFilled) const;
   void GiveBack(const OkeysLeft& left);
+  // A row's stones by face, for the pairs of a rack of plain stones: how
+  // many show each face, the first to show it, the faces shown and the
+  // pairs within the row. Not `plain` where the row holds an okey, a stone
+  // of other texts, a face shown thrice or a stone listed twice: the pairs
+  // are then read from the whole rack.
+  struct RowFaces {
+    // Read the first time the pairs of a rack of this row's reading are
+    // counted.
+    bool read = false;
+    bool plain = false;
+    int pairs = 0;
+    std::vector<unsigned char> shown;
+    // Read only at faces shown.
+    std::vector<const Stone*> first;
+    std::vector<int> places;
+    void Read(const StoneList& row);
+  };
   // The okeys' reading and the scoring of one rack row, kept while the row,
   // its slots and the okey's face read the same: a rack mostly changes in
   // one row between two evaluations (a stone drawn onto it or discarded
@@ -330,6 +350,7 @@ class DragAndDrop : public platform::Component {
     // The row held a group, whose okeys' reading is then the last one left.
     bool grouped = false;
     OkeysLeft okeys;
+    RowFaces faces;
     // Tells this reading of the row from every other; 0 while none is kept.
     std::uint64_t reading = 0;
   };
@@ -361,6 +382,8 @@ class DragAndDrop : public platform::Component {
   // A kept pairs count given back, true, while both rows are read as they
   // were when it was kept; false, and nothing changed, else.
   bool GiveBackKeptPairs();
+  // As CountPlainPairs over the upper row's stones, then the lower row's.
+  bool CountPlainPairsOfRows(const RowFaces& top, const RowFaces& bottom);
   void KeepPairs();
   // The last two counts, for the racks of the last two readings.
   std::array<KeptPairs, 2> keptPairs_;

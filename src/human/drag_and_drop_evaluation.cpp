@@ -1,19 +1,16 @@
 // The human's rack read as the rules see it: okey identities, the points and
-// number of the valid groups, the pairs, and the counters beside the rack.
-#include <algorithm>
+// number of the valid groups, and the counters beside the rack; the pairs
+// are counted in drag_and_drop_pairs.cpp.
 #include <charconv>
 #include <cmath>
 #include <exception>
-#include <optional>
 #include <string>
-#include <string_view>
 
 #include "hand/scene_instance.h"
 #include "hand/start_player.h"
 #include "human/button_click_3d.h"
 #include "human/drag_and_drop.h"
 #include "human/rack_groups.h"
-#include "human/rack_stones.h"
 #include "platform/core/guard.h"
 #include "platform/store/player_prefs.h"
 #include "table/per_control.h"
@@ -42,32 +39,6 @@ bool RackIsMoving() {
     }
   }
   return false;
-}
-
-// A rack stone's texts as a place in a table of the stones' colours (and
-// "Ok") by their numbers, for texts as the stones' own: one of the five
-// tags, and a number from 1 to 13 spelt as the stones' names spell it (no
-// sign, no space, no leading zero). Equal texts of that kind are then equal
-// places and unequal ones unequal places; any other texts read as one place
-// apart, where texts are compared.
-constexpr int kFaceNumbers = 14;
-constexpr int kOtherFace = 5 * kFaceNumbers;
-constexpr int kFacePlaces = kOtherFace + 1;
-
-// A tag's place among the colours, or after them for an okey; -1 for any
-// other tag.
-int TagPlace(const platform::Label& tag) {
-  return tag.size() == 2 ? (tag == kOk ? 4 : -1) : ColourPlace(std::string_view(tag));
-}
-
-int FacePlace(const Stone& stone) {
-  const int colour = TagPlace(stone.tag);
-  if (colour < 0) return kOtherFace;
-  const std::optional<int> number = stone.name.number();
-  if (!number || *number < 1 || *number >= kFaceNumbers || stone.name.size() != (*number >= 10 ? 2u : 1u)) {
-    return kOtherFace;
-  }
-  return colour * kFaceNumbers + *number;
 }
 
 // Every stone of the rack stands, as a root, on a whole x: the scoring's
@@ -118,7 +89,11 @@ void DragAndDrop::ChangeOkName2(bool s) {
         TwinCountCounter();
         return;
       }
-      if (CountPairs() && scored) KeepPairs();
+      if (!scored) {
+        CountPairs();
+      } else if (CountPairsOfReadRows()) {
+        KeepPairs();
+      }
       return;
     }
     ChangeOkName();
@@ -160,7 +135,8 @@ bool DragAndDrop::GiveBackKeptPairs() {
   if (rowsRead_[0] == 0 || rowsRead_[1] == 0) return false;
   for (std::size_t at : {latestPairs_, 1 - latestPairs_}) {
     const KeptPairs& kept = keptPairs_[at];
-    if (kept.rows != rowsRead_) continue;
+    // Compared one by one: the arrays' comparison would call the library.
+    if (kept.rows[0] != rowsRead_[0] || kept.rows[1] != rowsRead_[1]) continue;
     tiwinCnt = kept.tiwinCnt;
     twinLst = kept.twinLst;
     latestPairs_ = at;
@@ -200,6 +176,7 @@ std::uint64_t DragAndDrop::EvaluateRow(KeptReadings& readings, const StoneList& 
   // Read over the older reading; the one left tells the row as it was.
   KeptRow& kept = readings.rows[1 - readings.latest];
   kept.face.Forget();
+  kept.faces.read = false;
   kept.reading = 0;
   const int pointsBefore = perCount;
   const int validGroupsBefore = perCount1;
@@ -306,93 +283,6 @@ void DragAndDrop::ScoreGroup(const StoneList& group, PerControl& judge) {
   if (!judge.ControlIt(group)) return;
   for (Stone* stone : group) perCount += ValueOf(*stone);
   ++perCount1;
-}
-
-void DragAndDrop::TwinCount() { CountPairs(); }
-
-bool DragAndDrop::CountPairs() {
-  return platform::Guarded(false, [&] {
-    StoneManager& sm = The(StoneManager::stoneManager);
-    tiwinCnt = 0;
-    twinLst.Clear();
-    const int plainStones = AddPlainStonesThenOkeys(sm, twinLst);
-    // Without okeys the pairs are told by faces alone.
-    if (plainStones == twinLst.Count() && CountPlainPairs()) {
-      TwinCountCounter();
-      return true;
-    }
-    // A plain stone partners one okey at most: two okeys standing for the
-    // same stone (side by side, at their own face value, beside a fake okey)
-    // would otherwise both count a pair with it, and the opening in pairs,
-    // which lays each stone once, would then lay fewer pairs than counted.
-    // Each stone's texts are read into a place once, and the stones are
-    // chained by place: a stone is compared only with the stones of its
-    // face's place, as text only at the place of other texts.
-    twinFaces_.clear();
-    std::array<int, kFacePlaces> firstAtPlace;
-    firstAtPlace.fill(-1);
-    for (int at = 0; at < twinLst.Count(); ++at) {
-      Stone* stone = twinLst[at];
-      const bool okey = at >= plainStones;
-      const Stone& face = okey ? ValueChild(*stone) : *stone;
-      const int ownPlace = FacePlace(*stone);
-      const int facePlace = okey ? FacePlace(face) : ownPlace;
-      int& first = firstAtPlace[static_cast<std::size_t>(ownPlace)];
-      twinFaces_.push_back({stone, &face, okey, facePlace, first});
-      first = static_cast<int>(twinFaces_.size()) - 1;
-    }
-    StoneList partnered;
-    for (const TwinFace& entry : twinFaces_) {
-      Stone* partner = nullptr;
-      int equal = 0;
-      const bool compareTexts = entry.facePlace == kOtherFace;
-      for (int at = firstAtPlace[static_cast<std::size_t>(entry.facePlace)]; at >= 0;
-           at = twinFaces_[static_cast<std::size_t>(at)].nextAtPlace) {
-        const TwinFace& other = twinFaces_[static_cast<std::size_t>(at)];
-        if (other.stone == entry.stone) continue;
-        if (compareTexts && (other.stone->tag != entry.face->tag || other.stone->name != entry.face->name)) continue;
-        ++equal;
-        partner = other.stone;
-      }
-      if (equal != 1) continue;
-      if (!entry.okey) {
-        tiwinCnt += 1;
-      } else if (!partnered.Contains(partner)) {
-        partnered.Add(partner);
-        tiwinCnt += 2;
-      }
-    }
-    if (tiwinCnt > 0) tiwinCnt /= 2;
-    TwinCountCounter();
-    return true;
-  });
-}
-
-// Without okeys, a stone pairs when exactly one other stone shows its face:
-// each face shown by exactly two stones is a pair. That holds while each
-// face is a place of its own, no face is shown by more than two stones and
-// no stone is listed twice; else the stones are compared one by one.
-bool DragAndDrop::CountPlainPairs() {
-  std::array<unsigned char, kFacePlaces> shown{};
-  // Read only at places already shown.
-  std::array<const Stone*, kFacePlaces> firstShowing;
-  int pairs = 0;
-  for (const Stone* stone : twinLst) {
-    const int place = FacePlace(*stone);
-    if (place == kOtherFace) return false;
-    unsigned char& count = shown[static_cast<std::size_t>(place)];
-    const Stone*& first = firstShowing[static_cast<std::size_t>(place)];
-    if (count == 0) {
-      first = stone;
-    } else if (count == 2 || first == stone) {
-      return false;
-    } else {
-      ++pairs;
-    }
-    ++count;
-  }
-  tiwinCnt = pairs;
-  return true;
 }
 
 DragAndDrop::Opening DragAndDrop::OpeningState() const {

@@ -470,18 +470,25 @@ TEST_F(EvaluationTest, PairsCountEachStoneOnce) {
     EXPECT_EQ(hand().tiwinCnt, pair.pairs) << pair.top << " / " << pair.bottom;
   }
   // A stone listed on both rows is no partner of itself: black 2 pairs with
-  // nothing, and each listing of the first red 5 still finds one partner.
+  // nothing, and each listing of the first red 5 still finds one partner;
+  // by the count alone and by the evaluation, which reads each row apart.
   struct ListedTwice {
     const char* top;
     int again;
     int pairs;
   };
-  for (const ListedTwice& c : {ListedTwice{"R5 . R5 . K2", 2, 1}, ListedTwice{"R5 . R5 . K2", 0, 1}}) {
-    ResetTable();
-    const StoneList laid = LayTop(c.top);
-    table().player1istakaBottom.Add(laid[c.again]);
-    hand().TwinCount();
-    EXPECT_EQ(hand().tiwinCnt, c.pairs) << c.top << " with " << c.again << " again";
+  for (const bool alone : {true, false}) {
+    for (const ListedTwice& c : {ListedTwice{"R5 . R5 . K2", 2, 1}, ListedTwice{"R5 . R5 . K2", 0, 1}}) {
+      ResetTable();
+      const StoneList laid = LayTop(c.top);
+      table().player1istakaBottom.Add(laid[c.again]);
+      if (alone) {
+        hand().TwinCount();
+      } else {
+        hand().ChangeOkName2(false);
+      }
+      EXPECT_EQ(hand().tiwinCnt, c.pairs) << c.top << " with " << c.again << " again" << (alone ? "" : ", evaluated");
+    }
   }
   EXPECT_TRUE(NothingFailed());
 }

@@ -1,0 +1,199 @@
+// The pairs on the human's rack, as the opening in pairs lays them.
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "hand/scene_instance.h"
+#include "human/drag_and_drop.h"
+#include "human/rack_stones.h"
+#include "platform/core/guard.h"
+#include "table/stone_manager.h"
+
+namespace okey {
+namespace {
+
+// A rack stone's texts as a place in a table of the stones' colours (and
+// "Ok") by their numbers, for texts as the stones' own: one of the five
+// tags, and a number from 1 to 13 spelt as the stones' names spell it (no
+// sign, no space, no leading zero). Equal texts of that kind are then equal
+// places and unequal ones unequal places; any other texts read as one place
+// apart, where texts are compared.
+constexpr int kFaceNumbers = 14;
+constexpr int kOtherFace = 5 * kFaceNumbers;
+constexpr int kFacePlaces = kOtherFace + 1;
+
+// A tag's place among the colours, or after them for an okey; -1 for any
+// other tag.
+[[gnu::always_inline]] inline int TagPlace(const platform::Label& tag) {
+  return tag.size() == 2 ? (tag == kOk ? 4 : -1) : ColourPlace(std::string_view(tag));
+}
+
+// Inline, as TagPlace: the pairs count reads every stone's place, mostly
+// in a loop of its own.
+[[gnu::always_inline]] inline int FacePlace(const Stone& stone) {
+  const int colour = TagPlace(stone.tag);
+  if (colour < 0) return kOtherFace;
+  const std::optional<int> number = stone.name.number();
+  if (!number || *number < 1 || *number >= kFaceNumbers || stone.name.size() != (*number >= 10 ? 2u : 1u)) {
+    return kOtherFace;
+  }
+  return colour * kFaceNumbers + *number;
+}
+
+}  // namespace
+
+void DragAndDrop::TwinCount() { CountPairs(); }
+
+bool DragAndDrop::CountPairs() {
+  return platform::Guarded(false, [&] {
+    StoneManager& sm = The(StoneManager::stoneManager);
+    tiwinCnt = 0;
+    twinLst.Clear();
+    const int plainStones = AddPlainStonesThenOkeys(sm, twinLst);
+    // Without okeys the pairs are told by faces alone.
+    if (plainStones == twinLst.Count() && CountPlainPairs()) {
+      TwinCountCounter();
+      return true;
+    }
+    // A plain stone partners one okey at most: two okeys standing for the
+    // same stone (side by side, at their own face value, beside a fake okey)
+    // would otherwise both count a pair with it, and the opening in pairs,
+    // which lays each stone once, would then lay fewer pairs than counted.
+    // Each stone's texts are read into a place once, and the stones are
+    // chained by place: a stone is compared only with the stones of its
+    // face's place, as text only at the place of other texts.
+    twinFaces_.clear();
+    std::array<int, kFacePlaces> firstAtPlace;
+    firstAtPlace.fill(-1);
+    for (int at = 0; at < twinLst.Count(); ++at) {
+      Stone* stone = twinLst[at];
+      const bool okey = at >= plainStones;
+      const Stone& face = okey ? ValueChild(*stone) : *stone;
+      const int ownPlace = FacePlace(*stone);
+      const int facePlace = okey ? FacePlace(face) : ownPlace;
+      int& first = firstAtPlace[static_cast<std::size_t>(ownPlace)];
+      twinFaces_.push_back({stone, &face, okey, facePlace, first});
+      first = static_cast<int>(twinFaces_.size()) - 1;
+    }
+    StoneList partnered;
+    for (const TwinFace& entry : twinFaces_) {
+      Stone* partner = nullptr;
+      int equal = 0;
+      const bool compareTexts = entry.facePlace == kOtherFace;
+      for (int at = firstAtPlace[static_cast<std::size_t>(entry.facePlace)]; at >= 0;
+           at = twinFaces_[static_cast<std::size_t>(at)].nextAtPlace) {
+        const TwinFace& other = twinFaces_[static_cast<std::size_t>(at)];
+        if (other.stone == entry.stone) continue;
+        if (compareTexts && (other.stone->tag != entry.face->tag || other.stone->name != entry.face->name)) continue;
+        ++equal;
+        partner = other.stone;
+      }
+      if (equal != 1) continue;
+      if (!entry.okey) {
+        tiwinCnt += 1;
+      } else if (!partnered.Contains(partner)) {
+        partnered.Add(partner);
+        tiwinCnt += 2;
+      }
+    }
+    if (tiwinCnt > 0) tiwinCnt /= 2;
+    TwinCountCounter();
+    return true;
+  });
+}
+
+bool DragAndDrop::CountPairsOfReadRows() {
+  if (rowsRead_[0] == 0 || rowsRead_[1] == 0) return CountPairs();
+  return platform::Guarded(false, [&] {
+    const StoneManager& sm = The(StoneManager::stoneManager);
+    std::array<RowFaces*, 2> faces{};
+    for (std::size_t at = 0; at < faces.size(); ++at) {
+      KeptReadings& readings = keptRows_[at];
+      faces[at] = &readings.rows[readings.latest].faces;
+      if (!faces[at]->read) faces[at]->Read(at == 0 ? sm.player1istakaTop : sm.player1istakaBottom);
+    }
+    if (!CountPlainPairsOfRows(*faces[0], *faces[1])) return CountPairs();
+    twinLst.Clear();
+    twinLst.AddRange(sm.player1istakaTop);
+    twinLst.AddRange(sm.player1istakaBottom);
+    TwinCountCounter();
+    return true;
+  });
+}
+
+// Counted through pointers and into locals: a count written as a byte may
+// alias anything, which would have the vectors' storage and the members
+// read again after each one.
+void DragAndDrop::RowFaces::Read(const StoneList& row) {
+  read = true;
+  plain = false;
+  places.clear();
+  shown.assign(static_cast<std::size_t>(kFacePlaces), 0);
+  first.resize(static_cast<std::size_t>(kFacePlaces));
+  unsigned char* const shownAt = shown.data();
+  const Stone** const firstAt = first.data();
+  int pairsIn = 0;
+  for (const Stone* stone : row) {
+    if (IsOkey(*stone)) return;
+    const int place = FacePlace(*stone);
+    if (place == kOtherFace) return;
+    unsigned char& count = shownAt[place];
+    const Stone*& firstShowing = firstAt[place];
+    if (count == 0) {
+      firstShowing = stone;
+      places.push_back(place);
+    } else if (count == 2 || firstShowing == stone) {
+      return;
+    } else {
+      ++pairsIn;
+    }
+    ++count;
+  }
+  pairs = pairsIn;
+  plain = true;
+}
+
+// A face shown on both rows pairs when once on each, by two stones.
+bool DragAndDrop::CountPlainPairsOfRows(const RowFaces& top, const RowFaces& bottom) {
+  if (!top.plain || !bottom.plain) return false;
+  int pairs = top.pairs + bottom.pairs;
+  for (const int place : bottom.places) {
+    const auto at = static_cast<std::size_t>(place);
+    const int above = top.shown[at];
+    if (above == 0) continue;
+    if (above + bottom.shown[at] > 2 || top.first[at] == bottom.first[at]) return false;
+    ++pairs;
+  }
+  tiwinCnt = pairs;
+  return true;
+}
+
+// Without okeys, a stone pairs when exactly one other stone shows its face:
+// each face shown by exactly two stones is a pair. That holds while each
+// face is a place of its own, no face is shown by more than two stones and
+// no stone is listed twice; else the stones are compared one by one.
+bool DragAndDrop::CountPlainPairs() {
+  std::array<unsigned char, kFacePlaces> shown{};
+  // Read only at places already shown.
+  std::array<const Stone*, kFacePlaces> firstShowing;
+  int pairs = 0;
+  for (const Stone* stone : twinLst) {
+    const int place = FacePlace(*stone);
+    if (place == kOtherFace) return false;
+    unsigned char& count = shown[static_cast<std::size_t>(place)];
+    const Stone*& first = firstShowing[static_cast<std::size_t>(place)];
+    if (count == 0) {
+      first = stone;
+    } else if (count == 2 || first == stone) {
+      return false;
+    } else {
+      ++pairs;
+    }
+    ++count;
+  }
+  tiwinCnt = pairs;
+  return true;
+}
+
+}  // namespace okey
