@@ -4,9 +4,6 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <utility>
-
-#include "platform/core/main_thread.h"
 
 namespace platform {
 namespace {
@@ -27,21 +24,8 @@ void HeadlessRunner::Advance(double seconds) {
   }
 }
 
-double HeadlessRunner::NextFrameLength() {
+double HeadlessRunner::LengthToEvent(double wake) {
   const Clock& clock = engine_.clock();
-  const RoutineScheduler& routines = engine_.routines();
-  // What an event's callbacks changed is seen on the frame after the event,
-  // as in plain play, by a routine's condition or by a component that polls
-  // in its Update.
-  const bool afterEvent = std::exchange(landsOnEvent_, false);
-  if (clock.timeScale() <= 0.0f) return longest_;
-  // New components start on the next frame, not a long frame later.
-  const Scene* scene = engine_.activeScene();
-  // Results of background services are handled at a frame's start.
-  const bool starts = (scene && scene->HasPendingStarts()) || MainThread::HasPending();
-  if (afterEvent || starts) return frameSeconds_;
-  const double wake = routines.NextWakeTime(clock.time());
-  if (wake == -kForever) return frameSeconds_;
   // The earlier of the next wake-up and the next tween event; nothing to
   // come, or nothing before the end of time, is no event to land on.
   const std::optional<double> tweenEvent = engine_.tweens().NextEndTime();

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <limits>
+#include <utility>
+
 #include "platform/core/engine.h"
+#include "platform/core/main_thread.h"
 
 namespace platform {
 
@@ -40,8 +44,27 @@ class HeadlessRunner {
 
  private:
   // The length of the next fast-forward frame; notes whether it lands on an
-  // event.
-  double NextFrameLength();
+  // event. The checks that end most calls are inline, as fast-forward asks
+  // before every frame and the call cost as much as they do; the tweens are
+  // read out of line.
+  double NextFrameLength() {
+    const Clock& clock = engine_.clock();
+    // What an event's callbacks changed is seen on the frame after the
+    // event, as in plain play, by a routine's condition or by a component
+    // that polls in its Update.
+    const bool afterEvent = std::exchange(landsOnEvent_, false);
+    if (clock.timeScale() <= 0.0f) return longest_;
+    // New components start on the next frame, not a long frame later.
+    const Scene* scene = engine_.activeScene();
+    // Results of background services are handled at a frame's start.
+    const bool starts = (scene && scene->HasPendingStarts()) || MainThread::HasPending();
+    if (afterEvent || starts) return frameSeconds_;
+    const double wake = engine_.routines().NextWakeTime(clock.time());
+    if (wake == -std::numeric_limits<double>::infinity()) return frameSeconds_;
+    return LengthToEvent(wake);
+  }
+  // The frames up to the earlier of `wake` and the next tween event.
+  double LengthToEvent(double wake);
 
   Engine& engine_;
   double frameSeconds_;
