@@ -16,6 +16,8 @@ namespace platform {
 class MemoryPreferences final : public Preferences {
  public:
   MemoryPreferences() = default;
+  // Nothing but this object's own sets changes it.
+  bool AnswersStayUntilChanged() const override { return true; }
 
  private:
   // Nothing lists the keys, so their order does not matter; a hand reads

@@ -1,6 +1,8 @@
 #include "platform/store/player_prefs.h"
 
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace platform {
 
@@ -28,6 +30,19 @@ Preferences& PlayerPrefs::Current() {
 
 int PlayerPrefs::GetInt(const std::string& key, int missing) {
   return Current().GetInt(key, missing);
+}
+
+int PlayerPrefs::ReadAndKeep(const char* key, int missing) {
+  // Counted before the read: a change meanwhile leaves the answer kept as
+  // older than the count, to be read again.
+  const std::uint64_t seen = Preferences::ChangeCount();
+  Preferences& store = Current();
+  if (!store.AnswersStayUntilChanged()) return store.GetInt(key, missing);
+  // A missing key and one of another type both give `missing`, whichever it
+  // is at the next read: kept as holding no int.
+  const std::optional<int> held = store.FindInt(key);
+  keptInts_[KeptSlot(key)] = {key, seen, held.value_or(0), held.has_value()};
+  return held.value_or(missing);
 }
 
 float PlayerPrefs::GetFloat(const std::string& key, float missing) {

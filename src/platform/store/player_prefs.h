@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -19,6 +22,22 @@ class PlayerPrefs {
   static Preferences& Current();
 
   static int GetInt(const std::string& key, int missing = 0);
+  // A key named by a literal or another constant array: a match reads a few
+  // of them thousands of times ("sound" on every pick and drop), and with a
+  // store whose answers stay until something changes, the answer for the
+  // array is kept until then. Its text never changes, so the array's address
+  // names the key. Inline, as most reads find the kept answer.
+  template <std::size_t N>
+  static int GetInt(const char (&key)[N], int missing = 0) {
+    const KeptInt& kept = keptInts_[KeptSlot(key)];
+    if (kept.key == key && kept.seen == Preferences::ChangeCount()) return kept.held ? kept.value : missing;
+    return ReadAndKeep(key, missing);
+  }
+  // A key in an array that may be written to is read afresh every time.
+  template <std::size_t N>
+  static int GetInt(char (&key)[N], int missing = 0) {
+    return GetInt(std::string(key), missing);
+  }
   static float GetFloat(const std::string& key, float missing = 0.0f);
   static std::string GetString(const std::string& key, const std::string& missing = "");
   static void SetInt(const std::string& key, int value);
@@ -28,6 +47,28 @@ class PlayerPrefs {
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
   static void Batch(const std::function<void()>& sets);
+
+ private:
+  // The answer for `key` as ChangeCount stood at `seen`: whether it held an
+  // int, and which.
+  struct KeptInt {
+    const char* key = nullptr;
+    std::uint64_t seen = 0;
+    int value = 0;
+    bool held = false;
+  };
+  static constexpr int kKeptBits = 6;
+  static std::size_t KeptSlot(const char* key) {
+    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(key) * 0x9E3779B97F4A7C15ull) >>
+                                    (64 - kKeptBits));
+  }
+  static int ReadAndKeep(const char* key, int missing);
+  // One table for each thread, so that a read on another thread neither
+  // races nor spoils the game's.
+  static thread_local std::array<KeptInt, std::size_t{1} << kKeptBits> keptInts_;
 };
+
+inline constinit thread_local std::array<PlayerPrefs::KeptInt, std::size_t{1} << PlayerPrefs::kKeptBits>
+    PlayerPrefs::keptInts_{};
 
 }  // namespace platform

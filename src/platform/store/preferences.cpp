@@ -17,6 +17,13 @@ T Preferences::ReadAs(const std::string& key, const T& missing) {
 
 int Preferences::GetInt(const std::string& key, int missing) { return ReadAs<int>(key, missing); }
 
+std::optional<int> Preferences::FindInt(const std::string& key) {
+  std::optional<PreferenceValue> copy;
+  const PreferenceValue* stored = Read(key, copy);
+  const int* value = stored ? std::get_if<int>(stored) : nullptr;
+  return value ? std::optional<int>(*value) : std::nullopt;
+}
+
 float Preferences::GetFloat(const std::string& key, float missing) {
   return ReadAs<float>(key, missing);
 }

@@ -22,6 +22,8 @@ class Preferences {
   Preferences& operator=(const Preferences&) = delete;
 
   int GetInt(const std::string& key, int missing = 0);
+  // The int the key holds; none for a missing key or one of another type.
+  std::optional<int> FindInt(const std::string& key);
   float GetFloat(const std::string& key, float missing = 0.0f);
   std::string GetString(const std::string& key, const std::string& missing = "");
   void SetInt(const std::string& key, int value);
@@ -41,6 +43,10 @@ class Preferences {
   // nothing new to read.
   static std::uint64_t ChangeCount() { return changes_.load(std::memory_order_acquire); }
   static void NoteChange() { changes_.fetch_add(1, std::memory_order_acq_rel); }
+  // Whether every key reads the same until ChangeCount moves, so that a
+  // reader may keep its answers until then. Not so for a store that some
+  // other process may change.
+  virtual bool AnswersStayUntilChanged() const { return false; }
 
  protected:
   Preferences() = default;
