@@ -14,8 +14,9 @@ namespace {
 // Shares of a pass below this convert to a whole number of passes exactly.
 constexpr double kWholePassesInRange = 0x1p62;
 
-// Counts the tweens (of every engine) that stopped being active, so that a
-// frame sweeps its running list only when one may have.
+// Counts the tweens (of every engine) that stopped being active, and those
+// listed already inactive, so that a frame sweeps its running list only
+// when one may have.
 std::uint64_t tweenEndings = 0;
 
 // A tween of one of a transform's values, read and written directly: most
@@ -259,7 +260,8 @@ void Sequence::KillParts() {
 void TweenManager::Add(const TweenPtr& tween, double now) {
   KeepPassCopy();
   running_.push_back({tween, now});
-  if (!tween->IsActive()) sweepDue_ = true;
+  // Counted as an ending, which the next pass sweeps out.
+  if (!tween->IsActive()) ++tweenEndings;
 }
 
 void TweenManager::Detach(const Tween* tween) {
@@ -298,9 +300,11 @@ void TweenManager::RunPass(double now) {
       if (pass.copied) manager.passCopies_[pass.depth].clear();
     }
   } ending{*this, pass};
-  // Read once: a step may copy the pass's tweens, never change their count.
+  // Read once: a step may copy the pass's tweens, never change their count,
+  // which is never 0 (see Update).
   const std::size_t count = pass.count;
-  for (std::size_t i = 0; i < count; ++i) {
+  std::size_t i = 0;
+  do {
     const Running& r = pass.items[i];
     Tween& tween = *r.tween;
     const Tween::Steps steps = tween.steps_;
@@ -310,20 +314,19 @@ void TweenManager::RunPass(double now) {
       MoveTween& move = static_cast<MoveTween&>(tween);
       if (move.UsualStep(elapsed, [&move](float progress) { move.Set(progress); })) continue;
     } else if (steps == Tween::Steps::Own) {
-      if (elapsed + kTimeTolerance < 0.0) continue;
+      if (!(elapsed > 0.0) && elapsed + kTimeTolerance < 0.0) continue;
       if (!tween.StepOwn(elapsed)) tween.Complete();
       continue;
     } else if (steps == Tween::Steps::Usual) {
       if (tween.UsualStep(elapsed, [&tween](float progress) { tween.Apply(progress); })) continue;
     }
     tween.StepGenerally(elapsed);
-  }
+  } while (++i < count);
   pass_ = pass.outer;
-  if (sweepDue_ || sweptAfterEndings_ != tweenEndings) {
+  if (sweptAfterEndings_ != tweenEndings) {
     KeepPassCopy();
     // Noted first: destroying an ended tween may end others.
     sweptAfterEndings_ = tweenEndings;
-    sweepDue_ = false;
     std::erase_if(running_, [](const Running& r) { return !r.tween->IsActive(); });
   }
 }

@@ -312,7 +312,6 @@ class TweenManager {
   // ended since the last sweep (or one came in already ended).
   std::uint64_t sweptAfterEndings_ = 0;
   std::uint64_t passesBegun_ = 0;
-  bool sweepDue_ = false;
   // Where the passes copy to, one for each depth of updates within
   // updates, kept so that copying allocates nothing.
   std::vector<std::vector<Running>> passCopies_;

@@ -156,8 +156,13 @@ class ValueRuns {
     // its end.
     bool Show(const Run& run, double now) const {
       const double elapsed = now - run.start;
-      if (elapsed + kTimeTolerance < 0.0) return false;
-      const double t = std::max(0.0, elapsed);
+      // Past the run's start, as every step but a run's first may be, the
+      // time gone needs no clamp to 0 and is not early.
+      double t = elapsed;
+      if (!(elapsed > 0.0)) [[unlikely]] {
+        if (elapsed + kTimeTolerance < 0.0) return false;
+        t = 0.0;
+      }
       if (t + kTimeTolerance >= seconds_) {
         access_.Set(run.end);
         return true;

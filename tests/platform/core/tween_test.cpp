@@ -7,6 +7,7 @@
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine_fixture.h"
@@ -471,6 +472,18 @@ TEST_F(TweenTest, AnEndedTweenIsLetGoOfByTheEndOfTheFrameHoweverItEnded) {
   EXPECT_TRUE(killedLater.expired());
   EXPECT_FALSE(running.expired());
   EXPECT_EQ(engine.tweens().ActiveCount(), 1);
+
+  // Nor one listed again after it ended and was let go of, in a frame where
+  // no other tween ends.
+  killNow = false;
+  TweenPtr relisted = MoveXTo(other.transform(), 2.0f, 1.0f);
+  relisted->Kill();
+  Step();
+  StartTween(relisted);
+  std::weak_ptr<Tween> relistedEnded = std::exchange(relisted, nullptr);
+  Step();
+  EXPECT_TRUE(relistedEnded.expired());
+  EXPECT_FALSE(running.expired());
 }
 
 TEST_F(TweenTest, LoopsCountPassesFromTheFirstOneOn) {
