@@ -16,19 +16,21 @@ bool ValueRunsTween::TakeRunOn(TweenManager& tweens) {
   if (!IsActive()) {
     showing_ = false;
     runOver_.clear();
-    runOverEnded_ = 0;
     waiting_.clear();
     Revive();
   }
   return true;
 }
 
+void ValueRunsTween::ForgetEndedRunsOver(double now) {
+  // All runs last the same, so they end in the order they started.
+  std::size_t ended = 1;
+  while (ended < runOver_.size() && AtEnd(runOver_[ended], now)) ++ended;
+  runOver_.erase(runOver_.begin(), runOver_.begin() + static_cast<std::ptrdiff_t>(ended));
+}
+
 bool ValueRunsTween::Settle(std::size_t begun) {
   waiting_.erase(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(begun));
-  if (runOverEnded_ > 0) {
-    runOver_.erase(runOver_.begin(), runOver_.begin() + static_cast<std::ptrdiff_t>(runOverEnded_));
-    runOverEnded_ = 0;
-  }
   return showing_ || !runOver_.empty() || !waiting_.empty();
 }
 
@@ -49,7 +51,7 @@ std::optional<double> ValueRunsTween::EventAfterWithParts(double now) const {
     }
     if (!earliest || at < *earliest) earliest = at;
   };
-  for (std::size_t i = runOverEnded_; i < runOver_.size(); ++i) next(runOver_[i]);
+  for (const double start : runOver_) next(start);
   if (showing_) next(shown_.start);
   for (const Run& run : waiting_) next(run.start);
   return earliest;

@@ -57,8 +57,10 @@ class ValueRunsTween : public Tween {
   void RunOver() {
     if (showing_) runOver_.push_back(shown_.start);
   }
-  // Forgets the first `begun` waiting runs, and the runs run over that
-  // ended; false once no run is left.
+  // Forgets the runs run over that have ended at `now`, the first of which
+  // has: apart, as most steps find the first still running, or none.
+  void ForgetEndedRunsOver(double now);
+  // Forgets the first `begun` waiting runs; false once no run is left.
   bool Settle(std::size_t begun);
   std::optional<double> EventAfterWithParts(double now) const override;
 
@@ -67,9 +69,8 @@ class ValueRunsTween : public Tween {
   // The latest begun run, while it has not ended.
   Run shown_{};
   bool showing_ = false;
-  // The starts of the runs run over; the first `runOverEnded_` have ended.
+  // The starts of the runs run over that have not ended, earliest first.
   std::vector<double> runOver_;
-  std::size_t runOverEnded_ = 0;
   std::vector<Run> waiting_;
 };
 
@@ -120,7 +121,7 @@ class ValueRuns {
 
    protected:
     bool StepOwn(double now) override {
-      while (runOverEnded_ < runOver_.size() && AtEnd(runOver_[runOverEnded_], now)) ++runOverEnded_;
+      if (!runOver_.empty() && AtEnd(runOver_.front(), now)) ForgetEndedRunsOver(now);
       // The usual step: the shown run, which ends after every run it ran
       // over, and whose end ends the tween while no run waits.
       if (waiting_.empty()) return !Show(shown_, now);
