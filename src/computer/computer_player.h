@@ -112,9 +112,10 @@ class ComputerPlayer : public platform::Component {
     std::optional<std::uint64_t> faces;
   };
   // The seat's own reading, made again at every call: it stands until the
-  // next reading of the table by any seat. It is written in place, as a
-  // turn reads the table several times and a fresh reading of every slot
-  // would set up all of them each time.
+  // next reading of the table by any seat or by the human's lay-off button,
+  // which keep their readings of the melds together. It is written in
+  // place, as a turn reads the table several times and a fresh reading of
+  // every slot would set up all of them each time.
   const OpenMeldFits& ReadOpenMelds();
   // Whether some open meld would take the stone.
   bool IsUseFull(const Stone* stone, const OpenMeldFits& table);
