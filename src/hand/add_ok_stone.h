@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "table/stone.h"
 
@@ -19,8 +20,8 @@ class AddOkStone {
   int cnt = 0;
 
  private:
-  void MarkBothOkeys();
-  void MarkOkey(Stone& stone);
+  void MarkBothOkeys(std::string_view okeyNumber);
+  void MarkOkey(Stone& stone, std::string_view okeyNumber);
 };
 
 }  // namespace okey

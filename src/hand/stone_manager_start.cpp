@@ -81,9 +81,7 @@ void StoneManagerStart::StartIt() {
     addStons.AddIt();
     stoneMix.MixIt(table.stones);
     addIndicatorStone.AddIt();
-    TakeCensus();
     addOkStone.AddIt();
-    table.lst1.Clear();
     stoneMix.MixIt(table.stones);
     DealAndTrim();
     for (int seat = 2; seat <= 4; ++seat) ArrangeComputerHand(seat);
@@ -117,20 +115,6 @@ void StoneManagerStart::DissolveInvalidReadyMelds() {
       meld.Clear();
     }
   }
-}
-
-// Every stone in play but the indicator and the fake okeys, where the okey
-// copies are looked for.
-void StoneManagerStart::TakeCensus() {
-  StoneManager& table = The(StoneManager::stoneManager);
-  table.lst1.Clear();
-  table.lst1.AddRange(table.stones);
-  table.lst1.AddRange(table.player1istaka);
-  for (int seat = 2; seat <= 4; ++seat) {
-    table.lst1.AddRange(table.playerRp(seat)[1]);
-    table.lst1.AddRange(table.playerRp(seat)[2]);
-  }
-  for (int seat = 2; seat <= 4; ++seat) table.lst1.AddRange(table.playerIstaka(seat));
 }
 
 // The seat after the dealer gets 22, the others 21, a computer seat's meld

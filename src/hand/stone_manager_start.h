@@ -36,7 +36,6 @@ class StoneManagerStart {
  private:
   void HandOutReadyMelds();
   void DissolveInvalidReadyMelds();
-  void TakeCensus();
   void DealAndTrim();
   void ArrangeComputerHand(int seat);
 };

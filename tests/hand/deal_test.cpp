@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -158,15 +159,15 @@ TEST(HeadlessDealTest, TheCommandRefusesMalformedArguments) {
 
 class OkeyMarkTest : public HandTest {
  protected:
-  // A reset table whose pools form the census, with the given stone of
-  // red1 turned up as the indicator.
+  // A reset table whose pools, dealt to the human, form the census, with
+  // the given stone of red1 turned up as the indicator.
   void MarkWithRedIndicator(int number) {
     ResetTable();
     StoneManager& t = table();
     t.indicatorStone = t.red1[number - 1];
     for (StoneList* pool : {&t.red1, &t.red2, &t.yellow1, &t.yellow2, &t.blue1, &t.blue2, &t.black1, &t.black2}) {
       for (Stone* stone : *pool) {
-        if (stone != t.indicatorStone) t.lst1.Add(stone);
+        if (stone != t.indicatorStone) t.player1istaka.Add(stone);
       }
     }
     AddOkStone marker;
@@ -213,7 +214,7 @@ TEST_F(OkeyMarkTest, AStoneListedTwiceAndAnOkColouredIndicatorMarkAsTwoRoundsWou
   t.indicatorStone = t.red1[4];
   Stone* firstCopy = t.red1[5];
   Stone* secondCopy = t.red2[5];
-  t.lst1 = StoneList{t.blue1[5], firstCopy, t.red1[6], firstCopy, secondCopy, t.red2[7]};
+  t.player1istaka = StoneList{t.blue1[5], firstCopy, t.red1[6], firstCopy, secondCopy, t.red2[7]};
   AddOkStone marker;
   marker.AddIt();
   for (Stone* copy : {firstCopy, secondCopy}) {
@@ -233,7 +234,7 @@ TEST_F(OkeyMarkTest, AStoneListedTwiceAndAnOkColouredIndicatorMarkAsTwoRoundsWou
   Stone* okOther = t.blue1[5];
   okFirst->tag = kOk;
   okOther->tag = kOk;
-  t.lst1 = StoneList{t.yellow1[5], okFirst, okOther, t.red2[5]};
+  t.player1istaka = StoneList{t.yellow1[5], okFirst, okOther, t.red2[5]};
   AddOkStone okColoured;
   okColoured.AddIt();
   EXPECT_EQ(ValueChild(*okFirst).name, "6");
@@ -244,11 +245,56 @@ TEST_F(OkeyMarkTest, AStoneListedTwiceAndAnOkColouredIndicatorMarkAsTwoRoundsWou
   // Nothing stands for the okey: nothing is marked and the count is 0.
   ResetTable();
   t.indicatorStone = t.red1[4];
-  t.lst1 = StoneList{t.blue1[5], t.red1[6]};
+  t.player1istaka = StoneList{t.blue1[5], t.red1[6]};
   AddOkStone none;
   none.AddIt();
   EXPECT_EQ(t.blue1[5]->tag, kBlue);
   EXPECT_EQ(none.cnt, 0);
+  EXPECT_TRUE(NothingFailed());
+}
+
+// The census is the pile, the human's hand, the computer seats' first two
+// meld lists and their loose stones, in that order: a copy lying anywhere
+// else is no okey, and an "Ok"-coloured okey marks the copy met first.
+TEST_F(OkeyMarkTest, TheCopiesAreLookedForInThePileTheHandsAndTheReadyMeldsInTurn) {
+  StoneManager& t = table();
+  const struct {
+    const char* where;
+    std::function<StoneList&()> list;
+    bool inCensus;
+  } cases[] = {{"the pile", [&]() -> StoneList& { return t.stones; }, true},
+               {"the human's hand", [&]() -> StoneList& { return t.player1istaka; }, true},
+               {"seat 2's first meld list", [&]() -> StoneList& { return t.playerRp(2)[1]; }, true},
+               {"seat 4's second meld list", [&]() -> StoneList& { return t.playerRp(4)[2]; }, true},
+               {"seat 3's loose stones", [&]() -> StoneList& { return t.playerIstaka(3); }, true},
+               {"seat 2's third meld list", [&]() -> StoneList& { return t.playerRp(2)[3]; }, false},
+               {"seat 2's discards", [&]() -> StoneList& { return t.player2Discarded; }, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    ResetTable();
+    t.indicatorStone = t.red1[4];
+    Stone* copy = t.red1[5];
+    c.list().Add(copy);
+    AddOkStone marker;
+    marker.AddIt();
+    EXPECT_EQ(IsOkey(*copy), c.inCensus);
+    EXPECT_EQ(marker.cnt, 0);
+  }
+
+  ResetTable();
+  t.indicatorStone = t.black1[4];
+  t.indicatorStone->tag = kOk;
+  Stone* inLoose = t.red1[5];
+  Stone* inPile = t.blue1[5];
+  inLoose->tag = kOk;
+  inPile->tag = kOk;
+  t.playerIstaka(2).Add(inLoose);
+  t.playerRp(3)[1].Add(t.yellow1[2]);
+  t.stones.Add(inPile);
+  AddOkStone okColoured;
+  okColoured.AddIt();
+  EXPECT_EQ(ValueChild(*inPile).name, "6");
+  EXPECT_EQ(ValueChild(*inLoose).name, "101");
   EXPECT_TRUE(NothingFailed());
 }
 
