@@ -3,7 +3,9 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "hand/scene_instance.h"
 #include "platform/core/game_object.h"
@@ -36,18 +38,31 @@ std::string_view NumberName(int number, std::array<char, 12>& digits) {
   return {digits.data(), static_cast<std::size_t>(end - digits.data())};
 }
 
+// The change counts of a stone's name and of its value's name and tag, in
+// one sum: each only grows, so the sum stays only while each of them does.
+std::uint64_t TextChanges(const platform::GameObject& stone, const platform::GameObject& value) {
+  return stone.name.changeCount() + value.name.changeCount() + value.tag.changeCount();
+}
+
 // Inline in both loops: a call for each of the 106 stones costs about a
-// sixth of what the stone's own checks do.
-[[gnu::always_inline]] inline void RestoreStone(platform::GameObject& stone, std::string_view name,
-                                                std::string_view tag, const platform::Vector3& pile) {
+// sixth of what the stone's own checks do. `name` makes the stone's name,
+// only when it has to be compared. Texts that nothing changed since the
+// last reset of this stone are still what that reset gave them: they are
+// neither read nor set.
+template <class Name>
+[[gnu::always_inline]] inline void RestoreStone(platform::GameObject& stone, Name&& name, std::string_view tag,
+                                                const platform::Vector3& pile, StoneManagerReset::LastTexts& last) {
   // A stone with both its children has them found before anything is
   // written, in one look at its list of children. One without its
   // highlight still has its value reset before the look for the highlight
   // fails.
   platform::GameObject* highlight = stone.transform().childCount() >= 2 ? &HighlightChild(stone) : nullptr;
   platform::GameObject& value = ValueChild(stone);
-  value.name = kPlainValueName;
-  value.tag = kPlainValueTag;
+  const bool textsHeld = last.stone == &stone && last.value == &value && last.changes == TextChanges(stone, value);
+  if (!textsHeld) {
+    value.name = kPlainValueName;
+    value.tag = kPlainValueTag;
+  }
   // Most of a reset finds what it sets already so: switches, turns and
   // moves are then skipped inline, without a call.
   if (!value.activeSelf()) value.SetActive(true);
@@ -55,7 +70,9 @@ std::string_view NumberName(int number, std::array<char, 12>& digits) {
   if (highlight->activeSelf()) highlight->SetActive(false);
   RestAt(stone.transform(), kFaceDown, pile, platform::Vector3::One());
   stone.tag = tag;
-  stone.name = name;
+  if (textsHeld) return;
+  stone.name = name();
+  last = {&stone, &value, TextChanges(stone, value)};
 }
 
 // A colour pool back from its default list, each stone named by its place
@@ -63,13 +80,16 @@ std::string_view NumberName(int number, std::array<char, 12>& digits) {
 // is fixed when compiling, so that its tag compares in a few loads of known
 // length, and the loop keeps its place in registers.
 template <std::size_t kColour>
-void RestorePool(const StoneList& defaults, StoneList& pool, const platform::Vector3& pile, int& name1) {
+void RestorePool(const StoneList& defaults, StoneList& pool, const platform::Vector3& pile, int& name1,
+                 std::vector<StoneManagerReset::LastTexts>& lastTexts) {
   constexpr std::string_view colour = kColourTags[kColour];
   std::array<char, 12> digits;
   int number = 0;
+  lastTexts.resize(defaults.items().size());
+  StoneManagerReset::LastTexts* last = lastTexts.data();
   for (Stone* stone : defaults) {
     name1 = ++number;
-    RestoreStone(*stone, NumberName(number, digits), colour, pile);
+    RestoreStone(*stone, [&] { return NumberName(number, digits); }, colour, pile, *last++);
     pool.Add(stone);
   }
 }
@@ -101,18 +121,20 @@ void StoneManagerReset::ResetIt() {
     y = pile.y;
     z = pile.z;
 
+    lastTexts_[0].resize(table.defaultFakeok.items().size());
+    LastTexts* last = lastTexts_[0].data();
     for (Stone* fake : table.defaultFakeok) {
-      RestoreStone(*fake, kFakeOkName, kFakeOkName, pile);
+      RestoreStone(*fake, [] { return kFakeOkName; }, kFakeOkName, pile, *last++);
       table.fakeok.Add(fake);
     }
-    RestorePool<0>(table.defaultRed1, table.red1, pile, name1);
-    RestorePool<0>(table.defaultRed2, table.red2, pile, name1);
-    RestorePool<1>(table.defaultYellow1, table.yellow1, pile, name1);
-    RestorePool<1>(table.defaultYellow2, table.yellow2, pile, name1);
-    RestorePool<2>(table.defaultBlue1, table.blue1, pile, name1);
-    RestorePool<2>(table.defaultBlue2, table.blue2, pile, name1);
-    RestorePool<3>(table.defaultBlack1, table.black1, pile, name1);
-    RestorePool<3>(table.defaultBlack2, table.black2, pile, name1);
+    RestorePool<0>(table.defaultRed1, table.red1, pile, name1, lastTexts_[1]);
+    RestorePool<0>(table.defaultRed2, table.red2, pile, name1, lastTexts_[2]);
+    RestorePool<1>(table.defaultYellow1, table.yellow1, pile, name1, lastTexts_[3]);
+    RestorePool<1>(table.defaultYellow2, table.yellow2, pile, name1, lastTexts_[4]);
+    RestorePool<2>(table.defaultBlue1, table.blue1, pile, name1, lastTexts_[5]);
+    RestorePool<2>(table.defaultBlue2, table.blue2, pile, name1, lastTexts_[6]);
+    RestorePool<3>(table.defaultBlack1, table.black1, pile, name1, lastTexts_[7]);
+    RestorePool<3>(table.defaultBlack2, table.black2, pile, name1, lastTexts_[8]);
   });
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <vector>
+
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 
@@ -25,9 +29,23 @@ class StoneManagerReset : public platform::Component {
   float y = 0;
   float z = 0;
 
+  // What the last reset left in a stone's name and in its value's name and
+  // tag: the sum of their change counts then, with the stone and value they
+  // were read from.
+  struct LastTexts {
+    const platform::GameObject* stone = nullptr;
+    const platform::GameObject* value = nullptr;
+    std::uint64_t changes = 0;
+  };
+
  private:
   void ClearLists();
   void ClearMeldLists();
+
+  // By place in its default list, for the fake okeys and then the eight
+  // colour pools in the order they are reset. Most stones leave a hand
+  // with their texts untouched.
+  std::array<std::vector<LastTexts>, 9> lastTexts_;
 };
 
 }  // namespace okey

@@ -146,13 +146,53 @@ TEST_F(StoneManagerResetTest, ReadsThePileAndTheFirstRackSlotsAsTheyAreNow) {
   EXPECT_EQ((Vector3{reset.x, reset.y, reset.z}), (Vector3{1, 2, 3}));
 }
 
+// A stone takes the name of its place in the default lists, also when it
+// was given another place since the last reset, whose texts it left alone.
 TEST_F(StoneManagerResetTest, NamesFollowTheDefaultListOrder) {
-  StoneList& reds = table().defaultRed1;
-  std::swap(reds[0], reds[12]);
-  Stone* wasThirteen = reds[0];
-  StoneManagerReset::stoneManagerReset->ResetIt();
-  EXPECT_EQ(wasThirteen->name, "1");
-  EXPECT_EQ(table().red1[0], wasThirteen);
+  StoneManager& t = table();
+  const struct {
+    const char* what;
+    std::function<Stone*()> move;
+    std::function<const StoneList&()> pool;
+    int at;
+    const char* name;
+    const char* tag;
+  } cases[] = {
+      {"the first and the last of a list swapped",
+       [&] {
+         std::swap(t.defaultRed1[0], t.defaultRed1[12]);
+         return t.defaultRed1[0];
+       },
+       [&]() -> const StoneList& { return t.red1; }, 0, "1", "Red"},
+      {"the last of a list moved to the front of the next",
+       [&] {
+         Stone* last = t.defaultRed1[12];
+         t.defaultRed1.RemoveAt(12);
+         t.defaultRed2.Insert(0, last);
+         return last;
+       },
+       [&]() -> const StoneList& { return t.red2; }, 0, "1", "Red"},
+      {"a fake okey moved to the end of a colour",
+       [&] {
+         Stone* fake = t.defaultFakeok[1];
+         t.defaultFakeok.RemoveAt(1);
+         t.defaultBlack2.Add(fake);
+         return fake;
+       },
+       [&]() -> const StoneList& { return t.black2; }, 13, "14", "Black"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetTable();
+    ResetTable();
+    Stone* moved = c.move();
+    StoneManagerReset::stoneManagerReset->ResetIt();
+    EXPECT_EQ(moved->name, c.name);
+    EXPECT_EQ(moved->tag, c.tag);
+    ASSERT_GT(c.pool().Count(), c.at);
+    EXPECT_EQ(c.pool()[c.at], moved);
+    EXPECT_TRUE(NothingFailed());
+  }
 }
 
 TEST_F(StoneManagerResetTest, AFailureStopsTheResetWithTheEarlierStepsDone) {
