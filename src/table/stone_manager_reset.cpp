@@ -10,6 +10,7 @@
 #include "hand/scene_instance.h"
 #include "platform/core/game_object.h"
 #include "platform/core/guard.h"
+#include "platform/core/counted_objects.h"
 #include "platform/core/transform.h"
 #include "table/in_place.h"
 #include "table/stone_manager.h"
@@ -38,10 +39,10 @@ std::string_view NumberName(int number, std::array<char, 12>& digits) {
   return {digits.data(), static_cast<std::size_t>(end - digits.data())};
 }
 
-// The change counts of a stone's name and of its value's name and tag, in
-// one sum: each only grows, so the sum stays only while each of them does.
+// The change counts of a stone's name and tag and of its value's, in one
+// sum: each only grows, so the sum stays only while each of them does.
 std::uint64_t TextChanges(const platform::GameObject& stone, const platform::GameObject& value) {
-  return stone.name.changeCount() + value.name.changeCount() + value.tag.changeCount();
+  return platform::TextChanges(stone) + platform::TextChanges(value);
 }
 
 // Inline in both loops: a call for each of the 106 stones costs about a
@@ -69,8 +70,8 @@ template <class Name>
   if (highlight == nullptr) highlight = &HighlightChild(stone);
   if (highlight->activeSelf()) highlight->SetActive(false);
   RestAt(stone.transform(), kFaceDown, pile, platform::Vector3::One());
-  stone.tag = tag;
   if (textsHeld) return;
+  stone.tag = tag;
   stone.name = name();
   last = {&stone, &value, TextChanges(stone, value)};
 }

@@ -29,9 +29,9 @@ class StoneManagerReset : public platform::Component {
   float y = 0;
   float z = 0;
 
-  // What the last reset left in a stone's name and in its value's name and
-  // tag: the sum of their change counts then, with the stone and value they
-  // were read from.
+  // What the last reset left in a stone's name and tag and in its value's:
+  // the sum of their change counts then, with the stone and value they were
+  // read from.
   struct LastTexts {
     const platform::GameObject* stone = nullptr;
     const platform::GameObject* value = nullptr;
