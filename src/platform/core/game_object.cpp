@@ -1,14 +1,18 @@
 #include "platform/core/game_object.h"
 
+#include <algorithm>
+
 #include "platform/core/component.h"
 #include "platform/core/scene.h"
 
 namespace platform {
 
 GameObject::GameObject(Scene& scene, int id, std::string&& objectName)
-    : name(std::move(objectName)), scene_(&scene), id_(id), transform_(*this, scene.memory_), components_(&scene.memory_) {}
+    : name(std::move(objectName)), scene_(&scene), id_(id), transform_(*this, scene.memory_) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+  for (std::uint32_t i = 0; i < componentCount_; ++i) components_[i]->~Component();
+}
 
 void ColliderSlot::Changed() {
   if (listed_) {
@@ -67,11 +71,19 @@ void* GameObject::SceneMemory(std::size_t size, std::size_t alignment) {
   return scene_->memory_.Take(size, alignment);
 }
 
-void GameObject::Attach(InScene<Component> component) {
-  component->owner_ = this;
-  Component* raw = component.get();
-  components_.push_back(std::move(component));
-  scene_->Register(*raw);
+void GameObject::GrowComponentList() {
+  const std::uint32_t room = 2 * componentRoom_;
+  auto* grown = static_cast<Component**>(SceneMemory(room * sizeof(Component*), alignof(Component*)));
+  std::copy(components_, components_ + componentCount_, grown);
+  // The room left behind goes back with the scene's memory.
+  components_ = grown;
+  componentRoom_ = room;
+}
+
+void GameObject::Attach(Component& component) {
+  component.owner_ = this;
+  components_[componentCount_++] = &component;
+  scene_->Register(component);
 }
 
 }  // namespace platform

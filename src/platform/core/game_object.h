@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <memory_resource>
 #include <new>
 #include <optional>
 #include <string>
@@ -152,31 +151,32 @@ class GameObject {
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
-    InScene<T> component(new (SceneMemory(sizeof(T), alignof(T))) T(std::forward<Args>(args)...));
-    T& ref = *component;
+    // Room first: once made, the component is listed without a failure
+    // that would leave it made and never ended.
+    MakeRoomForComponent();
+    T& ref = *new (SceneMemory(sizeof(T), alignof(T))) T(std::forward<Args>(args)...);
     ref.exactType_ = &kComponentTypeKey<T>;
     MarkPerFrameHooks(ref, OverridesHook<T>(&T::Update), OverridesHook<T>(&T::FixedUpdate),
                       OverridesHook<T>(&T::LateUpdate));
-    Attach(std::move(component));
+    Attach(ref);
     return ref;
   }
 
   template <class T>
   T* GetComponent() const {
-    for (const auto& component : components_) {
+    for (std::uint32_t i = 0; i < componentCount_; ++i) {
+      Component* component = components_[i];
       // Every component was made by AddComponent with its exact type, whose
       // key it keeps: comparing keys is a pointer comparison, where
       // comparing type_infos compares names.
-      if (component->exactType_ == &kComponentTypeKey<T>) return static_cast<T*>(component.get());
+      if (component->exactType_ == &kComponentTypeKey<T>) return static_cast<T*>(component);
       if constexpr (!std::is_final_v<T>) {
         // Only a class derived from T can still match.
-        if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+        if (auto* typed = dynamic_cast<T*>(component)) return typed;
       }
     }
     return nullptr;
   }
-
-  const std::pmr::vector<InScene<Component>>& components() const { return components_; }
 
  private:
   // A hook that T only inherits from Component is the empty default: the
@@ -189,7 +189,12 @@ class GameObject {
   void RefreshActiveInHierarchy();
   // Room for a component in the scene's memory.
   void* SceneMemory(std::size_t size, std::size_t alignment);
-  void Attach(InScene<Component> component);
+  // Room in the list for one more component.
+  void MakeRoomForComponent() {
+    if (componentCount_ == componentRoom_) GrowComponentList();
+  }
+  void GrowComponentList();
+  void Attach(Component& component);
 
   Scene* scene_;
   int id_;
@@ -200,8 +205,14 @@ class GameObject {
   // down the changed object's subtree.
   bool activeInHierarchy_ = true;
   Transform transform_;
-  // In the scene's memory, with the components themselves.
-  std::pmr::vector<InScene<Component>> components_;
+  // The components in the order they were added, ended in that order with
+  // the object. Nearly every object has one or two, which the object holds
+  // itself; a longer list moves to the scene's memory, with the components
+  // themselves.
+  Component* firstComponents_[2]{};
+  Component** components_ = firstComponents_;
+  std::uint32_t componentCount_ = 0;
+  std::uint32_t componentRoom_ = 2;
 };
 
 inline ColliderBounds ColliderSlot::WorldBounds() const {

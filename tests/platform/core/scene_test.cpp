@@ -277,6 +277,31 @@ TEST_F(SceneTest, ASceneEndsEachOfItsComponentsOnceAfterEveryOnDestroy) {
   EXPECT_EQ(ends, (std::vector<std::string>{"a.end", "b.end", "c.end"}));
 }
 
+// However many components an object takes, it keeps each in the order
+// added: looked up by type, told their scene is going and ended once each.
+TEST_F(SceneTest, AnObjectKeepsEveryComponentInOrderHoweverManyItTakes) {
+  for (int count : {1, 2, 3, 5, 9}) {
+    engine.LoadScene(0);
+    GameObject& object = Create("host");
+    std::vector<const Wide*> wides;
+    for (int i = 0; i < count; ++i) wides.push_back(&object.AddComponent<Wide>(log, std::to_string(i)));
+    const Logger& last = object.AddComponent<Logger>(log, "last");
+    EXPECT_EQ(object.GetComponent<Wide>(), wides[0]) << count;
+    EXPECT_EQ(object.GetComponent<Logger>(), &last) << count;
+    EXPECT_EQ(object.GetComponent<Component>(), wides[0]) << count;
+    Step();
+    log.clear();
+
+    engine.LoadScene(1);
+    std::vector<std::string> expected;
+    for (int i = 0; i < count; ++i) expected.push_back(std::to_string(i) + ".OnDestroy");
+    expected.push_back("last.OnDestroy");
+    for (int i = 0; i < count; ++i) expected.push_back(std::to_string(i) + ".end");
+    EXPECT_EQ(log, expected) << count;
+    log.clear();
+  }
+}
+
 // Find answers the first object of a name from an index that must see
 // every way a name can change: each case looks up twice before the change
 // (the second from the index) and twice after it.
