@@ -14,7 +14,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
                                  GameObject(*this, static_cast<int>(objects_.size()), std::move(name)));
   GameObject& ref = *object;
   objects_.push_back(std::move(object));
-  if (parent) ref.transform().SetParent(&parent->transform(), false);
+  if (parent) ref.transform().SetFirstParent(parent->transform());
   return ref;
 }
 

@@ -52,6 +52,17 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
   }
 }
 
+void Transform::SetFirstParent(Transform& parent) {
+  parent_ = &parent;
+  Changed();
+  // A parent the builders make mostly takes several children: room for
+  // eight at its first spares the regrowths through one, two and four,
+  // each a take of the scene's memory and a copy.
+  if (parent.children_.capacity() == 0) parent.children_.reserve(8);
+  parent.children_.push_back(this);
+  owner_->ParentChanged();
+}
+
 void Transform::NoChild(int index) {
   throw std::out_of_range("Transform child out of bounds: " + std::to_string(index));
 }

@@ -64,6 +64,10 @@ class Transform {
   // Keeps the world position when `keepWorld` is true, as a re-parenting
   // in the editor would.
   void SetParent(Transform* parent, bool keepWorld = true);
+  // The same as SetParent(&parent, false) for a transform just made, with
+  // neither parent nor children: no check for a loop, and no world place
+  // to keep. Scenes place most of their objects under a parent this way.
+  void SetFirstParent(Transform& parent);
   int childCount() const { return static_cast<int>(children_.size()); }
   // Checked: a missing child fails like any out-of-range access. Inline:
   // the game reads its stones' children hundreds of times a hand.
