@@ -135,6 +135,26 @@ std::int64_t SecondsSinceLocalEpoch(const DateTime& at) {
 }
 
 std::string ToText(const DateTime& at) {
+  // The usual date goes digit by digit: the formatter's call cost more than
+  // the text, and a first run writes ten dates. Anything else is left to it,
+  // which spells every case the same as ever.
+  const auto within = [](int value, int last) { return value >= 0 && value <= last; };
+  if (within(at.year, 9999) && within(at.month, 99) && within(at.day, 99) && within(at.hour, 99) &&
+      within(at.minute, 99) && within(at.second, 99)) {
+    std::string text = "0000-00-00 00:00:00";
+    const auto put = [&text](std::size_t from, int value, int digits) {
+      for (std::size_t i = from + static_cast<std::size_t>(digits); i-- > from; value /= 10) {
+        text[i] = static_cast<char>('0' + value % 10);
+      }
+    };
+    put(0, at.year, 4);
+    put(5, at.month, 2);
+    put(8, at.day, 2);
+    put(11, at.hour, 2);
+    put(14, at.minute, 2);
+    put(17, at.second, 2);
+    return text;
+  }
   char text[32];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", at.year, at.month, at.day,
                 at.hour, at.minute, at.second);

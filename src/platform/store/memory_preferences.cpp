@@ -131,16 +131,17 @@ void MemoryPreferences::Write(const std::string& key, const PreferenceValue& val
   }
   MakeRoomForOneChange();
   if (entry == nullptr) {
-    const auto found = values_.find(key);
-    if (found == values_.end()) {
-      const auto added = values_.emplace(key, value).first;
-      changes_.emplace_back(Added{&added->first});
-      Remember(key, added->second);
+    // One hashing of the key, whether it is added or found: a first run
+    // adds every default key inside one batch.
+    const auto [found, added] = values_.try_emplace(key, value);
+    if (added) {
+      changes_.emplace_back(Added{&found->first});
+      Remember(key, found->second);
       return;
     }
     entry = &found->second;
   }
-  changes_.emplace_back(Replaced{entry, *entry});
+  changes_.emplace_back(std::in_place_type<Replaced>, entry, *entry);
   *entry = value;
 }
 
@@ -167,11 +168,7 @@ void MemoryPreferences::EraseAll() {
   values_.clear();
 }
 
-// Made before the change, so that a change is never made without what
-// takes it back.
-void MemoryPreferences::MakeRoomForOneChange() {
-  if (changes_.size() == changes_.capacity()) changes_.reserve(std::max<std::size_t>(16, 2 * changes_.capacity()));
-}
+void MemoryPreferences::GrowChanges() { changes_.reserve(std::max<std::size_t>(16, 2 * changes_.capacity())); }
 
 void MemoryPreferences::BeginBatch() { batchStarts_.push_back(changes_.size()); }
 

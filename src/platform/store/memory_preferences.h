@@ -86,7 +86,12 @@ class MemoryPreferences final : public Preferences {
   void Forget(const std::string& key) { remembered_[RememberedSlot(key)].foundAt = 0; }
 
   bool InBatch() const { return !batchStarts_.empty(); }
-  void MakeRoomForOneChange();
+  // Made before the change, so that a change is never made without what
+  // takes it back; inline, so that a change with room left costs a compare.
+  void MakeRoomForOneChange() {
+    if (changes_.size() == changes_.capacity()) GrowChanges();
+  }
+  [[gnu::noinline]] void GrowChanges();
   void Take(Undo& change) noexcept;
 
   Values values_;

@@ -35,6 +35,26 @@ TEST(DateTimeText, WritesTheFixedFormAndReadsItBack) {
   EXPECT_EQ(ToText(At(2026, 1, 2, 3, 4, 5, 678)), "2026-01-02 03:04:05");
 }
 
+// Fields no calendar date has still get a text, spelt as a zero-padded
+// decimal of the field's width, widened for the digits and sign it needs.
+TEST(DateTimeText, SpellsFieldsBeyondTheirWidthInFull) {
+  struct Case {
+    DateTime at;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {At(0, 0, 0), "0000-00-00 00:00:00"},
+      {At(10000, 1, 1), "10000-01-01 00:00:00"},
+      {At(-5, 1, 1), "-005-01-01 00:00:00"},
+      {At(2026, 100, 1), "2026-100-01 00:00:00"},
+      {At(2026, 1, 1, -1, 0, 0), "2026-01-01 -1:00:00"},
+      {At(2026, 1, 1, 0, 0, 99), "2026-01-01 00:00:99"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ToText(c.at), c.text);
+  }
+}
+
 TEST(DateTimeText, ParseAcceptsNothingButTheExactForm) {
   const std::vector<std::string> rejected = {
       "",
