@@ -15,11 +15,22 @@ namespace okey {
 // stays, the digits go over the field's own characters, without a library
 // call to compare or copy them, and no string is built either way.
 inline void ShowWholeNumber(platform::Text& field, long long number) {
+  std::string& text = field.text;
+  // A single digit, as zero and the counters' low steps are, needs no
+  // conversion.
+  if (number >= 0 && number <= 9) {
+    const char digit = static_cast<char>('0' + number);
+    if (text.size() != 1) {
+      text.assign(1, digit);
+    } else if (text[0] != digit) {
+      text[0] = digit;
+    }
+    return;
+  }
   // The longest is "-9223372036854775808".
   char digits[20];
   const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
   const auto count = static_cast<std::size_t>(end - digits);
-  std::string& text = field.text;
   if (text.size() != count) {
     text.assign(digits, count);
     return;

@@ -16,15 +16,19 @@ void SetPlayerPrefs::SetIt() {
     const auto& defaults = CurrentTexts().defaultNames;
     for (std::size_t seat = 0; seat < names.size(); ++seat) names[seat] = std::string(defaults[seat]);
     // One commit, so a first run never leaves half of its defaults behind.
+    // One buffer for every key, as most of them are too long to be held
+    // in place by a string of their own.
+    std::string key;
     PlayerPrefs::Batch([&] {
-      for (const auto& entry : kPreferenceKeys) WriteDefault(entry);
+      for (const auto& entry : kPreferenceKeys) WriteDefault(entry, key);
     });
   });
 }
 
-void SetPlayerPrefs::WriteDefault(const PreferenceKey& entry) {
-  const std::string key(entry.key);
-  if (entry.firstRun == FirstRun::Nothing || PlayerPrefs::HasKey(key)) return;
+void SetPlayerPrefs::WriteDefault(const PreferenceKey& entry, std::string& key) {
+  if (entry.firstRun == FirstRun::Nothing) return;
+  key.assign(entry.key);
+  if (PlayerPrefs::HasKey(key)) return;
   switch (entry.firstRun) {
     case FirstRun::Value:
       if (entry.type == PreferenceType::Int) PlayerPrefs::SetInt(key, entry.number);

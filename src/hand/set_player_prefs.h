@@ -21,7 +21,7 @@ class SetPlayerPrefs : public platform::Component {
   std::array<std::string, 4> names;
 
  private:
-  void WriteDefault(const PreferenceKey& entry);
+  void WriteDefault(const PreferenceKey& entry, std::string& key);
 };
 
 }  // namespace okey

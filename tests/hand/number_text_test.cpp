@@ -26,6 +26,9 @@ TEST(NumberTextTest, TheFieldSpellsTheNumberWhateverItSaidBefore) {
       {"Oyuncu", 7},    {"16777216", 16777217}, {"0", LLONG_MAX}, {"0", LLONG_MIN},
       // As many characters as the number has, but other ones.
       {"-5", 15},       {"ab", -1},      {"9. GAME", 1234567}, {"abcdefghijklmnopqrst", LLONG_MIN},
+      // Single digits over single characters, and in and out of them.
+      {"0", 9},         {"9", 9},        {"x", 3},           {"10", 9},           {"9", 10},
+      {"", 9},          {"-", 0},        {"7", -1},
   };
   for (const NumberTextCase& c : cases) {
     SCOPED_TRACE(std::string(c.before) + " -> " + std::to_string(c.number));
