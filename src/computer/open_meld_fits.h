@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "computer/kept_reading.h"
+#include "platform/core/scene.h"
 #include "table/numbered.h"
 #include "tablemelds/lay_off.h"
 #include "tablemelds/meld_grid.h"
@@ -27,8 +28,30 @@ struct OpenMeldFit {
 
 // Each open run or set's reading by its slot number, kept while the meld
 // reads the same. The human's lay-off button and every computer seat read
-// the same table, so one reading of a meld serves them all; a reading
-// serves only the very list and stones it was made of, in any scene.
-inline Numbered<KeptReading<OpenMeldFit>, 1, meld_grid::kSlots> keptOpenMeldFits{};
+// the same table, so one reading of a meld serves them all. A reading is
+// told by addresses and change counts, so none outlives its scene: the next
+// scene may put its lists and stones where the gone one's were, with their
+// counts begun again and other faces shown.
+class KeptOpenMeldFits {
+ public:
+  using Fits = Numbered<KeptReading<OpenMeldFit>, 1, meld_grid::kSlots>;
+
+  KeptReading<OpenMeldFit>& operator[](int slot) { return OfThisScene()[slot]; }
+  auto begin() { return OfThisScene().begin(); }
+
+ private:
+  Fits& OfThisScene() {
+    if (unloadsSeen_ != platform::Scene::UnloadedCount()) {
+      fits_ = Fits{};
+      unloadsSeen_ = platform::Scene::UnloadedCount();
+    }
+    return fits_;
+  }
+
+  Fits fits_{};
+  std::uint64_t unloadsSeen_ = 0;
+};
+
+inline KeptOpenMeldFits keptOpenMeldFits{};
 
 }  // namespace okey

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <string>
 
+#include "computer/open_meld_fits.h"
+#include "platform/core/scene.h"
 #include "seat_fixture.h"
 
 namespace okey::testing {
@@ -118,6 +120,24 @@ INSTANTIATE_TEST_SUITE_P(
                       KeptForTheTableCase{"NoRunReachesBelowOne", "R1 R2 R3", "R4 R13", "R13"},
                       KeptForTheTableCase{"AnyOfSeveralMelds", "R1 R2 R3|Y9 B9 K9|B3 *B4 B5", "R4 R9 B4 B6 K4", "K4"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The readings of the open melds go with their scene: the next one may put
+// its lists and stones where these are, with their change counts begun
+// again, so a kept reading would stand for stones showing other faces.
+TEST_F(SeatTest, TheKeptReadingsOfTheOpenMeldsGoWithTheirScene) {
+  BeginMatch();
+  ClearTable();
+  OpenOnTable("B3 B4 B5");
+  seat(2).ReadOpenMelds();
+  int slot = 1;
+  while (table().openPerLst[slot].Empty()) ++slot;
+  const StoneList& meld = table().openPerLst[slot];
+  ASSERT_NE(keptOpenMeldFits[slot].Kept(meld), nullptr) << "read once, kept while it reads the same";
+  { platform::Scene gone(-1); }
+  EXPECT_EQ(keptOpenMeldFits[slot].Kept(meld), nullptr);
+  EXPECT_EQ(seat(2).ReadOpenMelds().count, 1) << "read again";
+  EXPECT_TRUE(NothingFailed()) << errors.reports.front();
+}
 
 // Every list is looked at before a fitting stone goes: the seven passes
 // reach list 6, the rest join the rack only when all of them fit too.
