@@ -22,11 +22,14 @@ class PlayerPrefs {
   static Preferences& Current();
 
   static int GetInt(const std::string& key, int missing = 0);
-  // A key named by a literal or another constant array: a match reads a few
-  // of them thousands of times ("sound" on every pick and drop), and with a
-  // store whose answers stay until something changes, the answer for the
-  // array is kept until then. Its text never changes, so the array's address
-  // names the key. Inline, as most reads find the kept answer.
+  // A key named by a literal or another constant array that lives as long
+  // as the program: a match reads a few of them thousands of times ("sound"
+  // on every pick and drop), and with a store whose answers stay until
+  // something changes, the answer for the array is kept until then. Its text
+  // never changes, so the array's address names the key; a constant array
+  // of a function's own may share its address with another key's later, and
+  // is to be read through a string. Inline, as most reads find the kept
+  // answer.
   template <std::size_t N>
   static int GetInt(const char (&key)[N], int missing = 0) {
     const KeptInt& kept = keptInts_[KeptSlot(key)];
