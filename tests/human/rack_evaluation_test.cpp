@@ -325,21 +325,32 @@ void ExpectLeftAsByAWholeReading(DragAndDrop& hand, const Left& left, const std:
   EXPECT_EQ(kept.tags, read.tags) << what;
 }
 
-TEST_F(EvaluationTest, AChangeOfOneRowLeavesWhatAReadingOfTheWholeRackLeaves) {
-  auto left = [this] { return LeftBy(hand(), Identities(hand().per2)); };
-  for (const auto& [upper, lower] : kTwoRowRacks) {
-    for (const RowChange& c : kRowChanges) {
-      ResetTable();
-      hand().okName1 = 1;
-      hand().indicatorTag = kRed;
-      const StoneList top = LayTop(upper);
-      const StoneList bottom = LayBottom(lower);
-      RackParts rack{table(), slots(), hand(), top, bottom, *Stones({"B13"})[0]};
-      hand().ChangeOkName2(false);
-      c.change(rack);
-      ExpectLeftAsByAWholeReading(hand(), left, std::string(upper) + " / " + lower + ": " + c.what);
+// Every two-row rack laid afresh and evaluated, for each of `changes`: `make`
+// changes it in its way, and the evaluation asked for again must leave
+// what reading the whole rack afresh leaves.
+class RackChangeTest : public EvaluationTest {
+ protected:
+  template <class Changes, class Make>
+  void ExpectEveryChangeLeftAsByAWholeReading(const Changes& changes, const Make& make) {
+    auto left = [this] { return LeftBy(hand(), Identities(hand().per2)); };
+    for (const auto& [upper, lower] : kTwoRowRacks) {
+      for (const auto& c : changes) {
+        ResetTable();
+        hand().okName1 = 1;
+        hand().indicatorTag = kRed;
+        const StoneList top = LayTop(upper);
+        const StoneList bottom = LayBottom(lower);
+        RackParts rack{table(), slots(), hand(), top, bottom, *Stones({"B13"})[0]};
+        hand().ChangeOkName2(false);
+        make(rack, c);
+        ExpectLeftAsByAWholeReading(hand(), left, std::string(upper) + " / " + lower + ": " + c.what);
+      }
     }
   }
+};
+
+TEST_F(RackChangeTest, AChangeOfOneRowLeavesWhatAReadingOfTheWholeRackLeaves) {
+  ExpectEveryChangeLeftAsByAWholeReading(kRowChanges, [](RackParts& rack, const RowChange& c) { c.change(rack); });
   EXPECT_TRUE(NothingFailed());
 }
 
@@ -386,23 +397,12 @@ const ChangeUndone kChangesUndone[] = {
      [](RackParts& rack) { rack.slots.wpTopList[1]->tag = "taken"; }},
 };
 
-TEST_F(EvaluationTest, AChangeUndoneLeavesWhatAReadingOfTheWholeRackLeaves) {
-  auto left = [this] { return LeftBy(hand(), Identities(hand().per2)); };
-  for (const auto& [upper, lower] : kTwoRowRacks) {
-    for (const ChangeUndone& c : kChangesUndone) {
-      ResetTable();
-      hand().okName1 = 1;
-      hand().indicatorTag = kRed;
-      const StoneList top = LayTop(upper);
-      const StoneList bottom = LayBottom(lower);
-      RackParts rack{table(), slots(), hand(), top, bottom, *Stones({"B13"})[0]};
-      hand().ChangeOkName2(false);
-      c.change(rack);
-      hand().ChangeOkName2(false);
-      c.undo(rack);
-      ExpectLeftAsByAWholeReading(hand(), left, std::string(upper) + " / " + lower + ": " + c.what);
-    }
-  }
+TEST_F(RackChangeTest, AChangeUndoneLeavesWhatAReadingOfTheWholeRackLeaves) {
+  ExpectEveryChangeLeftAsByAWholeReading(kChangesUndone, [this](RackParts& rack, const ChangeUndone& c) {
+    c.change(rack);
+    hand().ChangeOkName2(false);
+    c.undo(rack);
+  });
   EXPECT_TRUE(NothingFailed());
 }
 
