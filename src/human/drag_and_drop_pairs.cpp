@@ -41,6 +41,22 @@ constexpr int kFacePlaces = kOtherFace + 1;
   return colour * kFaceNumbers + *number;
 }
 
+// A plain stone's turn at its face's place: the first to show the face is
+// noted, the second pairs with it. False for a third, or for the first one
+// again (a stone listed twice), which faces alone cannot count.
+[[gnu::always_inline]] inline bool ShowFace(unsigned char& count, const Stone*& first, const Stone* stone,
+                                            int& pairs) {
+  if (count == 0) {
+    first = stone;
+  } else if (count == 2 || first == stone) {
+    return false;
+  } else {
+    ++pairs;
+  }
+  ++count;
+  return true;
+}
+
 }  // namespace
 
 void DragAndDrop::TwinCount() { CountPairs(); }
@@ -138,17 +154,8 @@ void DragAndDrop::RowFaces::Read(const StoneList& row) {
     if (IsOkey(*stone)) return;
     const int place = FacePlace(*stone);
     if (place == kOtherFace) return;
-    unsigned char& count = shownAt[place];
-    const Stone*& firstShowing = firstAt[place];
-    if (count == 0) {
-      firstShowing = stone;
-      places.push_back(place);
-    } else if (count == 2 || firstShowing == stone) {
-      return;
-    } else {
-      ++pairsIn;
-    }
-    ++count;
+    if (shownAt[place] == 0) places.push_back(place);
+    if (!ShowFace(shownAt[place], firstAt[place], stone, pairsIn)) return;
   }
   pairs = pairsIn;
   plain = true;
@@ -181,16 +188,8 @@ bool DragAndDrop::CountPlainPairs() {
   for (const Stone* stone : twinLst) {
     const int place = FacePlace(*stone);
     if (place == kOtherFace) return false;
-    unsigned char& count = shown[static_cast<std::size_t>(place)];
-    const Stone*& first = firstShowing[static_cast<std::size_t>(place)];
-    if (count == 0) {
-      first = stone;
-    } else if (count == 2 || first == stone) {
-      return false;
-    } else {
-      ++pairs;
-    }
-    ++count;
+    const auto at = static_cast<std::size_t>(place);
+    if (!ShowFace(shown[at], firstShowing[at], stone, pairs)) return false;
   }
   tiwinCnt = pairs;
   return true;
