@@ -248,30 +248,11 @@ bool WayPoints::FittingsStillHeld() const {
     return false;
   }
   // The same objects still make the fittings, in the order they were
-  // hooked.
+  // hooked: a walk that goes through visits each of them once, no more
+  // than were hooked.
   static_assert(decltype(wpCollumLeft)::size == kPairColumns && kLeftSideRows.size() == kRowPlates);
   const platform::GameObject* const* held = fittings_.data();
-  for (const auto& [columns, plates] :
-       {std::pair{&wpCollumLeft, &wpCollumLeftBgLst}, std::pair{&wpCollumRight, &wpCollumRightBgLst}}) {
-    const std::vector<platform::GameObject*>& plateObjects = plates->items();
-    if (plateObjects.size() < static_cast<std::size_t>(kPairColumns)) return false;
-    std::size_t plate = 0;
-    for (const SlotList& column : *columns) {
-      const std::vector<platform::GameObject*>& slots = column.items();
-      if (slots.size() < 2 || slots[0] != held[0] || slots[1] != held[1] || plateObjects[plate++] != held[2]) {
-        return false;
-      }
-      held += 3;
-    }
-  }
-  for (const SlotList* plates : {&wpRow1BgLeftLst, &wpRow1BgRightLst}) {
-    const std::vector<platform::GameObject*>& plateObjects = plates->items();
-    if (plateObjects.size() < kRowPlates) return false;
-    for (std::size_t j = 0; j < kRowPlates; ++j) {
-      if (plateObjects[j] != *held++) return false;
-    }
-  }
-  return true;
+  return ForEachFitting(*this, [&](const platform::GameObject& object) { return &object == *held++; });
 }
 
 // Once every fitting was set. A fitting under a parent moves with it, which
