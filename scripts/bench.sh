@@ -10,13 +10,12 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir="$root/build/release"
 
 "$root/scripts/setup-debian.sh"
-cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release
 # Each bench/*.cpp is one program of the same name.
 benches=()
 for source in "$root"/bench/*.cpp; do
   benches+=("$(basename "$source" .cpp)")
 done
-cmake --build "$build_dir" --target "${benches[@]}" okey -j"$(nproc)"
+"$root/scripts/build-release.sh" "${benches[@]}" okey
 # The window's programs need a display: a virtual one when there is none.
 display=()
 if [[ -z "${DISPLAY:-}" ]]; then

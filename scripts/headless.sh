@@ -9,7 +9,6 @@ build_dir="$root/build/release"
 
 {
   "$root/scripts/setup-debian.sh"
-  cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release
-  cmake --build "$build_dir" --target okey-headless -j"$(nproc)"
+  "$root/scripts/build-release.sh" okey-headless
 } >&2
 exec "$build_dir/src/app/okey-headless" "$@"

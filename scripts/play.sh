@@ -6,6 +6,5 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir="$root/build/release"
 
 "$root/scripts/setup-debian.sh"
-cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DOKEY_BUILD_DESKTOP=ON
-cmake --build "$build_dir" --target okey okey-headless -j"$(nproc)"
+"$root/scripts/build-release.sh" -DOKEY_BUILD_DESKTOP=ON okey okey-headless
 exec "$build_dir/src/app/okey" "$@"
