@@ -19,33 +19,47 @@ for argument in "$@"; do
   if [[ $argument == -D* ]]; then options+=("$argument"); else targets+=("$argument"); fi
 done
 
-if ! "${CXX:-c++}" --version 2>/dev/null | grep -q 'Free Software Foundation'; then
-  cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DOKEY_PROFILE= "${options[@]}"
-  cmake --build "$build_dir" --target "${targets[@]}" -j"$(nproc)"
-  exit 0
-fi
-
-trained=false
-if [[ ! -f $profile/taken ]]; then
-  rm -rf "$profile"
+# The counting build plays whole matches and a soak for the hands, and a
+# spread of deals for the deal. The headless game keeps nothing on disk, but
+# it gets a folder of its own.
+take_profile() {
   cmake -S "$root" -B "$counting_dir" -DCMAKE_BUILD_TYPE=Release -DOKEY_BUILD_DESKTOP=OFF \
-    -DOKEY_PROFILE=generate -DOKEY_PROFILE_DIR="$profile"
-  cmake --build "$counting_dir" --target okey-headless -j"$(nproc)"
-  # Whole matches and a soak for the hands, a spread of deals for the deal;
-  # the headless game keeps nothing on disk, but it gets a folder of its own.
-  scratch=$(mktemp -d "${TMPDIR:-/tmp}/okey-profile-XXXXXX")
-  trap 'rm -rf "$scratch"' EXIT
+    -DOKEY_PROFILE=generate -DOKEY_PROFILE_DIR="$profile" || return 1
+  cmake --build "$counting_dir" --target okey-headless -j"$(nproc)" || return 1
+  local scratch seed mode
+  scratch=$(mktemp -d "${TMPDIR:-/tmp}/okey-profile-XXXXXX") || return 1
   headless() { XDG_DATA_HOME="$scratch" "$counting_dir/src/app/okey-headless" "$@" >/dev/null; }
-  headless soak --seed 1 --hands 300
-  for seed in 1 2 3 4 5 6; do headless play --seed "$seed" --mode $((seed % 2 + 1)) --hands 6; done
+  local played=true
+  headless soak --seed 1 --hands 300 || played=false
+  for seed in 1 2 3 4 5 6; do headless play --seed "$seed" --mode $((seed % 2 + 1)) --hands 6 || played=false; done
   for seed in 1 2 3 4 5 6 7 8; do
-    for mode in 1 2 3; do headless deal --seed "$seed" --dealer $((seed % 4 + 1)) --mode "$mode"; done
+    for mode in 1 2 3; do headless deal --seed "$seed" --dealer $((seed % 4 + 1)) --mode "$mode" || played=false; done
   done
-  touch "$profile/taken"
-  trained=true
+  rm -rf "$scratch"
+  $played && touch "$profile/taken"
+}
+
+profiled=false
+trained=false
+if "${CXX:-c++}" --version 2>/dev/null | grep -q 'Free Software Foundation'; then
+  if [[ ! -f $profile/taken ]]; then
+    rm -rf "$profile"
+    if take_profile; then
+      trained=true
+    else
+      # A profile is only speed: the game is still built, as a plain build.
+      echo "build-release.sh: the profile could not be taken; building without one" >&2
+      rm -rf "$profile"
+    fi
+  fi
+  [[ -f $profile/taken ]] && profiled=true
 fi
 
-cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DOKEY_PROFILE=use -DOKEY_PROFILE_DIR="$profile" "${options[@]}"
+if $profiled; then
+  cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DOKEY_PROFILE=use -DOKEY_PROFILE_DIR="$profile" "${options[@]}"
+else
+  cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DOKEY_PROFILE= "${options[@]}"
+fi
 # What the compiler read of an older profile is not a dependency the build
 # tool knows of: a new profile rebuilds everything.
 clean=()
