@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libpng-dev libx11-dev fonts-dejavu-core
-  librsvg2-dev libcairo2-dev
+  librsvg2-dev libcairo2-dev libtcmalloc-minimal4
   xvfb xauth xdotool libgl1-mesa-dri
 )
 
