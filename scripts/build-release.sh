@@ -19,11 +19,12 @@ for argument in "$@"; do
   if [[ $argument == -D* ]]; then options+=("$argument"); else targets+=("$argument"); fi
 done
 
-# The counting build plays whole matches and a soak for the hands, and a
-# spread of deals for the deal. The headless game keeps nothing on disk, but
-# it gets a folder of its own.
+# The counting build, with the same options but without the window, plays
+# whole matches and a soak for the hands, and a spread of deals for the
+# deal. The headless game keeps nothing on disk, but it gets a folder of its
+# own.
 take_profile() {
-  cmake -S "$root" -B "$counting_dir" -DCMAKE_BUILD_TYPE=Release -DOKEY_BUILD_DESKTOP=OFF \
+  cmake -S "$root" -B "$counting_dir" -DCMAKE_BUILD_TYPE=Release "${options[@]}" -DOKEY_BUILD_DESKTOP=OFF \
     -DOKEY_PROFILE=generate -DOKEY_PROFILE_DIR="$profile" || return 1
   cmake --build "$counting_dir" --target okey-headless -j"$(nproc)" || return 1
   local scratch seed mode
