@@ -65,22 +65,31 @@ class SlabRay {
     return tMin;
   }
 
-  // One bit for each lane of the group from `first` whose box Hit may
-  // accept; the others Hit refuses. The same test on a vector of boxes at
+  // For each group of the first `count` lanes, one bit for each lane whose
+  // box Hit may accept, kept as what the cast found of the group (see
+  // ColliderLanes::Keep); the others Hit refuses. A group none of whose
+  // lanes `moved` keeps what it found, when `moved` is given: the same
+  // ray finds the same there. The same test on a vector of boxes at
   // once: on numbers that are never NaN (a finite ray, lanes holding no NaN)
   // every step gives Hit's values, up to the sign of a zero, which no
   // comparison sees, and leaving out Hit's early way out changes no answer
   // because its interval only ever narrows. So for such a ray and lane the
   // bit is Hit's answer, and the entry distance each lane's step ends with,
-  // written to `entries` from `first`, is Hit's distance once a zero is
-  // made +0, the only zero Hit gives; a step's eight lanes that all miss
-  // leave their entries as they were, as does any other ray, which may hit
-  // everything. `rows` are the lanes' rows of corners,
-  // low x, y, z, high x, y, z.
-  std::uint32_t MayHit(const std::array<const float*, 6>& rows, std::size_t first, float* entries) const {
-    if (!numbers_) return kAllOfGroup;
-    return anyParallel_ ? MayHitGroup<true>(rows, first, entries, origin_, dir_, parallel_)
-                        : MayHitGroup<false>(rows, first, entries, origin_, dir_, parallel_);
+  // kept as the lane's entry, is Hit's distance once a zero is made +0,
+  // the only zero Hit gives; a step's eight lanes that all miss leave their
+  // entries as they were, as does any other ray, which may hit everything.
+  void MayHit(ColliderLanes& lanes, std::size_t count, const std::uint8_t* moved) const {
+    const std::size_t groups = (count + ColliderLanes::kGroup - 1) / ColliderLanes::kGroup;
+    if (!numbers_) {
+      for (std::size_t group = 0; group < groups; ++group) lanes.Keep(group, kAllOfGroup);
+      return;
+    }
+    const Groups all{lanes.group(0), lanes.entries(), lanes.foundBits(), moved, groups};
+    if (anyParallel_) {
+      MayHitGroups<true>(all, origin_, dir_, parallel_);
+    } else {
+      MayHitGroups<false>(all, origin_, dir_, parallel_);
+    }
   }
   // Whether MayHit's bits and entries are Hit's answers for lanes whose
   // corners side by side are exact.
@@ -88,6 +97,16 @@ class SlabRay {
 
  private:
   static constexpr std::uint32_t kAllOfGroup = static_cast<std::uint32_t>((1ull << ColliderLanes::kGroup) - 1u);
+
+  // Where the groups' corners, entries and found bits lie, each group's
+  // after the one before.
+  struct Groups {
+    const float* corners;
+    float* entries;
+    std::uint32_t* found;
+    const std::uint8_t* moved;
+    std::size_t count;
+  };
 
   // Rays from the camera run along no axis: for them the test has no
   // branch within an axis. Built twice on x86-64, for the processors with
@@ -98,27 +117,40 @@ class SlabRay {
 #if defined(__x86_64__)
   [[gnu::target_clones("avx2", "default")]]
 #endif
-  static std::uint32_t MayHitGroup(const std::array<const float*, 6>& rowsGiven, std::size_t first, float* entries,
-                                   const float* originGiven, const float* dirGiven, const bool* parallel) {
+  static void MayHitGroups(const Groups& given, const float* originGiven, const float* dirGiven,
+                           const bool* parallel) {
     // Copies that the entries written cannot alias, so that they stay in
     // registers from one step to the next.
-    const std::array<const float*, 6> rows = rowsGiven;
+    const Groups all = given;
     const std::array<float, 3> origin{originGiven[0], originGiven[1], originGiven[2]};
     const std::array<float, 3> dir{dirGiven[0], dirGiven[1], dirGiven[2]};
     // Each lane's own bit: or-ing the 64-bit words of the bits of the
     // lanes taken gives them all, split between the two halves of the word.
     const LaneAnswers bits{1, 2, 4, 8, 16, 32, 64, 128};
+    for (std::size_t group = 0; group < all.count; ++group) {
+      if (all.moved != nullptr && all.moved[group] == 0) continue;
+      all.found[group] = MayHitGroup<kAnyParallel>(all.corners + 6 * ColliderLanes::kGroup * group,
+                                                   all.entries + ColliderLanes::kGroup * group, origin, dir,
+                                                   parallel, bits);
+    }
+  }
+
+  // MayHit's bits of one group, inlined into each build of MayHitGroups.
+  template <bool kAnyParallel>
+  [[gnu::always_inline]] static std::uint32_t MayHitGroup(const float* corners, float* entries,
+                                                          const std::array<float, 3>& origin,
+                                                          const std::array<float, 3>& dir, const bool* parallel,
+                                                          const LaneAnswers& bits) {
     std::uint32_t may = 0;
     for (std::size_t part = 0; part < ColliderLanes::kGroup; part += kLanes) {
-      const std::size_t at = first + part;
       Lanes tMin{};
       Lanes tMax = tMin + kFarthest;
       LaneAnswers missed{};
       for (std::size_t axis = 0; axis < 3; ++axis) {
         Lanes lo;
         Lanes hi;
-        std::memcpy(&lo, rows[axis] + at, sizeof lo);
-        std::memcpy(&hi, rows[3 + axis] + at, sizeof hi);
+        std::memcpy(&lo, corners + axis * ColliderLanes::kGroup + part, sizeof lo);
+        std::memcpy(&hi, corners + (3 + axis) * ColliderLanes::kGroup + part, sizeof hi);
         if constexpr (kAnyParallel) {
           if (parallel[axis]) {
             missed = missed | (lo > origin[axis]) | (hi < origin[axis]);
@@ -138,7 +170,7 @@ class SlabRay {
       std::memcpy(words, &taking, sizeof words);
       const std::uint64_t taken = words[0] | words[1] | words[2] | words[3];
       if (taken == 0) continue;
-      std::memcpy(entries + at, &tMin, sizeof tMin);
+      std::memcpy(entries + part, &tMin, sizeof tMin);
       may |= (static_cast<std::uint32_t>(taken) | static_cast<std::uint32_t>(taken >> 32)) << part;
     }
     return may;
@@ -335,23 +367,24 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance) {
   float nearestDistance = kUnmet;
   std::size_t nextLane = kNone;
   float nextDistance = kUnmet;
-  // A group of lanes at a time. Only the lanes raised stale since the last
-  // cast work out their corners again, and a group none of them is in
-  // answers as it did for the same ray, entries and all. Only the few boxes
-  // the ray may hit are looked at one by one, in the list's order as before,
-  // and only they are asked whether they take part at all; the vector test
-  // has already entered most of them exactly.
+  // Only the lanes raised stale since the last cast work out their corners
+  // again, and then every group is tested in one go, but that a group none
+  // of them is in answers as it did for the same ray, entries and all. Only
+  // the few boxes the ray may hit are looked at one by one, in the list's
+  // order as before, and only they are asked whether they take part at
+  // all; the vector test has already entered most of them exactly.
   constexpr std::size_t kWidth = ColliderLanes::kGroup;
-  const std::array<const float*, 6> rows{lanes.low(0),  lanes.low(1),  lanes.low(2),
-                                         lanes.high(0), lanes.high(1), lanes.high(2)};
-  for (std::size_t first = 0; first < objects.size(); first += kWidth) {
-    const std::size_t end = std::min(objects.size(), first + kWidth);
-    const bool moved = lanes.AnyStale(first);
-    if (moved) lanes.ForEachStale(first, [&](std::size_t lane) { RefreshLane(lanes, lane, *objects[lane]); });
-    const std::size_t group = first / kWidth;
-    std::uint32_t may = sameRay && !moved ? lanes.found(group) : slab.MayHit(rows, first, lanes.entries());
-    lanes.Keep(group, may);
-    if (end - first < kWidth) may &= (1u << (end - first)) - 1u;
+  const std::size_t count = objects.size();
+  std::uint8_t* moved = lanes.movedGroups();
+  for (std::size_t first = 0; first < count; first += kWidth) {
+    const bool any = lanes.AnyStale(first);
+    moved[first / kWidth] = any ? 1 : 0;
+    if (any) lanes.ForEachStale(first, [&](std::size_t lane) { RefreshLane(lanes, lane, *objects[lane]); });
+  }
+  slab.MayHit(lanes, count, sameRay ? moved : nullptr);
+  for (std::size_t first = 0; first < count; first += kWidth) {
+    std::uint32_t may = lanes.found(first / kWidth);
+    if (count - first < kWidth) may &= (1u << (count - first)) - 1u;
     for (; may != 0; may &= may - 1) {
       const std::size_t lane = first + static_cast<std::size_t>(std::countr_zero(may));
       const GameObject& object = *objects[lane];

@@ -24,8 +24,9 @@ struct ColliderBounds {
 
 // The world corners of a scene's listed colliders, lane i for the i-th
 // object of Scene::colliderObjects(), the one place they are kept between
-// ray casts. They are kept side by side, axis by axis, for a cast to test
-// a whole group of lanes in one vector step, and those that are not numbers
+// ray casts. They are kept side by side, axis by axis, a group of lanes at
+// a time, for a cast to test a whole group in one vector step with every
+// row at a fixed distance from the group's start, and those that are not numbers
 // also as worked out, for the exact test. Each lane has a stale flag,
 // raised by whatever may move or resize its box (its transform, a new box, a
 // shift of lanes), so that a cast works out again only the corners of those;
@@ -39,15 +40,15 @@ class ColliderLanes {
   static constexpr std::size_t kGroup = 16;
 
   std::size_t size() const { return stale_.size(); }
-  const float* low(int axis) const { return corners_.data() + static_cast<std::size_t>(axis) * size(); }
-  const float* high(int axis) const { return corners_.data() + static_cast<std::size_t>(3 + axis) * size(); }
+  // The corners of the group of lanes from `first` (a multiple of kGroup):
+  // six rows of kGroup floats, the low x, y and z, then the high ones.
+  const float* group(std::size_t first) const { return corners_.data() + 6 * first; }
   // The corners as worked out, NaN and all: side by side where they are
   // numbers, kept apart only where they are not.
   ColliderBounds exact(std::size_t lane) const {
     if (!sideBySideExact(lane)) return exact_[lane];
-    const std::size_t stride = size();
-    const float* at = corners_.data() + lane;
-    return {{at[0], at[stride], at[2 * stride]}, {at[3 * stride], at[4 * stride], at[5 * stride]}};
+    const float* at = Corner(lane);
+    return {{at[0], at[kGroup], at[2 * kGroup]}, {at[3 * kGroup], at[4 * kGroup], at[5 * kGroup]}};
   }
   // Whether the lane's corners side by side are the ones worked out: they
   // hold no NaN.
@@ -99,6 +100,11 @@ class ColliderLanes {
   }
   std::uint32_t found(std::size_t group) const { return found_[group]; }
   void Keep(std::size_t group, std::uint32_t mayHit) { found_[group] = mayHit; }
+  // Where what was found is kept, group after group.
+  std::uint32_t* foundBits() { return found_.data(); }
+  // Room for a cast to mark, group by group, whether any lane of the group
+  // was stale when it began.
+  std::uint8_t* movedGroups() { return movedGroups_.data(); }
 
   // What the last cast hit, and the nearest other box its tests entered,
   // whether that box took part or not and however far (none: infinitely
@@ -133,15 +139,14 @@ class ColliderLanes {
     const bool numbers = !std::isnan(low.x) && !std::isnan(low.y) && !std::isnan(low.z) && !std::isnan(high.x) &&
                          !std::isnan(high.y) && !std::isnan(high.z);
     constexpr float kInfinity = std::numeric_limits<float>::infinity();
-    const std::size_t stride = size();
-    float* at = corners_.data() + lane;
+    float* at = Corner(lane);
     const auto put = [&](const Vector3& from, const Vector3& to) {
       at[0] = from.x;
-      at[stride] = from.y;
-      at[2 * stride] = from.z;
-      at[3 * stride] = to.x;
-      at[4 * stride] = to.y;
-      at[5 * stride] = to.z;
+      at[kGroup] = from.y;
+      at[2 * kGroup] = from.z;
+      at[3 * kGroup] = to.x;
+      at[4 * kGroup] = to.y;
+      at[5 * kGroup] = to.z;
     };
     sideBySideExact_[lane] = numbers ? 1 : 0;
     if (numbers) {
@@ -165,13 +170,20 @@ class ColliderLanes {
   Tagged& tagged() { return tagged_; }
 
  private:
-  // Six rows of lanes: the low x, y and z of every lane, then the high ones.
+  // The low x of the lane, its other corners a row of kGroup apart each.
+  float* Corner(std::size_t lane) { return corners_.data() + 6 * (lane - lane % kGroup) + lane % kGroup; }
+  const float* Corner(std::size_t lane) const {
+    return corners_.data() + 6 * (lane - lane % kGroup) + lane % kGroup;
+  }
+
+  // A group's six rows after another's.
   std::vector<float> corners_;
   std::vector<ColliderBounds> exact_;
   std::vector<std::uint8_t> sideBySideExact_;
   std::vector<float> entries_;
   std::vector<std::uint8_t> stale_;
   std::vector<std::uint32_t> found_;  // by group
+  std::vector<std::uint8_t> movedGroups_;
   std::array<std::uint32_t, 6> lastRay_{};
   bool lastRayKnown_ = false;
   LastHit lastHit_;
