@@ -1,6 +1,8 @@
 #include "hand/touch_human.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -10,6 +12,7 @@
 #include "human/button_click_3d.h"
 #include "human/drag_and_drop.h"
 #include "platform/core/engine.h"
+#include "platform/core/transform.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_raycast.h"
 #include "table/player1.h"
@@ -34,17 +37,32 @@ int RackCount() {
   return table.player1istakaTop.Count() + table.player1istakaBottom.Count();
 }
 
+// The x of a stone or slot. The rack's are roots, whose own place is their
+// world place, read here without the way through the parents.
+float XOf(const platform::GameObject& object) {
+  const platform::Transform& place = object.transform();
+  if (place.parent() == nullptr) [[likely]] {
+    return place.localPosition().x;
+  }
+  return place.position().x;
+}
+
 // Some slot of the row stands at `x`. The slots stand a whole step apart
 // from the first, so the slot that many steps along is tried before all of
 // them. `first` is where the first slot stands and `count` how many there
-// are, as a float; the slot tried is in range by the test before it, so it
-// is read unchecked.
+// are, as a float. The slot tried is in range by the test before it, so it
+// is read unchecked, and its index fits an int: the bits of floats of one
+// sign order as the floats do, and a negative one's are above every
+// positive one's, so a step count below `count` in bits is one from 0 up to
+// below it.
 bool OnASlot(std::span<platform::GameObject* const> slots, float first, float count, float x) {
   const float steps = x - first;
-  if (steps >= 0.0f && steps < count && slots[static_cast<std::size_t>(steps)]->transform().position().x == x) {
-    return true;
+  if (std::bit_cast<std::uint32_t>(steps) < std::bit_cast<std::uint32_t>(count)) [[likely]] {
+    if (XOf(*slots[static_cast<std::size_t>(static_cast<int>(steps))]) == x) [[likely]] {
+      return true;
+    }
   }
-  return std::ranges::any_of(slots, [x](const platform::GameObject* slot) { return slot->transform().position().x == x; });
+  return std::ranges::any_of(slots, [x](const platform::GameObject* slot) { return XOf(*slot) == x; });
 }
 
 // Every stone of the row stands on the x of one of the row's slots.
@@ -52,10 +70,12 @@ bool AtRest(const StoneList& row, const SlotList& slots) {
   if (row.Empty()) return true;
   if (slots.Empty()) return false;
   const std::span<platform::GameObject* const> places = slots.items();
-  const float first = places[0]->transform().position().x;
+  const float first = XOf(*places[0]);
   const auto count = static_cast<float>(places.size());
-  return std::ranges::all_of(row,
-                             [&](const Stone* stone) { return OnASlot(places, first, count, stone->transform().position().x); });
+  for (const Stone* stone : row) {
+    if (!OnASlot(places, first, count, XOf(*stone))) return false;
+  }
+  return true;
 }
 
 // The first rack slot no stone of its row lies on.
