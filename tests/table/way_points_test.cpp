@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -336,6 +338,23 @@ TEST_F(SetDiscarded1Test, TopStoneInFrontThenTheOneUnderIt) {
       EXPECT_EQ(pile[i]->transform().position().y, 2.5f);
     }
   }
+}
+
+// A pile laid again at every discard, as play does, stands as one laid at
+// once: the top and the one under it go back as the next stones come, and a
+// top at -0 is brought to the table plane's 0.
+TEST_F(SetDiscarded1Test, APileGrownStoneByStoneStandsAsOneLaidAtOnce) {
+  StoneList all = Pile(5);
+  StoneList pile;
+  for (Stone* stone : all) {
+    pile.Add(stone);
+    SetDiscarded1::setDiscarded1->SetIt(pile);
+  }
+  EXPECT_EQ(Depths(pile), (std::vector<float>{0.3f, 0.3f, 0.3f, 0.2f, 0.0f}));
+  all[4]->transform().SetPosition({4, 2.5f, -0.0f});
+  SetDiscarded1::setDiscarded1->SetIt(pile);
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(pile[4]->transform().position().z), std::bit_cast<std::uint32_t>(0.0f));
+  for (int i = 0; i < pile.Count(); ++i) EXPECT_EQ(pile[i]->transform().position().x, static_cast<float>(i));
 }
 
 TEST_F(SetDiscarded1Test, SetStoneBringsEveryStoneToTheTablePlane) {
