@@ -111,17 +111,18 @@ void DragAndDrop::LeaveItDiscarded() {
 
 // Each prompt is due once its key equals the count of finished matches,
 // and is then put off by its own number of matches. The review and the
-// share are a phone's; the other games wait for one of them missing.
+// share are a phone's; the other games wait for one of them missing. Which
+// platform it is, is asked only of a prompt that is due: most discards have
+// none.
 void DragAndDrop::DuePrompts() {
   const int games = PlayerPrefs::GetInt("gameCount");
-  const bool android = platform::Application::isAndroid();
   if (PlayerPrefs::GetInt("showRatePanel") == games) {
     PlayerPrefs::SetInt("showRatePanel", games + 2);
-    if (android) StartCoroutine(enumerator());
+    if (platform::Application::isAndroid()) StartCoroutine(enumerator());
   }
   if (PlayerPrefs::GetInt("showSharePanel") == games) {
     PlayerPrefs::SetInt("showSharePanel", games + 4);
-    if (android) The(PanelControl::panelControl).OpenGiveUsRatePnl();
+    if (platform::Application::isAndroid()) The(PanelControl::panelControl).OpenGiveUsRatePnl();
   }
   if (PlayerPrefs::GetInt("showOtherPanel") == games) {
     PlayerPrefs::SetInt("showOtherPanel", games + 6);
