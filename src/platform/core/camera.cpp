@@ -29,8 +29,6 @@ static_assert(ColliderLanes::kGroup % kLanes == 0 && ColliderLanes::kGroup <= 32
 // no hit lies farther than the farthest.
 constexpr float kParallel = 1e-12f;
 constexpr float kFarthest = 1e30f;
-// Far above the rounding of the slab test in single precision.
-constexpr double kLooseSlack = 1e-4;
 
 // Slab test of a ray against axis-aligned boxes; the entry distance. The
 // ray's axes are read once for a cast, which tests every collider.
@@ -236,38 +234,6 @@ std::optional<RaycastHit> HitAgain(ColliderLanes& lanes, const std::vector<GameO
   return RaycastHit{object, ray.origin + ray.direction * distance, distance};
 }
 
-// Whether the ray may meet the box: looser than SlabRay::Hit by a margin far
-// above its rounding, so that a box this rules out is one Hit refuses too. A
-// number that is not finite leaves the answer to the cast.
-bool MayMeet(const Ray& ray, const ColliderBounds& box) {
-  const float origin[3] = {ray.origin.x, ray.origin.y, ray.origin.z};
-  const float direction[3] = {ray.direction.x, ray.direction.y, ray.direction.z};
-  const float low[3] = {box.low.x, box.low.y, box.low.z};
-  const float high[3] = {box.high.x, box.high.y, box.high.z};
-  double tMin = 0.0;
-  double tMax = kFarthest;
-  for (int axis = 0; axis < 3; ++axis) {
-    const float o = origin[axis];
-    const float d = direction[axis];
-    if (!std::isfinite(o) || !std::isfinite(d) || !std::isfinite(low[axis]) || !std::isfinite(high[axis])) {
-      return true;
-    }
-    const double margin = kLooseSlack * (1.0 + std::fabs(low[axis]) + std::fabs(high[axis]) + std::fabs(o));
-    const double from = low[axis] - margin;
-    const double to = high[axis] + margin;
-    if (std::fabs(d) < kParallel) {
-      if (o < from || o > to) return false;
-      continue;
-    }
-    double t1 = (from - o) / d;
-    double t2 = (to - o) / d;
-    if (t1 > t2) std::swap(t1, t2);
-    tMin = std::max(tMin, t1);
-    tMax = std::min(tMax, t2);
-  }
-  return tMin <= tMax;
-}
-
 // The listed colliders' objects tagged `tag`, in the list's order. Few
 // carry the tag asked for and their tags seldom change, so they are looked
 // for again only after a listed tag changed or an object joined the list.
@@ -428,10 +394,14 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance) {
 bool Physics::MayHitTagged(const Ray& ray, std::string_view tag) {
   Scene* scene = Engine::Current().activeScene();
   if (!scene) return false;
+  // The cast's own test of each box, on the corners a cast would work out
+  // now: a box it refuses here the cast refuses too.
+  const SlabRay slab(ray);
   for (const GameObject* object : TaggedColliders(*scene, tag)) {
     const ColliderSlot& collider = object->collider;
     if (!collider || !collider->enabled || !object->activeInHierarchy()) continue;
-    if (MayMeet(ray, collider.WorldBounds())) return true;
+    const ColliderBounds box = collider.WorldBounds();
+    if (slab.Hit(box.low, box.high)) return true;
   }
   return false;
 }

@@ -60,9 +60,10 @@ class Camera : public Component {
 // active in the hierarchy: the nearest hit wins.
 struct Physics {
   static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = 1e30f);
-  // Whether a cast along the ray may hit an object tagged `tag`, by a test
-  // looser than the cast's own: false means the cast's nearest hit is no
-  // such object, so a caller that only cares about those can skip the cast.
+  // Whether a cast along the ray may hit an object tagged `tag`: whether it
+  // enters the box of any such object that takes part, at any distance.
+  // False means the cast's nearest hit is no such object, so a caller that
+  // only cares about those can skip the cast.
   static bool MayHitTagged(const Ray& ray, std::string_view tag);
 };
 

@@ -292,11 +292,14 @@ TEST_F(CameraTest, EveryBoxFollowsItsMovesWhateverOrderTheyJoinIn) {
 }
 
 // The answer of a plain walk over every collider, nearest first, the first
-// listed of equals: what a cast must give, however it gets there.
-std::optional<RaycastHit> EveryColliderInTurn(const Scene& scene, const Ray& ray, float maxDistance) {
+// listed of equals: what a cast must give, however it gets there. Only the
+// colliders tagged `tag`, when one is given.
+std::optional<RaycastHit> EveryColliderInTurn(const Scene& scene, const Ray& ray, float maxDistance,
+                                              const char* tag = nullptr) {
   std::optional<RaycastHit> best;
   for (GameObject* object : scene.colliderObjects()) {
     if (!object->collider || !object->collider->enabled || !object->activeInHierarchy()) continue;
+    if (tag != nullptr && object->tag != tag) continue;
     const Vector3 scale = object->transform().lossyScale();
     const Vector3 centre = object->transform().position() + object->collider->center.Scaled(scale);
     const Vector3 half = object->collider->size.Scaled(scale) * 0.5f;
@@ -347,7 +350,8 @@ void ExpectTheWalksHit(const Scene& scene, const Ray& ray, float maxDistance) {
 // without numbers, switched off or children, and rays from the camera, along
 // the axes, from inside boxes and from nowhere: every cast gives the plain
 // walk's object, point and distance to the bit, also cast twice in a row
-// and after a few boxes moved.
+// and after a few boxes moved; and a ray may hit a tagged object exactly
+// when the walk over those alone meets one, however far.
 TEST_F(CameraTest, ACastGivesWhatAWalkOverEveryColliderGives) {
   std::mt19937 random(20);
   auto uniform = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
@@ -370,6 +374,7 @@ TEST_F(CameraTest, ACastGivesWhatAWalkOverEveryColliderGives) {
       case 7: box.SetActive(false); break;
       default: break;
     }
+    if (i % 3 == 0) box.tag = "ok";
     boxes.push_back(&box);
   }
   std::vector<Ray> rays;
@@ -387,7 +392,10 @@ TEST_F(CameraTest, ACastGivesWhatAWalkOverEveryColliderGives) {
   rays.push_back({{kNaN, 10, 3}, {0, 0, 1}});
   rays.push_back({{0, 10, -20}, {0, 0, std::numeric_limits<float>::infinity()}});
 
-  auto expectSame = [&](const Ray& ray, float maxDistance) { ExpectTheWalksHit(scene(), ray, maxDistance); };
+  auto expectSame = [&](const Ray& ray, float maxDistance) {
+    ExpectTheWalksHit(scene(), ray, maxDistance);
+    EXPECT_EQ(Physics::MayHitTagged(ray, "ok"), EveryColliderInTurn(scene(), ray, 1e30f, "ok").has_value());
+  };
   for (int round = 0; round < 3; ++round) {
     for (const Ray& ray : rays) {
       SCOPED_TRACE(round);
