@@ -93,6 +93,8 @@ class Component {
   std::uint8_t overridden_ = 0b111;
   std::uint8_t resting_ = 0;
   std::uint8_t listed_ = 0;
+  // By Scene::WaitBit: the hooks among its scene's waiters.
+  std::uint8_t waiting_ = 0;
 };
 
 }  // namespace platform

@@ -57,13 +57,12 @@ void Scene::ListInOrder(Component& component, Hook hook, bool joinsThisPass) {
   component.listed_ |= Component::Bit(hook);
   // Components start in the order they were added, so a newly started one
   // goes last, unless a Start started later components itself or a hook
-  // comes back from resting.
-  const auto at = list.empty() || list.back()->order_ < component.order_
-                      ? list.end()
-                      : std::upper_bound(list.begin(), list.end(), component.order_,
-                                         [](std::size_t order, const Component* listed) { return order < listed->order_; });
-  const auto place = static_cast<std::size_t>(at - list.begin());
-  list.insert(at, &component);
+  // comes back from resting: then it steps back past the later ones, of
+  // which a pass lists a few at most.
+  list.push_back(&component);
+  std::size_t place = list.size() - 1;
+  for (; place > 0 && list[place - 1]->order_ > component.order_; --place) list[place] = list[place - 1];
+  list[place] = &component;
   for (PassCursor* cursor = cursor_; cursor != nullptr; cursor = cursor->outer) {
     if (cursor->list != &list) continue;
     // Before the running component's place it has missed its turn, as it
@@ -77,13 +76,6 @@ void Scene::ListInOrder(Component& component, Hook hook, bool joinsThisPass) {
   }
 }
 
-bool Scene::Running(const std::vector<Component*>& list) const {
-  for (const PassCursor* cursor = cursor_; cursor != nullptr; cursor = cursor->outer) {
-    if (cursor->list == &list) return true;
-  }
-  return false;
-}
-
 void Scene::ListForPasses(Component& component) {
   for (Hook hook : {Hook::FixedUpdate, Hook::Update, Hook::LateUpdate}) {
     const std::uint8_t bit = Component::Bit(hook);
@@ -91,27 +83,10 @@ void Scene::ListForPasses(Component& component) {
   }
 }
 
-void Scene::Rest(Component& component, Hook hook) {
-  const std::uint8_t bit = Component::Bit(hook);
-  component.resting_ |= bit;
-  if ((component.listed_ & bit) == 0) return;
+void Scene::TakeOff(Component& component, Hook hook) {
   std::vector<Component*>& list = PassList(hook);
-  if (Running(list)) {
-    // Taking it off now would move the running pass's places.
-    restsWaiting_ |= bit;
-    return;
-  }
   list.erase(std::find(list.begin(), list.end(), &component));
-  component.listed_ &= static_cast<std::uint8_t>(~bit);
-}
-
-void Scene::Wake(Component& component, Hook hook) {
-  const std::uint8_t bit = Component::Bit(hook);
-  component.resting_ &= static_cast<std::uint8_t>(~bit);
-  // Still listed when it rested during a pass that has not ended; not yet
-  // listed before it starts.
-  if ((component.listed_ & bit) != 0 || !component.started_ || (component.overridden_ & bit) == 0) return;
-  ListInOrder(component, hook, true);
+  component.listed_ &= static_cast<std::uint8_t>(~Component::Bit(hook));
 }
 
 void Scene::TakeOffRestingHooks(std::vector<Component*>& list, Hook hook) {
@@ -124,19 +99,15 @@ void Scene::TakeOffRestingHooks(std::vector<Component*>& list, Hook hook) {
   });
 }
 
-void Scene::RestUntil(Component& component, Hook hook, Until until) {
-  Rest(component, hook);
-  std::vector<std::pair<Component*, Hook>>& waiters = Waiters(until);
-  const std::pair<Component*, Hook> waiter{&component, hook};
-  if (std::find(waiters.begin(), waiters.end(), waiter) == waiters.end()) waiters.push_back(waiter);
-}
-
 void Scene::WakeWaiters(Until until) {
   // Each wakes once; a hook that rests again waits anew. A wake runs no
   // hook, so the list stays as it is while it is walked, and keeps its
   // storage for the next rests.
   std::vector<std::pair<Component*, Hook>>& waiters = Waiters(until);
-  for (const auto& [component, hook] : waiters) Wake(*component, hook);
+  for (const auto& [component, hook] : waiters) {
+    component->waiting_ &= static_cast<std::uint8_t>(~WaitBit(hook, until));
+    Wake(*component, hook);
+  }
   waiters.clear();
 }
 

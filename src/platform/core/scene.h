@@ -96,12 +96,44 @@ class Scene {
   void StartWaiting();
   void ListForPasses(Component& component);
   // Takes a component's hook off its pass, or lists it again in its place.
-  void Rest(Component& component, Hook hook);
-  void Wake(Component& component, Hook hook);
+  // The flags' part inline: the touch hooks rest and wake about every other
+  // frame of a hand, and most of those calls end at the flags, as a hook
+  // mostly rests from within its own pass.
+  void Rest(Component& component, Hook hook) {
+    const std::uint8_t bit = Component::Bit(hook);
+    component.resting_ |= bit;
+    if ((component.listed_ & bit) == 0) return;
+    if (Running(PassList(hook))) {
+      // Taking it off now would move the running pass's places.
+      restsWaiting_ |= bit;
+      return;
+    }
+    TakeOff(component, hook);
+  }
+  void Wake(Component& component, Hook hook) {
+    const std::uint8_t bit = Component::Bit(hook);
+    component.resting_ &= static_cast<std::uint8_t>(~bit);
+    // Still listed when it rested during a pass that has not ended; not yet
+    // listed before it starts.
+    if ((component.listed_ & bit) != 0 || !component.started_ || (component.overridden_ & bit) == 0) return;
+    ListInOrder(component, hook, true);
+  }
+  void TakeOff(Component& component, Hook hook);
   // What a hook may rest until, besides a Wake of its own.
   enum class Until : std::uint8_t { ScreenChanges, Touch };
   static constexpr std::size_t kUntilCount = 2;
-  void RestUntil(Component& component, Hook hook, Until until);
+  // A component's flag for a hook waiting until then, by which a hook joins
+  // the waiters once however often it rests.
+  static constexpr std::uint8_t WaitBit(Hook hook, Until until) {
+    return static_cast<std::uint8_t>(Component::Bit(hook) << (static_cast<unsigned>(until) * kHookCount));
+  }
+  void RestUntil(Component& component, Hook hook, Until until) {
+    Rest(component, hook);
+    const std::uint8_t bit = WaitBit(hook, until);
+    if ((component.waiting_ & bit) != 0) return;
+    component.waiting_ |= bit;
+    Waiters(until).emplace_back(&component, hook);
+  }
   void WakeWaiters(Until until);
   std::vector<std::pair<Component*, Hook>>& Waiters(Until until) { return waiters_[static_cast<std::size_t>(until)]; }
   // Lists the hook in the order the components were added. `joinsThisPass`:
@@ -139,7 +171,12 @@ class Scene {
     std::size_t end;
     PassCursor* outer;
   };
-  bool Running(const std::vector<Component*>& list) const;
+  bool Running(const std::vector<Component*>& list) const {
+    for (const PassCursor* cursor = cursor_; cursor != nullptr; cursor = cursor->outer) {
+      if (cursor->list == &list) return true;
+    }
+    return false;
+  }
 
   static inline std::uint64_t added_ = 0;
   static inline std::uint64_t unloads_ = 0;
