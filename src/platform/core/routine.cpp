@@ -34,15 +34,9 @@ void NextFrame::await_suspend(Routine::Handle handle) const {
   Suspend(handle.promise().state, WaitKind::NextFrame);
 }
 
-std::uint32_t RoutineSlots::Take(RoutineState& state) {
-  if (free_.empty()) {
-    slots_.push_back({&state, 0});
-    return static_cast<std::uint32_t>(slots_.size() - 1);
-  }
-  const std::uint32_t slot = free_.back();
-  free_.pop_back();
-  slots_[slot].state = &state;
-  return slot;
+std::uint32_t RoutineSlots::TakeNew(RoutineState& state) {
+  slots_.push_back({&state, 0});
+  return static_cast<std::uint32_t>(slots_.size() - 1);
 }
 
 void RoutineSlots::Release(std::uint32_t slot) {
@@ -61,6 +55,31 @@ bool RoutineHandle::IsRunning() const {
 }
 
 RoutineScheduler::~RoutineScheduler() { StopAll(); }
+
+inline void RoutineScheduler::Resume(RoutineState& state) {
+  // Before, for a look from within the routine; after, for what it waits
+  // for now.
+  ++changes_;
+  state.wait = WaitKind::None;
+  state.until = nullptr;
+  state.running = true;
+  state.frame.resume();
+  state.running = false;
+  ++changes_;
+  if (state.frame.done()) state.done = true;
+  if (state.failure) [[unlikely]] ReportFailureOf(state);
+  if (state.done || state.stopped) reapDue_ = true;
+}
+
+void RoutineScheduler::ReportFailureOf(RoutineState& state) {
+  state.done = true;
+  auto failure = std::exchange(state.failure, nullptr);
+  try {
+    std::rethrow_exception(failure);
+  } catch (...) {
+    ReportFailure(DescribeCurrentException());
+  }
+}
 
 RoutineHandle RoutineScheduler::Start(Routine routine, const Component* owner) {
   Routine::Handle handle = routine.Release();
@@ -85,29 +104,6 @@ void RoutineScheduler::NoteWait(const RoutineState& state) {
   if (state.done || state.stopped) return;
   const bool timed = state.wait == WaitKind::Seconds && !std::isnan(state.wakeTime);
   soonest_ = std::min(soonest_, timed ? state.wakeTime : -std::numeric_limits<double>::infinity());
-}
-
-void RoutineScheduler::Resume(RoutineState& state) {
-  // Before, for a look from within the routine; after, for what it waits
-  // for now.
-  ++changes_;
-  state.wait = WaitKind::None;
-  state.until = nullptr;
-  state.running = true;
-  state.frame.resume();
-  state.running = false;
-  ++changes_;
-  if (state.frame.done()) state.done = true;
-  if (state.failure) {
-    state.done = true;
-    auto failure = std::exchange(state.failure, nullptr);
-    try {
-      std::rethrow_exception(failure);
-    } catch (...) {
-      ReportFailure(DescribeCurrentException());
-    }
-  }
-  if (state.done || state.stopped) reapDue_ = true;
 }
 
 void RoutineScheduler::Stop(const RoutineHandle& handle) {

@@ -49,7 +49,14 @@ struct RoutineState {
 // their frames, where the address sanitizer still sees every use of one.
 class RoutineSlots {
  public:
-  std::uint32_t Take(RoutineState& state);
+  // Inline, as every start takes one: mostly a slot let go before.
+  std::uint32_t Take(RoutineState& state) {
+    if (free_.empty()) return TakeNew(state);
+    const std::uint32_t slot = free_.back();
+    free_.pop_back();
+    slots_[slot].state = &state;
+    return slot;
+  }
   void Release(std::uint32_t slot);
   std::uint64_t generation(std::uint32_t slot) const { return slots_[slot].generation; }
   // The routine's state while its frame lives, else null.
@@ -62,6 +69,7 @@ class RoutineSlots {
     RoutineState* state;
     std::uint64_t generation;
   };
+  std::uint32_t TakeNew(RoutineState& state);
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> free_;
 };
@@ -226,7 +234,10 @@ class RoutineScheduler {
   // the one rule of the tick and of fast-forward, so that both resume a
   // wait at the same frame; a wait of no number is never still to come.
   static bool StillToCome(double time, double wakeTime) { return time + kTimeTolerance < wakeTime; }
+  // Inline in the start and the tick, its only callers: nearly every tick
+  // resumes one. The failure's report, rarely taken, stays out of line.
   void Resume(RoutineState& state);
+  [[gnu::noinline]] static void ReportFailureOf(RoutineState& state);
   void TickDue(double time, std::int64_t frame);
   // Lowers the soonest wake-up to what `state` now waits for.
   void NoteWait(const RoutineState& state);
