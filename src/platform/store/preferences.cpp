@@ -1,28 +1,26 @@
 #include "platform/store/preferences.h"
 
+#include <utility>
+
 namespace platform {
 
 template <typename T>
-T Preferences::ReadAs(const std::string& key, const T& missing) {
+std::optional<T> Preferences::FindAs(const std::string& key) {
   std::optional<PreferenceValue> copy;
   const PreferenceValue* stored = Read(key, copy);
-  if (stored == nullptr) {
-    return missing;
-  }
-  if (const T* value = std::get_if<T>(stored)) {
-    return *value;
-  }
-  return missing;
+  const T* value = stored ? std::get_if<T>(stored) : nullptr;
+  return value ? std::optional<T>(*value) : std::nullopt;
+}
+
+template <typename T>
+T Preferences::ReadAs(const std::string& key, const T& missing) {
+  std::optional<T> found = FindAs<T>(key);
+  return found ? *std::move(found) : missing;
 }
 
 int Preferences::GetInt(const std::string& key, int missing) { return ReadAs<int>(key, missing); }
 
-std::optional<int> Preferences::FindInt(const std::string& key) {
-  std::optional<PreferenceValue> copy;
-  const PreferenceValue* stored = Read(key, copy);
-  const int* value = stored ? std::get_if<int>(stored) : nullptr;
-  return value ? std::optional<int>(*value) : std::nullopt;
-}
+std::optional<int> Preferences::FindInt(const std::string& key) { return FindAs<int>(key); }
 
 float Preferences::GetFloat(const std::string& key, float missing) {
   return ReadAs<float>(key, missing);

@@ -64,6 +64,9 @@ class Preferences {
   virtual void RollbackBatch() noexcept = 0;
 
  private:
+  // What the key holds as a T; none for a missing key or one of another type.
+  template <typename T>
+  std::optional<T> FindAs(const std::string& key);
   template <typename T>
   T ReadAs(const std::string& key, const T& missing);
 
