@@ -66,8 +66,9 @@ void AddOkStone::AddIt() {
 // What two rounds of marking the first stone that stands for the okey do,
 // in one look at the census, walked where its stones lie. The first
 // round's stone loses its colour tag, so the second round finds the first
-// other stone that stands for it: a stone listed twice is passed over whole. Only an okey whose colour is
-// "Ok" itself keeps its first stone found, and that stone is marked twice.
+// other stone that stands for it: a stone listed twice is passed over
+// whole. Only an okey whose colour is "Ok" itself keeps its first stone
+// found, and that stone is marked twice.
 void AddOkStone::MarkBothOkeys(std::string_view okeyNumber) {
   StoneManager& table = The(StoneManager::stoneManager);
   cnt = 0;

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "hand/scene_instance.h"
+#include "platform/core/counted_objects.h"
 #include "platform/core/game_object.h"
 #include "platform/core/guard.h"
-#include "platform/core/counted_objects.h"
 #include "platform/core/transform.h"
 #include "table/in_place.h"
 #include "table/stone_manager.h"
