@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 
 #include "computer/computer_player.h"
 #include "hand/notification_manager.h"
@@ -26,6 +27,40 @@ constexpr int kMostPointsNotOpening = 100;
 constexpr float kOpeningWait = 3.0f;
 // The discard of the opening turn waits for the melds to go down.
 constexpr float kOpeningTurnExtraWait = 4.0f;
+
+// An okey the judge reads without failing: its value child names a number.
+bool ValueNumbered(const Stone& okey) {
+  const platform::Transform& stone = okey.transform();
+  return stone.childCount() >= 1 && stone.GetChild(0).gameObject().name.number();
+}
+
+// Whether the judge could find more points in the lists than the most that
+// does not open. It counts a meld of three or more stones by its stones' own
+// numbers, and anything else as 0, so the lists' numbers bound the points;
+// true also when judging a list may fail (a name that is no number, an okey
+// without a numbered value, no plain stone), as the failure is to be
+// reported.
+bool MayOpen(const Numbered<StoneList, 1, ComputerPlayer::kMeldLists>& melds) {
+  std::int64_t most = 0;
+  for (const StoneList& meld : melds) {
+    if (meld.Count() < 3) continue;
+    std::int64_t sum = 0;
+    bool plain = false;
+    for (const Stone* stone : meld) {
+      const std::optional<int> number = stone->name.number();
+      if (!number) return true;
+      sum += *number;
+      if (!IsOkey(*stone)) {
+        plain = true;
+      } else if (!ValueNumbered(*stone)) {
+        return true;
+      }
+    }
+    if (!plain) return true;
+    most += std::max<std::int64_t>(sum, 0);
+  }
+  return most > kMostPointsNotOpening;
+}
 
 }  // namespace
 
@@ -125,8 +160,12 @@ void ComputerPlayer::OpeningTest(int generation) {
   if (seats.openHandP[row_.otherSeats[0]] && seats.openHandP[row_.otherSeats[1]]) return;
   PerControl& judge = The(PerControl::perControl);
   perCount1 = 0;
+  const Numbered<StoneList, 1, kMeldLists>& melds = meldLists();
+  // Most turns the lists could not open whatever the judge found in them:
+  // they are then left unjudged, with the points at 0.
+  if (!MayOpen(melds)) return;
   auto kept = keptPoints_.begin();
-  for (const StoneList& meld : meldLists()) {
+  for (const StoneList& meld : melds) {
     KeptReading<int>& points = *kept++;
     if (!meld.Empty()) perCount1 += points.Of(meld, [&] { return judge.PerCount(meld); });
   }

@@ -69,7 +69,8 @@ class ComputerPlayer : public platform::Component {
   Stone* goFind = nullptr;
   // Seat 4: the pile's top when it hands the turn to the human.
   Stone* goDiscarded = nullptr;
-  // The meld points of the opening test, laid 3 s later.
+  // The meld points of the opening test, laid 3 s later; 0 when the lists'
+  // numbers could not add up to an opening, as they are then not judged.
   int perCount1 = 0;
   // Extra wait before the discard: 4 s on the turn the seat opens.
   float tm = 0.0f;

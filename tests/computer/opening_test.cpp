@@ -91,6 +91,29 @@ TEST_F(SeatTest, TheOpeningTestCountsTheListsAsTheyAreNow) {
   EXPECT_TRUE(NothingFailed()) << errors.reports.front();
 }
 
+// Lists whose numbers add up to no opening need no judging, unless judging
+// them fails: an okey whose value names no number fails the judge's run
+// test, which is reported on every turn as before, however small the list.
+TEST_F(SeatTest, AListTheJudgeFailsOnIsJudgedThoughItCannotOpen) {
+  BeginMatch();
+  ClearTable();
+  Put(table().p3rp[1], "R5 R6");
+  Stone& okey = OkeyFor("R7");
+  ValueChild(okey).name = "seven";
+  table().p3rp[1].Add(&okey);
+  Put(table().p3rp[2], "B2 B3 B4");
+  Put(table().player3istaka, "K1 K3");
+  NextDraw("K6");
+  ASSERT_TRUE(PlayTurn(3));
+  ASSERT_EQ(errors.reports.size(), 1u);
+  NextDraw("K9");
+  ASSERT_TRUE(PlayTurn(3));
+  EXPECT_EQ(errors.reports.size(), 2u);
+  EXPECT_EQ(errors.reports[0], errors.reports[1]);
+  EXPECT_FALSE(seats().openHandP[3]);
+  EXPECT_EQ(Codes(table().p3rp[2]), "B2 B3 B4");
+}
+
 // The opening lays every valid list in list order into the first free
 // slots, gives the others back to the rack and leaves all seven lists
 // empty; the turn after it lays stones off.
