@@ -72,6 +72,7 @@ void Player1::StartPlayer1() {
 platform::Routine Player1::ReOrder(StoneList& lst) {
   co_await platform::Wait{kLayoutDelay};
   platform::Guard([&] {
+    const SetPos::Layout layout(SetPos::setPos);
     okcnt = 0;
     for (const Stone* stone : lst) {
       if (IsOkey(*stone)) ++okcnt;

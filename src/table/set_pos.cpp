@@ -30,14 +30,53 @@ platform::GameObject& SlotAt(const SlotList& slots, float x) {
   throw std::out_of_range("no rack slot at x " + std::to_string(x));
 }
 
-bool SetPos::Place(Stone& stone, const SlotList& slots, StoneList& row, float& cursor) {
+void SetPos::RowSlots::Read(const SlotList& row) {
+  slots = &row;
+  ascending = !row.Empty();
+  if (!ascending) return;
+  firstX = row[0]->transform().position().x;
+  float last = firstX;
+  for (int i = 1; i < row.Count(); ++i) {
+    const float x = row[i]->transform().position().x;
+    ascending = ascending && last < x;
+    last = x;
+  }
+}
+
+// On slots standing left to right the one at a whole step count from the
+// first is the only one at its x, and mostly the one asked for.
+platform::GameObject& SetPos::RowSlots::At(float x) const {
+  if (ascending) {
+    const float steps = x - firstX;
+    if (steps >= 0.0f && steps < static_cast<float>(slots->Count())) {
+      platform::GameObject* slot = slots->items()[static_cast<std::size_t>(steps)];
+      if (slot->transform().position().x == x) return *slot;
+    }
+  }
+  return SlotAt(*slots, x);
+}
+
+void SetPos::ReadSlots(const WayPoints& wp) {
+  top_.Read(wp.wpTopList);
+  bottom_.Read(wp.wpBottomList);
+  topFree_ = 0;
+  for (const platform::GameObject* slot : wp.wpTopList) {
+    if (slot->tag == kEmpty) ++topFree_;
+  }
+  // Slots standing left to right are each listed once, so the placing
+  // keeps their count of free ones.
+  slotsRead_ = layoutOpen_ && top_.ascending;
+}
+
+bool SetPos::Place(Stone& stone, const RowSlots& slots, StoneList& row, float& cursor) {
   cnt = row.Contains(&stone) ? 1 : 0;
   if (cnt > 0) return false;
   go1 = &stone;
   rnd1 = platform::Random::Range(1, 6);
   rnd = platform::Random::Range(0.1f * static_cast<float>(rnd1), 0.1f * static_cast<float>(rnd1) + 0.1f);
   StoneManager& sm = The(StoneManager::stoneManager);
-  sm.wpGo = &SlotAt(slots, cursor);
+  sm.wpGo = &slots.At(cursor);
+  if (&slots == &top_ && sm.wpGo->tag == kEmpty) --topFree_;
   sm.wpGo->tag = kFull;
   // An okey keeps the side the player or the deal gave it.
   if (!IsOkey(stone)) stone.transform().SetLocalEulerAngles({0, 0, 0});
@@ -58,10 +97,8 @@ void SetPos::SetIt(StoneList& lst) {
     if (lst.Empty()) return;
 
     StoneManager& sm = The(StoneManager::stoneManager);
-    const WayPoints& wp = The(WayPoints::wayPoints);
-    for (const platform::GameObject* slot : wp.wpTopList) {
-      if (slot->tag == kEmpty) ++emptyCnt;
-    }
+    if (!slotsRead_) ReadSlots(The(WayPoints::wayPoints));
+    emptyCnt = topFree_;
     if (lst.Count() >= emptyCnt - kSpareUpperSlots) sm.topRowLeft = kUpperRowJump;
 
     // Work on a copy, kept to spare allocations: a stone already on its row
@@ -71,8 +108,8 @@ void SetPos::SetIt(StoneList& lst) {
     if (sm.topRowLeft > 0.0f) {
       for (Stone* stone : group) {
         const bool placed = sm.bottomRowLeft < kLowerRowEnd
-                                ? Place(*stone, wp.wpBottomList, sm.player1istakaBottom, sm.bottomRowLeft)
-                                : Place(*stone, wp.wpTopList, sm.player1istakaTop, sm.topRowLeft);
+                                ? Place(*stone, bottom_, sm.player1istakaBottom, sm.bottomRowLeft)
+                                : Place(*stone, top_, sm.player1istakaTop, sm.topRowLeft);
         if (placed) lst.Remove(stone);
       }
       if (sm.bottomRowLeft < kLowerRowEnd) {
@@ -82,7 +119,7 @@ void SetPos::SetIt(StoneList& lst) {
       }
     } else {
       for (Stone* stone : group) {
-        if (Place(*stone, wp.wpTopList, sm.player1istakaTop, sm.topRowLeft)) lst.Remove(stone);
+        if (Place(*stone, top_, sm.player1istakaTop, sm.topRowLeft)) lst.Remove(stone);
       }
       sm.topRowLeft += 1.0f;
     }

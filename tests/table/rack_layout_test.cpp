@@ -1,3 +1,8 @@
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "table/arrange_fixture.h"
 #include "table/rack_check.h"
 
@@ -109,6 +114,63 @@ TEST_F(RackLayoutTest, AGroupOfSpacersOnlyPlacesNothingAndLeavesNoGap) {
   EXPECT_TRUE(spacers.Empty());
   EXPECT_EQ(table().topRowLeft, -9.0f);
   EXPECT_EQ(table().bottomRowLeft, -9.0f);
+}
+
+// A layout reads the rack's slots at its first group and keeps the reading
+// for the others: its groups land as groups placed one by one, each
+// reading the slots afresh, land. Also where groups fill upper slots full
+// already (the free ones are then as many as before; one fewer per stone
+// would send the seven blue ones down), where two slots stand in each
+// other's places and where two stand at one x (the first listed is the
+// stone's).
+TEST_F(RackLayoutTest, ALayoutsKeptReadingOfTheSlotsPlacesAsFreshReadings) {
+  struct Case {
+    const char* what;
+    int fullFromLeft;
+    // Where the third, fourth and fifth upper slots stand.
+    std::array<float, 3> slotX;
+  };
+  const std::vector<Case> cases = {
+      {"slots as built", 0, {-7, -6, -5}},
+      {"the first five upper slots full", 5, {-7, -6, -5}},
+      {"two upper slots swapped", 0, {-7, -5, -6}},
+      {"two upper slots at one x", 0, {-6, -6, -5}},
+  };
+  const std::vector<std::vector<std::string>> groups = {
+      {"R1", "R2"}, {"Y4", "Y5", "Y6"}, {"B1", "B2", "B3", "B4", "B5", "B6", "B7"}};
+  auto slotTags = [](const SlotList& row) {
+    std::string tags;
+    for (const platform::GameObject* slot : row) tags += slot->tag == kFull ? 'F' : '.';
+    return tags;
+  };
+  auto lay = [&](const Case& c, bool inOneLayout) {
+    ResetTable();
+    for (int i = 0; i < c.fullFromLeft; ++i) slots().wpTopList[i]->tag = kFull;
+    for (int i = 0; i < 3; ++i) {
+      platform::Transform& slot = slots().wpTopList[2 + i]->transform();
+      slot.SetPosition({c.slotX[static_cast<std::size_t>(i)], slot.position().y, slot.position().z});
+    }
+    {
+      std::optional<SetPos::Layout> layout;
+      if (inOneLayout) layout.emplace(SetPos::setPos);
+      for (const std::vector<std::string>& codes : groups) {
+        StoneList group = Stones(codes);
+        SetPos::setPos->SetIt(group);
+      }
+    }
+    Settle();
+    for (const Stone* stone : table().player1istakaTop) {
+      EXPECT_EQ(SlotAt(slots().wpTopList, stone->transform().position().x).tag, kFull) << Code(*stone);
+    }
+    return RowPicture(table().player1istakaTop) + " | " + RowPicture(table().player1istakaBottom) + " | " +
+           slotTags(slots().wpTopList) + " " + slotTags(slots().wpBottomList) + " | " +
+           std::to_string(table().topRowLeft) + " " + std::to_string(table().bottomRowLeft);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(lay(c, true), lay(c, false));
+  }
+  EXPECT_TRUE(NothingFailed());
 }
 
 TEST_F(RackLayoutTest, ACursorWithoutASlotIsReported) {
