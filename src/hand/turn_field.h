@@ -10,10 +10,13 @@ inline void (*turnStateChanged)() = nullptr;
 // Told of the same changes: the human's buttons, while they rest and their
 // lock-out counts only frames of play.
 inline void (*buttonsHearTurnState)() = nullptr;
+// And the human's drag, while it rests until play starts.
+inline void (*dragHearsTurnState)() = nullptr;
 
 inline void TellTurnStateChanged() {
   if (turnStateChanged != nullptr) turnStateChanged();
   if (buttonsHearTurnState != nullptr) buttonsHearTurnState();
+  if (dragHearsTurnState != nullptr) dragHearsTurnState();
 }
 
 // A field of the shared turn state: each write tells of the change, and

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "hand/turn_field.h"
 #include "human/rack_face.h"
 #include "human/rack_groups.h"
 #include "platform/core/audio.h"
@@ -37,7 +38,9 @@ class DragAndDrop : public platform::Component {
 
   void Awake() override { dragAndDrop = this; }
   void OnDestroy() override {
-    if (dragAndDrop == this) dragAndDrop = nullptr;
+    if (dragAndDrop != this) return;
+    dragAndDrop = nullptr;
+    dragHearsTurnState = nullptr;
   }
 
   void Start() override;
@@ -232,8 +235,10 @@ class DragAndDrop : public platform::Component {
  private:
   // Drag and drop helpers (drag_and_drop_touch.cpp, drag_and_drop_rack.cpp,
   // drag_and_drop_discard.cpp).
-  // Update has nothing to do until a touch comes or the hand is reset.
-  bool Idle() const;
+  // Update rests while it has nothing to do until a touch comes, the hand
+  // is reset or play starts.
+  void RestIfIdle();
+  static void HearTurnState();
   int RackCount() const;
   bool OnRack(Stone* stone) const;
   void OneShot(platform::AudioSource* source);

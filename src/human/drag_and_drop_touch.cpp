@@ -77,6 +77,8 @@ void DragAndDrop::Start() {
 }
 
 void DragAndDrop::Update() {
+  // Back from a rest: a change of the turn state has no more to tell it.
+  dragHearsTurnState = nullptr;
   platform::Guard([&] {
     if (!The(StartTheGame::startTheGame).gameState) {
       EndCutShortDrag();
@@ -104,16 +106,31 @@ void DragAndDrop::Update() {
       LeaveIt();
     }
   });
-  if (Idle()) RestUntilTouch(platform::Hook::Update);
+  RestIfIdle();
 }
 
-// With no drag going on and the hand's first evaluation under way, the
-// frame's work waits for a touch: every other frame passes without a write
-// or a failure, whether play proceeds and a panel is open or not, until a
-// touch comes or the next hand's reset (which wakes it).
-bool DragAndDrop::Idle() const {
-  return !dragging && perCountEmumStart && StartTheGame::startTheGame != nullptr &&
-         PanelControl::panelControl != nullptr && platform::Input::touchCount() == 0;
+// With no drag going on, the frame's work waits for a touch: every other
+// frame passes without a write or a failure, whether a panel is open or
+// not, until a touch comes or the next hand's reset (which wakes it). Once
+// the hand's first evaluation is under way, that holds whether play
+// proceeds or not; before, it holds only while play stands, and a change
+// of the turn state (play's start among them) brings it back to look for
+// the dealt stones.
+void DragAndDrop::RestIfIdle() {
+  const StartTheGame* match = StartTheGame::startTheGame;
+  if (dragging || match == nullptr || PanelControl::panelControl == nullptr || platform::Input::touchCount() != 0) {
+    return;
+  }
+  if (!perCountEmumStart) {
+    if (match->gameState) return;
+    dragHearsTurnState = &HearTurnState;
+  }
+  RestUntilTouch(platform::Hook::Update);
+}
+
+void DragAndDrop::HearTurnState() {
+  dragHearsTurnState = nullptr;
+  if (dragAndDrop != nullptr) dragAndDrop->Wake(platform::Hook::Update);
 }
 
 // A drag that play's end or a panel cut short would leave its stone lifted

@@ -62,6 +62,28 @@ TEST_F(IdleHooksTest, TheHooksRestBetweenTouchesAndATouchBringsThemBack) {
   EXPECT_TRUE(NothingFailed());
 }
 
+// Before the hand's first evaluation the drag watches for the dealt stones
+// only while play proceeds: while play stands it rests, a write of the
+// turn state brings it back to look again, and once play starts it begins
+// the evaluation on its next frame as it did awake.
+TEST_F(IdleHooksTest, BeforeTheFirstEvaluationTheDragRestsWhilePlayStands) {
+  match().gameState = false;
+  hand().StartDragAndDrop();
+  runner.Step(1);
+  EXPECT_TRUE(hand().resting(Hook::Update));
+  match().order = 2;
+  EXPECT_FALSE(hand().resting(Hook::Update));
+  runner.Step(1);
+  EXPECT_TRUE(hand().resting(Hook::Update));
+  EXPECT_FALSE(hand().perCountEmumStart);
+  match().gameState = true;
+  EXPECT_FALSE(hand().resting(Hook::Update));
+  runner.Step(1);
+  EXPECT_TRUE(hand().perCountEmumStart);
+  EXPECT_TRUE(hand().resting(Hook::Update));
+  EXPECT_TRUE(NothingFailed());
+}
+
 // A resting hook that is called while an instance it reads is missing
 // reports it, and goes on reporting it every frame as it did awake.
 TEST_F(IdleHooksTest, AHookCalledWithoutAnInstanceItReadsReportsItEveryFrame) {
