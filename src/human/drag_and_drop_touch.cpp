@@ -28,6 +28,13 @@ bool IsStoneTag(const std::string& tag) {
   return tag == kRed || tag == kYellow || tag == kBlue || tag == kBlack || tag == kOk;
 }
 
+void RestPointer(platform::GameObject& pointer, float restY) {
+  platform::Transform& t = pointer.transform();
+  platform::Vector3 at = t.position();
+  at.y = restY;
+  t.SetPosition(at);
+}
+
 int FullSlots(const SlotList& slots) {
   int full = 0;
   for (const platform::GameObject* slot : slots) {
@@ -39,12 +46,17 @@ int FullSlots(const SlotList& slots) {
 // Only the four places the drop handlers know give up a stone to the
 // finger: the rack rows, the pile's next stone and seat 4's top discard.
 // The open melds, the other discard piles and the indicator stay where they
-// are, though the ray meets them.
-bool Pickable(Stone* stone) {
+// are, though the ray meets them. A rack stone's row is told apart, for its
+// slot to be found.
+enum class Pick { No, FromTop, FromBottom, FromTable };
+
+Pick PickOf(Stone* stone) {
   const StoneManager& sm = The(StoneManager::stoneManager);
-  if (sm.player1istakaTop.Contains(stone) || sm.player1istakaBottom.Contains(stone)) return true;
-  if (!sm.stones.Empty() && sm.stones[0] == stone) return true;
-  return !sm.player4Discarded.Empty() && sm.player4Discarded[sm.player4Discarded.Count() - 1] == stone;
+  if (sm.player1istakaTop.Contains(stone)) return Pick::FromTop;
+  if (sm.player1istakaBottom.Contains(stone)) return Pick::FromBottom;
+  if (!sm.stones.Empty() && sm.stones[0] == stone) return Pick::FromTable;
+  const bool topDiscard = !sm.player4Discarded.Empty() && sm.player4Discarded[sm.player4Discarded.Count() - 1] == stone;
+  return topDiscard ? Pick::FromTable : Pick::No;
 }
 
 }  // namespace
@@ -157,7 +169,8 @@ void DragAndDrop::KeepIt() {
     }
     if (!IsStoneTag(hitGo.tag)) return;
     Stone* stone = &hitGo;
-    if (!Pickable(stone)) return;
+    const Pick pick = PickOf(stone);
+    if (pick == Pick::No) return;
     OneShot(liftAS);
     touchGo = stone;
     platform::Transform& t = touchGo->transform();
@@ -184,11 +197,10 @@ void DragAndDrop::KeepIt() {
     }
     chanceTag = false;
     wpGo = nullptr;
-    const StoneManager& sm = The(StoneManager::stoneManager);
     const WayPoints& wp = The(WayPoints::wayPoints);
-    const SlotList* slots = sm.player1istakaTop.Contains(touchGo)      ? &wp.wpTopList
-                            : sm.player1istakaBottom.Contains(touchGo) ? &wp.wpBottomList
-                                                                       : nullptr;
+    const SlotList* slots = pick == Pick::FromTop      ? &wp.wpTopList
+                            : pick == Pick::FromBottom ? &wp.wpBottomList
+                                                       : nullptr;
     if (slots) {
       wpGo = hand_parts::SlotAt(*slots, RoundHalfEven(touchPosX));
       if (wpGo) {
@@ -269,12 +281,8 @@ void DragAndDrop::FollowFinger(platform::GameObject& pointer, float& pointerY) {
 }
 
 void DragAndDrop::RestPointers() {
-  for (auto [pointer, restY] : {std::pair{arrowLeft, wpRowLeftY}, std::pair{arrowRight, wpRowRightY}}) {
-    platform::Transform& t = The(pointer).transform();
-    platform::Vector3 at = t.position();
-    at.y = restY;
-    t.SetPosition(at);
-  }
+  RestPointer(The(arrowLeft), wpRowLeftY);
+  RestPointer(The(arrowRight), wpRowRightY);
 }
 
 void DragAndDrop::SearchRow(const std::array<int, 12>& rows, float pointerY) {
