@@ -99,18 +99,23 @@ const ComputerPlayer::OpenMeldFits& ComputerPlayer::ReadOpenMelds() {
   readings.count = 0;
   readings.faces = 0;
   auto kept = keptOpenMeldFits.begin();
+  int slot = 0;
   // A meld that cannot be read takes nothing. Telling whether a kept
   // reading holds fails nowhere; only a reading made again may.
   for (const StoneList& meld : table.openPerLst) {
     KeptReading<OpenMeldFit>& keptFit = *kept++;
+    ++slot;
     if (meld.Empty()) continue;
     const auto at = static_cast<std::size_t>(readings.count++);
     const OpenMeldFit* fit = keptFit.Kept(meld);
     if (fit == nullptr) {
-      readings.made[at] = platform::Guarded(OpenMeldFit{lay_off::MeldFit(), 0},
+      // One that fails takes nothing here, and tells no faces: the rule
+      // itself fails on it.
+      readings.made[at] = platform::Guarded(OpenMeldFit{lay_off::MeldFit(), std::nullopt},
                                             [&] { return keptFit.Of(meld, [&] { return OpenMeldFit::Read(meld); }); });
       fit = &readings.made[at];
     }
+    readings.slots[at] = slot;
     readings.fits[at] = fit;
     if (readings.faces && fit->faces) {
       *readings.faces |= *fit->faces;
@@ -122,6 +127,14 @@ const ComputerPlayer::OpenMeldFits& ComputerPlayer::ReadOpenMelds() {
 }
 
 bool ComputerPlayer::IsUseFull(const Stone* stone, const OpenMeldFits& table) {
+  // Nothing fails on the way to the bit of a stone that reads as a face.
+  if (table.faces) {
+    if (const std::optional<int> number = stone->name.number()) {
+      if (const int face = lay_off::MeldFit::FaceBit(*number, stone->tag); face >= 0) {
+        return (*table.faces & (std::uint64_t{1} << face)) != 0;
+      }
+    }
+  }
   return platform::Guarded(false, [&] {
     const int number = StoneNumber(*stone);
     if (table.faces) {

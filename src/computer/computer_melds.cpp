@@ -231,7 +231,7 @@ void ComputerPlayer::LayOff() {
       layOff.AddOkStoneManually1(*go, seat());
     } else {
       if (table == nullptr) table = &ReadOpenMelds();
-      if (IsUseFull(go, *table)) layOff.AddStoneManually1(*go, seat());
+      if (IsUseFull(go, *table)) LayOn(*go, *table);
     }
     if (added) {
       loose.Remove(go);
@@ -240,6 +240,26 @@ void ComputerPlayer::LayOff() {
       table = nullptr;
     }
   }
+}
+
+// The lay-off walks the open melds in slot order and lays the stone onto the
+// first that takes it, reading each afresh. The table's reading finds that
+// meld by the faces the melds take, which are exactly what the rule takes,
+// while the judge the rule asks is there and every meld before it tells its
+// faces (a reading that failed tells none): the stone is then laid there at
+// once. Otherwise the walk is left to the rule, which fails where it fails.
+void ComputerPlayer::LayOn(Stone& stone, const OpenMeldFits& table) {
+  AddManually& layOff = The(AddManually::addManually);
+  const std::optional<int> number = stone.name.number();
+  const int face = number ? lay_off::MeldFit::FaceBit(*number, stone.tag) : -1;
+  if (face >= 0 && PerControl::perControl != nullptr) {
+    for (int at = 0; at < table.count; ++at) {
+      const std::optional<std::uint64_t>& faces = table.fits[static_cast<std::size_t>(at)]->faces;
+      if (!faces) break;
+      if ((*faces >> face & 1) != 0) return layOff.AddStoneManually1(stone, seat(), table.slots[static_cast<std::size_t>(at)]);
+    }
+  }
+  layOff.AddStoneManually1(stone, seat());
 }
 
 }  // namespace okey

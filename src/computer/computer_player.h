@@ -105,10 +105,11 @@ class ComputerPlayer : public platform::Component {
   // table changes; one made afresh lies in `made`, at the slot's place.
   // `faces` holds every face some open meld takes, while each can tell its
   // own: a stone of such a face is then told by one bit instead of by every
-  // meld in turn.
+  // meld in turn. `slots` holds each fit's slot number.
   struct OpenMeldFits {
     std::array<const OpenMeldFit*, meld_grid::kSlots> fits;
     std::array<OpenMeldFit, meld_grid::kSlots> made;
+    std::array<int, meld_grid::kSlots> slots;
     int count = 0;
     std::optional<std::uint64_t> faces;
   };
@@ -136,6 +137,8 @@ class ComputerPlayer : public platform::Component {
   void OpeningTest(int generation);
   bool BeatsEveryEarlierOpening() const;
   void LayOff();
+  // Lays `stone`, which some open meld takes, onto the first that does.
+  void LayOn(Stone& stone, const OpenMeldFits& table);
   // The first rack stone that is no okey and, when `keepFitting` is given,
   // fits none of its melds; none when there is none.
   Stone* FirstDiscardable(const OpenMeldFits* keepFitting = nullptr);

@@ -152,6 +152,13 @@ void AddManually::AddStoneManually1(Stone& touchGo, int plyr) {
   });
 }
 
+void AddManually::AddStoneManually1(Stone& touchGo, int plyr, int slot) {
+  platform::Guard([&] {
+    StoneList& meld = The(StoneManager::stoneManager).openPerLst[slot];
+    AddStone1(meld, The(WayPoints::wayPoints).wpRow[slot], touchGo, plyr);
+  });
+}
+
 void AddManually::AddOkStoneManually1(Stone& touchGo, int plyr) {
   platform::Guard([&] {
     added = false;

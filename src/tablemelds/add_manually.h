@@ -45,6 +45,9 @@ class AddManually : public platform::Component {
 
   // Computer seat `plyr` (2..4) offers a stone of its loose list.
   void AddStoneManually1(Stone& touchGo, int plyr);
+  // As AddStoneManually1, onto open meld `slot`, which the seat found to be
+  // the first that takes the stone.
+  void AddStoneManually1(Stone& touchGo, int plyr, int slot);
   void AddOkStoneManually1(Stone& touchGo, int plyr);
 
   // Drag preview.

@@ -15,7 +15,6 @@ namespace {
 using platform::GameObject;
 
 constexpr int kMaxMeld = 13;
-constexpr int kHighestNumber = 13;
 constexpr int kFullSet = 4;
 
 const Stone* FirstPlain(const StoneList& meld) {
@@ -173,12 +172,6 @@ bool MeldFit::OkeyStandsFor(int n, const std::string& c) const {
     if (StoneNumber(value) == n && value.tag == c) return true;
   }
   return false;
-}
-
-int MeldFit::FaceBit(int number, std::string_view colour) {
-  if (number < 1 || number > kHighestNumber) return -1;
-  const int place = ColourPlace(colour);
-  return place < 0 ? -1 : 16 * place + number;
 }
 
 std::optional<std::uint64_t> MeldFit::TakenFaces() const {

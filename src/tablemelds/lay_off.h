@@ -15,6 +15,9 @@
 // human's lay-off button, the computer seats).
 namespace okey::lay_off {
 
+// The highest number a stone shows.
+inline constexpr int kHighestNumber = 13;
+
 // The okey of `meld` that stands for number `n` of colour `t`; none when
 // there is none.
 Stone* ClaimedOkey(const StoneList& meld, int n, const std::string& t);
@@ -48,8 +51,12 @@ class MeldFit {
   }
   // A plain stone's face as a bit of TakenFaces: 16 times its colour's place
   // in the colour order, plus its number from 1 to 13; -1 for any other
-  // colour or number.
-  static int FaceBit(int number, std::string_view colour);
+  // colour or number. Inline, as a rack's stones are told by it one by one.
+  static int FaceBit(int number, std::string_view colour) {
+    if (number < 1 || number > kHighestNumber) return -1;
+    const int place = ColourPlace(colour);
+    return place < 0 ? -1 : 16 * place + number;
+  }
   // Every face, as FaceBit places it, that Takes answers true for while the
   // meld and its okeys read as now: for a whole rack tried against a meld
   // kept unchanged. None when an okey's value, or more okeys than two, would

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "computer/open_meld_fits.h"
 #include "platform/core/scene.h"
@@ -335,6 +337,63 @@ TEST_F(SeatTest, AnOkeyWonBackIsLaidOffInTheSameTurn) {
   EXPECT_EQ(Codes(table().player3istaka), "K8 R1");
   EXPECT_TRUE(NothingFailed()) << errors.reports.front();
 }
+
+struct LayOffCase {
+  const char* name;
+  // The open melds in slot order; "*B4" an okey standing for B4, "*?" one
+  // whose value names no number.
+  std::vector<const char*> melds;
+  // The slot the drawn R7 is laid on, 0 for none; the failures reported
+  // (every stone of the rack is first told against the melds).
+  int slot;
+  std::size_t failures;
+};
+
+void PrintTo(const LayOffCase& c, std::ostream* out) { *out << c.name; }
+
+class LayOffSlotTest : public SeatTest, public ::testing::WithParamInterface<LayOffCase> {};
+
+// An opened seat lays a stone onto the first open meld in slot order that
+// takes it; a meld before it that the rule fails on stops the lay-off there,
+// reported, and the stone stays in the rack.
+TEST_P(LayOffSlotTest, AStoneGoesOntoTheFirstMeldThatTakesIt) {
+  const LayOffCase& c = GetParam();
+  BeginMatch();
+  ClearTable();
+  for (const char* codes : c.melds) {
+    StoneList meld;
+    std::istringstream words(codes);
+    for (std::string code; words >> code;) {
+      if (code[0] != '*') {
+        meld.Add(&Take(code));
+        continue;
+      }
+      Stone& okey = OkeyFor(code == "*?" ? "B4" : code.substr(1));
+      if (code == "*?") ValueChild(okey).name = "four";
+      meld.Add(&okey);
+    }
+    ASSERT_TRUE(AddOpenPerList::addOpenPerList->AddIt(meld, true)) << codes;
+  }
+  seats().openHandP[3] = true;
+  Put(table().player3istaka, "K1 K8");
+  NextDraw("R7");
+  Stone* drawn = table().stones[0];
+  ASSERT_TRUE(PlayTurn(3));
+  runner.FastForward(1.0);
+  for (int slot = 1; slot <= static_cast<int>(c.melds.size()); ++slot) {
+    EXPECT_EQ(table().openPerLst[slot].Contains(drawn), slot == c.slot) << "slot " << slot;
+  }
+  EXPECT_EQ(table().player3istaka.Contains(drawn), c.slot == 0);
+  EXPECT_EQ(errors.reports.size(), c.failures);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LayOffSlotTest,
+    ::testing::Values(LayOffCase{"TheRunBeforeTheSet", {"B3 B4 B5", "R4 R5 R6", "Y7 B7 K7"}, 2, 0},
+                      LayOffCase{"TheSetBeforeTheRun", {"Y7 B7 K7", "B3 B4 B5", "R4 R5 R6"}, 1, 0},
+                      LayOffCase{"PastAMeldWithAnOkey", {"B3 *B4 B5", "R4 R5 R6"}, 2, 0},
+                      LayOffCase{"StoppedByAMeldTheRuleFailsOn", {"B3 *? B5", "R4 R5 R6"}, 0, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace okey::testing
