@@ -126,15 +126,7 @@ const ComputerPlayer::OpenMeldFits& ComputerPlayer::ReadOpenMelds() {
   return readings;
 }
 
-bool ComputerPlayer::IsUseFull(const Stone* stone, const OpenMeldFits& table) {
-  // Nothing fails on the way to the bit of a stone that reads as a face.
-  if (table.faces) {
-    if (const std::optional<int> number = stone->name.number()) {
-      if (const int face = lay_off::MeldFit::FaceBit(*number, stone->tag); face >= 0) {
-        return (*table.faces & (std::uint64_t{1} << face)) != 0;
-      }
-    }
-  }
+bool ComputerPlayer::IsUseFullByMelds(const Stone* stone, const OpenMeldFits& table) {
   return platform::Guarded(false, [&] {
     const int number = StoneNumber(*stone);
     if (table.faces) {

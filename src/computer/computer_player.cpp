@@ -4,12 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "hand/scene_instance.h"
-#include "hand/start_player.h"
 #include "hand/start_the_game.h"
-#include "platform/core/guard.h"
 #include "platform/core/scene.h"
-#include "table/stone_manager.h"
 
 namespace okey {
 
@@ -57,26 +53,14 @@ void ComputerPlayer::Update() {
 
 void ComputerPlayer::WakeForTurn() {
   const StartTheGame* match = StartTheGame::startTheGame;
+  // Most changes name no seat: the human's turn, nobody's, or play stopped.
+  if (match != nullptr && (!match->gameState || match->order < kFirstSeat || match->order > kLastSeat)) return;
   for (ComputerPlayer* player : awake_) {
     if (match == nullptr || (match->gameState && match->order == player->seat())) {
       player->Wake(platform::Hook::Update);
     }
   }
 }
-
-bool ComputerPlayer::Current(int generation) {
-  return The(StartTheGame::startTheGame).playGeneration == generation;
-}
-
-StoneList& ComputerPlayer::rack() const { return The(StoneManager::stoneManager).playerIstaka(seat()); }
-
-Numbered<StoneList, 1, ComputerPlayer::kMeldLists>& ComputerPlayer::meldLists() const {
-  return The(StoneManager::stoneManager).playerRp(seat());
-}
-
-StoneList& ComputerPlayer::discards() const { return The(StoneManager::stoneManager).playerDiscarded(seat()); }
-
-bool ComputerPlayer::opened() const { return The(StartPlayer::startPlayer).openHandP[seat()]; }
 
 void AddComputerSeats(platform::Scene& scene) {
   for (const SeatRow& row : kSeatTable) {

@@ -8,6 +8,9 @@
 #include "computer/kept_reading.h"
 #include "computer/open_meld_fits.h"
 #include "computer/seat_table.h"
+#include "hand/scene_instance.h"
+#include "hand/start_player.h"
+#include "hand/start_the_game.h"
 #include "platform/core/audio.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
@@ -15,6 +18,7 @@
 #include "table/numbered.h"
 #include "table/put_in_order.h"
 #include "table/stone.h"
+#include "table/stone_manager.h"
 #include "tablemelds/lay_off.h"
 #include "tablemelds/meld_grid.h"
 
@@ -119,14 +123,26 @@ class ComputerPlayer : public platform::Component {
   // place, as a turn reads the table several times and a fresh reading of
   // every slot would set up all of them each time.
   const OpenMeldFits& ReadOpenMelds();
-  // Whether some open meld would take the stone.
-  bool IsUseFull(const Stone* stone, const OpenMeldFits& table);
+  // Whether some open meld would take the stone. A stone that reads as a
+  // face, while every meld tells its faces, is told by its bit inline:
+  // nothing on that way can fail, and racks are told stone by stone.
+  bool IsUseFull(const Stone* stone, const OpenMeldFits& table) {
+    if (table.faces) {
+      if (const std::optional<int> number = stone->name.number()) {
+        if (const int face = lay_off::MeldFit::FaceBit(*number, stone->tag); face >= 0) {
+          return (*table.faces >> face & 1) != 0;
+        }
+      }
+    }
+    return IsUseFullByMelds(stone, table);
+  }
 
-  // This seat's own lists on the table.
-  StoneList& rack() const;
-  Numbered<StoneList, 1, kMeldLists>& meldLists() const;
-  StoneList& discards() const;
-  bool opened() const;
+  // This seat's own lists on the table, inline as every step of a turn
+  // asks for them.
+  StoneList& rack() const { return The(StoneManager::stoneManager).playerIstaka(seat()); }
+  Numbered<StoneList, 1, kMeldLists>& meldLists() const { return The(StoneManager::stoneManager).playerRp(seat()); }
+  StoneList& discards() const { return The(StoneManager::stoneManager).playerDiscarded(seat()); }
+  bool opened() const { return The(StartPlayer::startPlayer).openHandP[seat()]; }
 
  private:
   void Claim();
@@ -143,12 +159,15 @@ class ComputerPlayer : public platform::Component {
   // fits none of its melds; none when there is none.
   Stone* FirstDiscardable(const OpenMeldFits* keepFitting = nullptr);
   bool AnyMeldListFilled() const;
-  // The chain that began in `generation` may still act.
-  static bool Current(int generation);
+  // The chain that began in `generation` may still act; asked at every
+  // link.
+  static bool Current(int generation) { return The(StartTheGame::startTheGame).playGeneration == generation; }
   // Wakes the seats whose turn it may now be: between its turns a seat's
   // Update rests, as only a change of the turn state can change its answer.
   static void WakeForTurn();
   void LeaveTheSeats();
+  // IsUseFull for any stone: by the faces, or meld by meld.
+  bool IsUseFullByMelds(const Stone* stone, const OpenMeldFits& table);
 
   // Every seat that woke in a scene and has not left it, in any engine.
   static inline std::vector<ComputerPlayer*> awake_{};

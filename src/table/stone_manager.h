@@ -77,12 +77,29 @@ class StoneManager : public platform::Component {
   float bottomRowLeft = 0;
 
   // Seat-indexed views of the computer seats' lists (seat 2, 3 or 4), so
-  // that the one computer-seat class reaches its own lists.
-  StoneList& playerIstaka(int seat);
-  StoneList& playerDiscarded(int seat);
-  Numbered<StoneList, 1, 7>& playerRp(int seat);
-  StoneList& playerMixed(int seat);
-  StoneList& playerMixed1(int seat);
+  // that the one computer-seat class reaches its own lists. Inline, as a
+  // seat's turn asks for its rack at every step.
+  StoneList& playerIstaka(int seat) { return BySeat(seat, player2istaka, player3istaka, player4istaka); }
+  StoneList& playerDiscarded(int seat) { return BySeat(seat, player2Discarded, player3Discarded, player4Discarded); }
+  Numbered<StoneList, 1, 7>& playerRp(int seat) { return BySeat(seat, p2rp, p3rp, p4rp); }
+  StoneList& playerMixed(int seat) { return BySeat(seat, player2Mixed, player3Mixed, player4Mixed); }
+  StoneList& playerMixed1(int seat) { return BySeat(seat, player2Mixed1, player3Mixed1, player4Mixed1); }
+
+ private:
+  template <class T>
+  static T& BySeat(int seat, T& two, T& three, T& four) {
+    switch (seat) {
+      case 2:
+        return two;
+      case 3:
+        return three;
+      case 4:
+        return four;
+      default:
+        NoComputerSeat(seat);
+    }
+  }
+  [[noreturn]] static void NoComputerSeat(int seat);
 };
 
 }  // namespace okey
