@@ -325,21 +325,25 @@ class DragAndDrop : public platform::Component {
   };
   void KeepOkeysLeft(OkeysLeft& left, bool tagsFilled) const;
   void GiveBack(const OkeysLeft& left);
-  // A row's stones by face, for the pairs of a rack of plain stones: how
-  // many show each face, the first to show it, the faces shown and the
-  // pairs within the row. Not `plain` where the row holds an okey, a stone
-  // of other texts, a face shown thrice or a stone listed twice: the pairs
-  // are then read from the whole rack.
+  // A row's stones by face, for the pairs count: how many plain stones show
+  // each face, the first to show it, the faces shown, the pairs within the
+  // row and the faces its okeys stand for. Not `byFaces` where the row holds
+  // a stone of other texts, a face shown thrice, a stone listed twice or an
+  // okey whose own texts or whose face an okey could show: the pairs are
+  // then read from the whole rack.
   struct RowFaces {
     // Read the first time the pairs of a rack of this row's reading are
     // counted.
     bool read = false;
-    bool plain = false;
+    bool byFaces = false;
+    bool holdsOkeys = false;
     int pairs = 0;
     std::vector<unsigned char> shown;
     // Read only at faces shown.
     std::vector<const Stone*> first;
     std::vector<int> places;
+    // Of the okeys standing for a stone of the deck, in the row's order.
+    std::vector<int> okeyFaces;
     void Read(const StoneList& row);
   };
   // The okeys' reading and the scoring of one rack row, kept while the row,
@@ -387,8 +391,8 @@ class DragAndDrop : public platform::Component {
   // A kept pairs count given back, true, while both rows are read as they
   // were when it was kept; false, and nothing changed, else.
   bool GiveBackKeptPairs();
-  // As CountPlainPairs over the upper row's stones, then the lower row's.
-  bool CountPlainPairsOfRows(const RowFaces& top, const RowFaces& bottom);
+  // As CountPairs over the upper row's stones, then the lower row's.
+  bool CountPairsOfRowFaces(const RowFaces& top, const RowFaces& bottom);
   void KeepPairs();
   // The last two counts, for the racks of the last two readings.
   std::array<KeptPairs, 2> keptPairs_;

@@ -20,13 +20,15 @@ namespace {
 // places and unequal ones unequal places; any other texts read as one place
 // apart, where texts are compared.
 constexpr int kFaceNumbers = 14;
+// The okeys' own texts read as a fifth colour's.
+constexpr int kOkeysRow = 4;
 constexpr int kOtherFace = 5 * kFaceNumbers;
 constexpr int kFacePlaces = kOtherFace + 1;
 
 // A tag's place among the colours, or after them for an okey; -1 for any
 // other tag.
 [[gnu::always_inline]] inline int TagPlace(const platform::Label& tag) {
-  return tag.size() == 2 ? (tag == kOk ? 4 : -1) : ColourPlace(std::string_view(tag));
+  return tag.size() == 2 ? (tag == kOk ? kOkeysRow : -1) : ColourPlace(std::string_view(tag));
 }
 
 // Inline, as TagPlace: the pairs count reads every stone's place, mostly
@@ -129,10 +131,15 @@ bool DragAndDrop::CountPairsOfReadRows() {
       faces[at] = &readings.rows[readings.latest].faces;
       if (!faces[at]->read) faces[at]->Read(at == 0 ? sm.player1istakaTop : sm.player1istakaBottom);
     }
-    if (!CountPlainPairsOfRows(*faces[0], *faces[1])) return CountPairs();
+    if (!CountPairsOfRowFaces(*faces[0], *faces[1])) return CountPairs();
+    // The plain stones, then the okeys, as the whole rack's count lists them.
     twinLst.Clear();
-    twinLst.AddRange(sm.player1istakaTop);
-    twinLst.AddRange(sm.player1istakaBottom);
+    if (faces[0]->holdsOkeys || faces[1]->holdsOkeys) {
+      AddPlainStonesThenOkeys(sm, twinLst);
+    } else {
+      twinLst.AddRange(sm.player1istakaTop);
+      twinLst.AddRange(sm.player1istakaBottom);
+    }
     TwinCountCounter();
     return true;
   });
@@ -143,27 +150,43 @@ bool DragAndDrop::CountPairsOfReadRows() {
 // read again after each one.
 void DragAndDrop::RowFaces::Read(const StoneList& row) {
   read = true;
-  plain = false;
+  byFaces = false;
+  holdsOkeys = false;
   places.clear();
+  okeyFaces.clear();
   shown.assign(static_cast<std::size_t>(kFacePlaces), 0);
   first.resize(static_cast<std::size_t>(kFacePlaces));
   unsigned char* const shownAt = shown.data();
   const Stone** const firstAt = first.data();
   int pairsIn = 0;
-  for (const Stone* stone : row) {
-    if (IsOkey(*stone)) return;
+  for (Stone* stone : row) {
+    if (IsOkey(*stone)) {
+      holdsOkeys = true;
+      // An okey's own texts then lie among the okeys', where no plain
+      // stone's face lies, and a face of other texts is no stone's: it
+      // pairs with nothing. A face among the okeys' own would pair with
+      // an okey.
+      if (FacePlace(*stone) == kOtherFace || stone->transform().childCount() < 1) return;
+      const int face = FacePlace(ValueChild(*stone));
+      if (face == kOtherFace) continue;
+      if (face / kFaceNumbers == kOkeysRow) return;
+      okeyFaces.push_back(face);
+      continue;
+    }
     const int place = FacePlace(*stone);
     if (place == kOtherFace) return;
     if (shownAt[place] == 0) places.push_back(place);
     if (!ShowFace(shownAt[place], firstAt[place], stone, pairsIn)) return;
   }
   pairs = pairsIn;
-  plain = true;
+  byFaces = true;
 }
 
-// A face shown on both rows pairs when once on each, by two stones.
-bool DragAndDrop::CountPlainPairsOfRows(const RowFaces& top, const RowFaces& bottom) {
-  if (!top.plain || !bottom.plain) return false;
+// A face shown on both rows pairs when once on each, by two stones. An
+// okey pairs with the one plain stone showing its face, unless an okey
+// before it took that stone.
+bool DragAndDrop::CountPairsOfRowFaces(const RowFaces& top, const RowFaces& bottom) {
+  if (!top.byFaces || !bottom.byFaces) return false;
   int pairs = top.pairs + bottom.pairs;
   for (const int place : bottom.places) {
     const auto at = static_cast<std::size_t>(place);
@@ -171,6 +194,17 @@ bool DragAndDrop::CountPlainPairsOfRows(const RowFaces& top, const RowFaces& bot
     if (above == 0) continue;
     if (above + bottom.shown[at] > 2 || top.first[at] == bottom.first[at]) return false;
     ++pairs;
+  }
+  if (top.holdsOkeys || bottom.holdsOkeys) {
+    std::array<bool, kFacePlaces> taken{};
+    for (const RowFaces* row : {&top, &bottom}) {
+      for (const int face : row->okeyFaces) {
+        const auto at = static_cast<std::size_t>(face);
+        if (top.shown[at] + bottom.shown[at] != 1 || taken[at]) continue;
+        taken[at] = true;
+        ++pairs;
+      }
+    }
   }
   tiwinCnt = pairs;
   return true;

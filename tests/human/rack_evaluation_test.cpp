@@ -234,6 +234,7 @@ struct EvaluationLeft {
   int notOkCnt = 0;
   StoneList cntLst1;
   std::vector<std::string> tags;
+  StoneList pairsListed;
 };
 
 struct RowChange {
@@ -294,7 +295,8 @@ EvaluationLeft LeftBy(const DragAndDrop& h, const std::string& okeys) {
   return EvaluationLeft{h.perCount,      h.perCount1, h.tiwinCnt, okeys,
                         h.okGo1,         h.okGo2,     h.okSideBySide,
                         h.okCnt,         h.notOkCnt,  h.cntLst1,
-                        std::vector<std::string>(h.tagsLst.begin(), h.tagsLst.end())};
+                        std::vector<std::string>(h.tagsLst.begin(), h.tagsLst.end()),
+                        h.twinLst};
 }
 
 // The evaluation asked for again, to what reading the whole rack afresh
@@ -323,6 +325,7 @@ void ExpectLeftAsByAWholeReading(DragAndDrop& hand, const Left& left, const std:
   EXPECT_EQ(kept.notOkCnt, read.notOkCnt) << what;
   EXPECT_EQ(kept.cntLst1, read.cntLst1) << what;
   EXPECT_EQ(kept.tags, read.tags) << what;
+  EXPECT_EQ(kept.pairsListed, read.pairsListed) << what;
 }
 
 // Every two-row rack laid afresh and evaluated, for each of `changes`: `make`
@@ -452,6 +455,12 @@ const PairCase kPairs[] = {
     // Both okeys stand for red 1 beside one fake okey: one pair, not two.
     {"Ok Ok", "Fk", 1},
     {"R5 R5 . K2 . K2 . Ok B9", "B3 . B3", 4},
+    // An okey pairs with the one stone of its face on the other row, and a
+    // second okey standing for that stone pairs with nothing.
+    {"R5 R6 Ok", "R7", 1},
+    {"R5 R6 Ok", "Ok R8 R9 . R7", 1},
+    // An okey standing for nothing pairs with nothing.
+    {"K12 K13 Ok", "K13", 1},
     // Without okeys: one stone of a face pairs nothing, two pair once and
     // across the rows, and a third stone of the face (a fake okey beside
     // both copies of its face) leaves none of them a single partner.
