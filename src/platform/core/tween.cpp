@@ -308,8 +308,9 @@ void TweenManager::RunPass(double now) {
     const Running& r = pass.items[i];
     Tween& tween = *r.tween;
     const Tween::Steps steps = tween.steps_;
-    if (steps == Tween::Steps::Ended) continue;
     const double elapsed = now - r.start;
+    // An ended tween, seldom listed here, falls to the general steps, which
+    // pass over it: every other step is spared a test.
     if (steps == Tween::Steps::Move) {
       MoveTween& move = static_cast<MoveTween&>(tween);
       if (move.UsualStep(elapsed, [&move](float progress) { move.Set(progress); })) continue;
