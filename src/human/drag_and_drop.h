@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -286,9 +287,11 @@ class DragAndDrop : public platform::Component {
   // reset, and the last two forget it: while the number and the fields are
   // those of the last showing, the fields still spell that number.
   struct CounterShown {
+    // Below every int, for fields that spell no number known: the one
+    // comparison of the number then tells both.
+    static constexpr std::int64_t kForgotten = std::numeric_limits<std::int64_t>::min();
     std::array<platform::Text*, 2> fields{};
-    int number = 0;
-    bool known = false;
+    std::int64_t number = kForgotten;
   };
   void ShowValue(std::array<platform::Text*, 2>& texts, CounterShown& shown, float value);
   void ShowNumber(std::array<platform::Text*, 2>& texts, int number);

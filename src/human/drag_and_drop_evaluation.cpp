@@ -350,9 +350,9 @@ void DragAndDrop::ShowValue(std::array<platform::Text*, 2>& texts, CounterShown&
   const int number = static_cast<int>(value);
   // The fields compared one by one: the arrays' comparison would call the
   // library to compare their bytes.
-  if (shown.known && shown.number == number && shown.fields[0] == texts[0] && shown.fields[1] == texts[1]) return;
+  if (shown.number == number && shown.fields[0] == texts[0] && shown.fields[1] == texts[1]) return;
   ShowNumber(texts, number);
-  shown = {texts, number, true};
+  shown = {texts, number};
 }
 
 DragAndDrop::CounterShown& DragAndDrop::ShownOf(const std::array<platform::Text*, 2>& texts) {
@@ -383,7 +383,7 @@ void DragAndDrop::ShowZero(std::array<platform::Text*, 2>& texts, std::array<pla
   for (platform::Text* field : texts) {
     if (field) field->text = "0";
   }
-  ShownOf(texts).known = false;
+  ShownOf(texts).number = CounterShown::kForgotten;
   SetBadges(badges, redSp);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -36,7 +37,7 @@ class ValueRunsTween : public Tween {
   // and active again, with no runs, if its runs had all ended. False, and
   // the tween killed, when it ran on other tweens, which keep it.
   bool TakeRunOn(TweenManager& tweens);
-  void AddRun(float end, double now) { waiting_.push_back({now, tweens_->PassesBegun(), 0.0f, end}); }
+  void AddRun(float end, double now) { waiting_.push_back({now, tweens_->PassesBegun(), 0.0f, end, false}); }
 
  protected:
   ValueRunsTween(double seconds, TweenManager& tweens) : Tween(OwnSteps{}), seconds_(seconds), tweens_(&tweens) {}
@@ -47,12 +48,21 @@ class ValueRunsTween : public Tween {
     std::uint64_t passesBefore;
     float from;
     float end;
+    // Worked out as the run begins: whether it ends where it starts.
+    bool still;
   };
 
   bool AtEnd(double start, double now) const { return std::max(0.0, now - start) + kTimeTolerance >= seconds_; }
   bool Reached(const Run& run, double now) const { return now - run.start + kTimeTolerance >= 0.0; }
   // Whether the pass in progress began after `run` started.
   bool InThisPass(const Run& run) const { return run.passesBefore < tweens_->PassInProgress(); }
+  // Whether every step of a run from `from` to `end` sets `end` exactly:
+  // the same finite value, not minus zero, which the lerp, adding a zero
+  // span, would turn into zero.
+  static bool Still(float from, float end) {
+    return std::bit_cast<std::uint32_t>(from) == std::bit_cast<std::uint32_t>(end) && end - from == 0.0f &&
+           std::bit_cast<std::uint32_t>(end) != std::bit_cast<std::uint32_t>(-0.0f);
+  }
   // The latest begun run is run over by a waiting one that begins.
   void RunOver() {
     if (showing_) runOver_.push_back(shown_.start);
@@ -149,6 +159,7 @@ class ValueRuns {
         RunOver();
         shown_ = run;
         shown_.from = access_.Get();
+        shown_.still = Still(shown_.from, shown_.end);
         showing_ = !Show(shown_, now);
       }
       return Settle(begun);
@@ -167,6 +178,12 @@ class ValueRuns {
       if (t + kTimeTolerance >= seconds_) {
         access_.Set(run.end);
         return true;
+      }
+      // Most runs start where the value stands already: every step sets
+      // the end again, without the ease that would move it nowhere.
+      if (run.still) {
+        access_.Set(run.end);
+        return false;
       }
       const float progress = EaseOutQuad(static_cast<float>(t / seconds_));
       access_.Set(progress >= 1.0f ? run.end : Lerp(run.from, run.end, progress));

@@ -25,11 +25,13 @@ struct FloatAccess {
   void Set(float v) const { *value = v; }
 };
 
-// One frame of a drawn play: the restarts made before it, whether a tween
-// ending within it restarts the value from its completion, whether every
-// tween is killed first, and how long it lasts.
+// One frame of a drawn play: the restarts made before it, whether one of
+// them runs to the value as it stands, whether a tween ending within it
+// restarts the value from its completion, whether every tween is killed
+// first, and how long it lasts.
 struct PlayStep {
   std::vector<float> restarts;
+  bool restartWhereItStands = false;
   std::optional<float> restartInPassAfter;
   bool killAll = false;
   enum class Length { Frame, ToNextEvent, Long } length = Length::Frame;
@@ -39,11 +41,14 @@ struct PlayStep {
 std::vector<PlayStep> DrawPlay(std::uint32_t seed, int frames) {
   std::mt19937 draw(seed);
   const auto chance = [&](int percent) { return static_cast<int>(draw() % 100) < percent; };
-  const auto end = [&] { return static_cast<float>(draw() % 2000) / 8.0f - 50.0f; };
+  // Minus zero now and then: a run to it, or from it to where it stands,
+  // shows zero before its end, as the lerp adds the zero span.
+  const auto end = [&] { return chance(5) ? -0.0f : static_cast<float>(draw() % 2000) / 8.0f - 50.0f; };
   std::vector<PlayStep> play(static_cast<std::size_t>(frames));
   for (PlayStep& step : play) {
     if (chance(30)) step.restarts.push_back(end());
     if (chance(8)) step.restarts.push_back(end());
+    step.restartWhereItStands = chance(10);
     if (chance(10)) step.restartInPassAfter = static_cast<float>(draw() % 40) / 100.0f;
     step.killAll = chance(2);
     const int length = static_cast<int>(draw() % 10);
@@ -80,6 +85,7 @@ std::vector<Shown> Play(const std::vector<PlayStep>& play, bool throughRuns) {
   for (const PlayStep& step : play) {
     if (step.killAll) KillAllTweens();
     for (float end : step.restarts) restart(end);
+    if (step.restartWhereItStands) restart(value);
     if (step.restartInPassAfter) {
       const float end = endInPass += 3.0f;
       ValueTo([] { return 0.0f; }, [](float) {}, 1.0f, *step.restartInPassAfter)->OnComplete([&, end] {
@@ -100,8 +106,8 @@ std::vector<Shown> Play(const std::vector<PlayStep>& play, bool throughRuns) {
   return shown;
 }
 
-// Restarted between frames, twice in one, from a completion within the
-// pass, after a kill, over frames landing on events and frames longer than
+// Restarted between frames, twice in one, to where the value stands, from a
+// completion within the pass, after a kill, over frames landing on events and frames longer than
 // a run: every frame ends with the value, the next event and the rest that
 // a tween for every run gives.
 TEST(ValueRunsTest, RunsShowAndTimeEveryFrameAsATweenForEachRunDoes) {
