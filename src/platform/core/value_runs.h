@@ -68,7 +68,7 @@ class ValueRunsTween : public Tween {
     if (showing_) runOver_.push_back(shown_.start);
   }
   // Forgets the runs run over that have ended at `now`, the first of which
-  // has: apart, as most steps find the first still running, or none.
+  // has: apart, as most runs that begin find none ended.
   void ForgetEndedRunsOver(double now);
   // Forgets the first `begun` waiting runs; false once no run is left.
   bool Settle(std::size_t begun);
@@ -79,7 +79,10 @@ class ValueRunsTween : public Tween {
   // The latest begun run, while it has not ended.
   Run shown_{};
   bool showing_ = false;
-  // The starts of the runs run over that have not ended, earliest first.
+  // The starts of the runs run over, earliest first. Those ended are
+  // forgotten only as a later run begins, not at every step: they tell no
+  // event, as the clock never stands before a run's start, and the shown
+  // run, begun after them, ends the tween after them.
   std::vector<double> runOver_;
   std::vector<Run> waiting_;
 };
@@ -131,7 +134,6 @@ class ValueRuns {
 
    protected:
     bool StepOwn(double now) override {
-      if (!runOver_.empty() && AtEnd(runOver_.front(), now)) ForgetEndedRunsOver(now);
       // The usual step: the shown run, which ends after every run it ran
       // over, and whose end ends the tween while no run waits.
       if (waiting_.empty()) return !Show(shown_, now);
@@ -149,6 +151,7 @@ class ValueRuns {
    private:
     // Apart from the usual step, which then saves fewer registers.
     [[gnu::noinline]] bool BeginWaiting(double now) {
+      if (!runOver_.empty() && AtEnd(runOver_.front(), now)) ForgetEndedRunsOver(now);
       if (showing_ && Show(shown_, now)) showing_ = false;
       // The runs started before this pass begin, each from the value the
       // one before it has just set.
