@@ -107,9 +107,9 @@ std::vector<Shown> Play(const std::vector<PlayStep>& play, bool throughRuns) {
 }
 
 // Restarted between frames, twice in one, to where the value stands, from a
-// completion within the pass, after a kill, over frames landing on events and frames longer than
-// a run: every frame ends with the value, the next event and the rest that
-// a tween for every run gives.
+// completion within the pass, after a kill, over frames landing on events
+// and frames longer than a run: every frame ends with the value, the next
+// event and the rest that a tween for every run gives.
 TEST(ValueRunsTest, RunsShowAndTimeEveryFrameAsATweenForEachRunDoes) {
   for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
     SCOPED_TRACE(seed);
