@@ -250,8 +250,7 @@ void ComputerPlayer::LayOff() {
 // once. Otherwise the walk is left to the rule, which fails where it fails.
 void ComputerPlayer::LayOn(Stone& stone, const OpenMeldFits& table) {
   AddManually& layOff = The(AddManually::addManually);
-  const std::optional<int> number = stone.name.number();
-  const int face = number ? lay_off::MeldFit::FaceBit(*number, stone.tag) : -1;
+  const int face = lay_off::MeldFit::FaceBit(stone);
   if (face >= 0 && PerControl::perControl != nullptr) {
     for (int at = 0; at < table.count; ++at) {
       const std::optional<std::uint64_t>& faces = table.fits[static_cast<std::size_t>(at)]->faces;

@@ -128,11 +128,7 @@ class ComputerPlayer : public platform::Component {
   // nothing on that way can fail, and racks are told stone by stone.
   bool IsUseFull(const Stone* stone, const OpenMeldFits& table) {
     if (table.faces) {
-      if (const std::optional<int> number = stone->name.number()) {
-        if (const int face = lay_off::MeldFit::FaceBit(*number, stone->tag); face >= 0) {
-          return (*table.faces >> face & 1) != 0;
-        }
-      }
+      if (const int face = lay_off::MeldFit::FaceBit(*stone); face >= 0) return (*table.faces >> face & 1) != 0;
     }
     return IsUseFullByMelds(stone, table);
   }

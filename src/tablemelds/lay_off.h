@@ -57,6 +57,12 @@ class MeldFit {
     const int place = ColourPlace(colour);
     return place < 0 ? -1 : 16 * place + number;
   }
+  // FaceBit of a stone by its name and colour; -1 when its name is no
+  // number, which nothing here reports.
+  static int FaceBit(const Stone& stone) {
+    const std::optional<int> number = stone.name.number();
+    return number ? FaceBit(*number, stone.tag) : -1;
+  }
   // Every face, as FaceBit places it, that Takes answers true for while the
   // meld and its okeys read as now: for a whole rack tried against a meld
   // kept unchanged. None when an okey's value, or more okeys than two, would
