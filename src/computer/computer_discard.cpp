@@ -129,11 +129,6 @@ const ComputerPlayer::OpenMeldFits& ComputerPlayer::ReadOpenMelds() {
 bool ComputerPlayer::IsUseFullByMelds(const Stone* stone, const OpenMeldFits& table) {
   return platform::Guarded(false, [&] {
     const int number = StoneNumber(*stone);
-    if (table.faces) {
-      if (const int face = lay_off::MeldFit::FaceBit(number, stone->tag); face >= 0) {
-        return (*table.faces & (std::uint64_t{1} << face)) != 0;
-      }
-    }
     const auto melds = std::span(table.fits).first(static_cast<std::size_t>(table.count));
     for (const OpenMeldFit* meld : melds) {
       if (platform::Guarded(false, [&] { return meld->fit.Takes(number, stone->tag); })) return true;

@@ -162,7 +162,8 @@ class ComputerPlayer : public platform::Component {
   // Update rests, as only a change of the turn state can change its answer.
   static void WakeForTurn();
   void LeaveTheSeats();
-  // IsUseFull for any stone: by the faces, or meld by meld.
+  // IsUseFull for a stone the faces do not tell: meld by meld, where a
+  // name that is no number fails and is reported.
   bool IsUseFullByMelds(const Stone* stone, const OpenMeldFits& table);
 
   // Every seat that woke in a scene and has not left it, in any engine.
