@@ -110,6 +110,25 @@ TEST_F(ArrangeHumanTest, TheFirstCopyJoinsTheChain) {
   EXPECT_TRUE(NothingFailed());
 }
 
+// Hands as only a hand list put together by hand holds: a stone listed
+// twice joins the hand once, and its second listing still closes a group;
+// a stone filed under another colour than its tag is grouped by its tag.
+TEST_F(ArrangeHumanTest, OddListsGroupAsTheListsSay) {
+  StoneList twice = Stones({"R5", "R6"});
+  twice.Add(twice[0]);
+  EXPECT_EQ(Arrange(twice), "R5 R6 | |");
+  EXPECT_TRUE(ScratchEmpty());
+
+  ResetTable();
+  StoneManager& sm = table();
+  sm.redStones = Stones({"R5", "B5"});
+  sm.yellowStones = Stones({"Y5"});
+  PutInOrder::putInOrder->SetPutInOrder();
+  EXPECT_EQ(Codes(sm.player1istaka), "R5 Y5 B5 |");
+  EXPECT_TRUE(ScratchEmpty());
+  EXPECT_TRUE(NothingFailed());
+}
+
 TEST_F(ArrangeHumanTest, SplitByColourFilesEveryTagAndEmptiesTheHand) {
   StoneList hand = Stones({"K2", "Ok", "R5", "B7", "Y1", "R3"});
   hand.Add(table().goEmpty[0]);
