@@ -112,8 +112,8 @@ class ButtonClick3D : public platform::Component {
   platform::GameObject* findGo2 = nullptr;
 
  private:
-  // After a frame without a touch: rests Update while it has nothing to do
-  // but count the lock-out, until a touch comes, the lock-out restarts or
+  // After every frame: rests Update while it has nothing to do but count
+  // the lock-out, until a touch begins or ends, the lock-out restarts or
   // the turn state changes.
   void RestIfIdle();
   static void HearTurnState();

@@ -52,12 +52,12 @@ void ButtonClick3D::Update() {
       CancelIt();
     }
   });
-  // Most frames that call it hold a touch, after which it stays.
-  if (platform::Input::touchCount() == 0) RestIfIdle();
+  RestIfIdle();
 }
 
-// Until a touch the frame's work is only the lock-out's: every other frame
-// passes without a write or a failure, whether a panel is open or not.
+// Until a touch begins or ends the frame's work is only the lock-out's:
+// every other frame passes without a write or a failure, whether a panel is
+// open or not, and a finger held or moved presses and releases nothing.
 // Once the lock-out has run out there is none, until the next hand's start
 // resets it (and wakes the buttons). Before, the lock-out counts on its own
 // while play proceeds, and stands while it waits; a change of the turn
@@ -70,7 +70,7 @@ void ButtonClick3D::RestIfIdle() {
     if (match->gameState) seats->t.CountOnItsOwn();
     buttonsHearTurnState = &HearTurnState;
   }
-  RestUntilTouch(platform::Hook::Update);
+  RestUntilTouchBeginsOrEnds(platform::Hook::Update);
 }
 
 void ButtonClick3D::HearTurnState() {

@@ -236,8 +236,8 @@ class DragAndDrop : public platform::Component {
  private:
   // Drag and drop helpers (drag_and_drop_touch.cpp, drag_and_drop_rack.cpp,
   // drag_and_drop_discard.cpp).
-  // Update rests while it has nothing to do until a touch comes, the hand
-  // is reset or play starts.
+  // Update rests while it has nothing to do until a touch begins or ends,
+  // the hand is reset or play starts.
   void RestIfIdle();
   static void HearTurnState();
   int RackCount() const;

@@ -121,23 +121,21 @@ void DragAndDrop::Update() {
   RestIfIdle();
 }
 
-// With no drag going on, the frame's work waits for a touch: every other
-// frame passes without a write or a failure, whether a panel is open or
-// not, until a touch comes or the next hand's reset (which wakes it). Once
-// the hand's first evaluation is under way, that holds whether play
-// proceeds or not; before, it holds only while play stands, and a change
-// of the turn state (play's start among them) brings it back to look for
-// the dealt stones.
+// With no drag going on, the frame's work waits for a touch to begin: every
+// other frame passes without a write or a failure, whether a panel is open
+// or not, until then or the next hand's reset (which wakes it). A finger
+// held or moved without a drag moves nothing. Once the hand's first
+// evaluation is under way, that holds whether play proceeds or not; before,
+// it holds only while play stands, and a change of the turn state (play's
+// start among them) brings it back to look for the dealt stones.
 void DragAndDrop::RestIfIdle() {
   const StartTheGame* match = StartTheGame::startTheGame;
-  if (dragging || match == nullptr || PanelControl::panelControl == nullptr || platform::Input::touchCount() != 0) {
-    return;
-  }
+  if (dragging || match == nullptr || PanelControl::panelControl == nullptr) return;
   if (!perCountEmumStart) {
     if (match->gameState) return;
     dragHearsTurnState = &HearTurnState;
   }
-  RestUntilTouch(platform::Hook::Update);
+  RestUntilTouchBeginsOrEnds(platform::Hook::Update);
 }
 
 void DragAndDrop::HearTurnState() {

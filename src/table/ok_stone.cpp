@@ -40,10 +40,9 @@ void OkStone::LateUpdate() {
       }
     }
   });
-  // Between double taps, with no tap counted, nothing happens until a touch.
-  if (StartTheGame::startTheGame != nullptr && tapCount < 1 && platform::Input::touchCount() == 0) {
-    RestUntilTouch(platform::Hook::LateUpdate);
-  }
+  // Between double taps, with no tap counted, nothing happens until a touch
+  // ends (its beginning wakes it too, and finds nothing to do).
+  if (StartTheGame::startTheGame != nullptr && tapCount < 1) RestUntilTouchBeginsOrEnds(platform::Hook::LateUpdate);
 }
 
 // Most touches end nowhere near an okey (a stone dropped on the rack or a

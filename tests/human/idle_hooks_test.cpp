@@ -44,15 +44,22 @@ class IdleHooksTest : public ButtonsTest {
   }
 };
 
-TEST_F(IdleHooksTest, TheHooksRestBetweenTouchesAndATouchBringsThemBack) {
+// A press wakes them and the button takes it; a finger held or moved on the
+// button then gives them nothing to do, and they rest until it is lifted,
+// which wakes them to let the button go.
+TEST_F(IdleHooksTest, TheHooksRestBetweenATouchsBeginningAndItsEnd) {
   ASSERT_TRUE(hand().perCountEmumStart);
   EXPECT_TRUE(AllResting());
   const StoneList rack = LayTop("R5 . K2 . R5 . K2 . Y9");
   const std::vector<platform::Vector3> before = Places(rack);
   platform::GameObject& sort = Button("reOrderTwin");
-  script.Press(sort.transform().position());
-  EXPECT_FALSE(hand().resting(Hook::Update));
-  EXPECT_FALSE(buttons().resting(Hook::Update));
+  const platform::Vector3 at = sort.transform().position();
+  script.Press(at);
+  EXPECT_EQ(sort.transform().localScale(), (platform::Vector3{1.3f, 1.3f, 1.0f}));
+  EXPECT_TRUE(AllResting());
+  script.MoveTo({at.x + 0.1f, at.y, at.z});
+  runner.Step(3);
+  EXPECT_TRUE(AllResting());
   EXPECT_EQ(sort.transform().localScale(), (platform::Vector3{1.3f, 1.3f, 1.0f}));
   script.Release();
   runner.FastForward(1.5);

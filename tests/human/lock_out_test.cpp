@@ -35,7 +35,8 @@ class LockOutTest : public ButtonsTest {
   PlayStopper& stopper;
 };
 
-// The buttons rest through the lock-out's frames without a touch, and it
+// The buttons rest through the lock-out's frames without a touch beginning
+// or ending, and it
 // still counts a tenth for every frame in which play proceeded at the
 // buttons' turn, however play stops, starts or changes hands around it.
 TEST_F(LockOutTest, CountsEveryFrameOfPlayWhileTheButtonsRest) {
@@ -113,6 +114,21 @@ TEST_F(LockOutTest, CountsEveryFrameOfPlayWhileTheButtonsRest) {
          const auto touched = static_cast<int>(frame() - before);
          runner.Step(10);
          return 20 + touched;
+       }},
+      {"play stops and starts while a finger is held",
+       [this] {
+         runner.Step(5);
+         std::int64_t from = frame();
+         script.Press({0.0f, 0.0f, 0.0f});
+         script.MoveTo({0.5f, 0.0f, 0.0f});
+         const auto held = static_cast<int>(frame() - from);
+         match().gameState = false;
+         script.MoveTo({1.0f, 0.0f, 0.0f});
+         match().gameState = true;
+         from = frame();
+         script.Release();
+         runner.Step(5);
+         return 5 + held + static_cast<int>(frame() - from);
        }},
       {"run out", [this] {
          runner.Step(150);

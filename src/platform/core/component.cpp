@@ -19,7 +19,9 @@ void Component::Wake(Hook hook) { owner_->scene().Wake(*this, hook); }
 
 void Component::RestUntilScreenChanges(Hook hook) { owner_->scene().RestUntil(*this, hook, Scene::Until::ScreenChanges); }
 
-void Component::RestUntilTouch(Hook hook) { owner_->scene().RestUntil(*this, hook, Scene::Until::Touch); }
+void Component::RestUntilTouchBeginsOrEnds(Hook hook) {
+  owner_->scene().RestUntil(*this, hook, Scene::Until::TouchBeginsOrEnds);
+}
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
   return Engine::Current().routines().Start(std::move(routine), this);

@@ -69,11 +69,13 @@ class Component {
   // Rests the hook until the screen's size or orientation changes, for
   // hooks that only follow the screen.
   void RestUntilScreenChanges(Hook hook);
-  // Rests the hook until a frame's touches hold one, for hooks that act on
-  // touches and otherwise wait for changes that wake them. It also comes
-  // back when components join or a scene goes anywhere, as the instances
-  // other scenes registered, which it may read, may then have changed.
-  void RestUntilTouch(Hook hook);
+  // Rests the hook until a frame's touches hold one that begins, ends or is
+  // cancelled, for hooks that act on those and otherwise wait for changes
+  // that wake them: frames that only move or hold fingers pass it by. It
+  // also comes back when components join or a scene goes anywhere, as the
+  // instances other scenes registered, which it may read, may then have
+  // changed.
+  void RestUntilTouchBeginsOrEnds(Hook hook);
 
  private:
   friend class GameObject;

@@ -83,10 +83,10 @@ void Engine::Frame(double unscaledSeconds) {
   clock_.Advance(unscaledSeconds);
   if (screenChangesSeen_ != screenChanges_) WakeScreenFollowers();
   input_.BeginFrame();
-  // The hooks waiting for a touch read the snapshot and instances that
-  // components register: a touch, or components coming or going, may end
-  // their wait.
-  bool touchWaitersWake = Input::touchCount() != 0;
+  // The hooks waiting for a touch to begin or end read the snapshot and
+  // instances that components register: such a touch, or components coming
+  // or going, may end their wait.
+  bool touchWaitersWake = input_.touchBeginsOrEnds();
   // Most frames no component came or went anywhere since the last look.
   if (Scene::ChangeCount() != sceneChangesSeen_) {
     sceneChangesSeen_ = Scene::ChangeCount();

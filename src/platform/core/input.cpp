@@ -51,7 +51,7 @@ bool TouchDriver::ApplyEdge(const Event& e, std::optional<TouchPhase>& edge, int
   return true;
 }
 
-void TouchDriver::NextFrame(std::vector<Touch>& touches) {
+bool TouchDriver::NextFrame(std::vector<Touch>& touches) {
   for (Finger& f : fingers_) {
     f.before = f.position;
     f.moved = false;
@@ -89,6 +89,7 @@ void TouchDriver::NextFrame(std::vector<Touch>& touches) {
     std::erase_if(fingers_, [&](const Finger& f) { return f.id == edgeFinger; });
   }
   idle_ = pending_.empty() && fingers_.empty();
+  return edge.has_value();
 }
 
 void Input::NoEngine() { throw std::logic_error("no engine is running"); }

@@ -36,8 +36,9 @@ class TouchDriver {
     return touches;
   }
   // The same into `touches`, in place of what it held: the frame loop keeps
-  // one snapshot's storage from frame to frame.
-  void NextFrame(std::vector<Touch>& touches);
+  // one snapshot's storage from frame to frame. True when a finger went
+  // down, up or was cancelled in it.
+  bool NextFrame(std::vector<Touch>& touches);
   // Nothing pending and no finger down; kept up to date by every change,
   // for the frame loop asks it every frame.
   bool Idle() const { return idle_; }
@@ -74,13 +75,18 @@ class Input {
 
   // Takes the driver's touches for the frame that starts now. With no
   // finger down and nothing pending an empty snapshot stays empty: most
-  // frames pass without a touch, told by two flags.
+  // frames pass without a touch, told by two flags. (A snapshot that holds
+  // a touch beginning or ending is never empty, so one passed over holds
+  // none.)
   void BeginFrame() {
     if (driver_.Idle() && snapshotEmpty_) return;
-    driver_.NextFrame(touches_);
+    beginsOrEnds_ = driver_.NextFrame(touches_);
     snapshotEmpty_ = touches_.empty();
   }
   TouchDriver& driver() { return driver_; }
+  // Whether the frame's snapshot holds a touch that begins, ends or is
+  // cancelled: the frames between hold the same fingers, only moved.
+  bool touchBeginsOrEnds() const { return beginsOrEnds_; }
 
   // Inline: parts of the game ask them every frame.
   static int touchCount() { return static_cast<int>(Current().touches_.size()); }
@@ -108,6 +114,7 @@ class Input {
   Input* previous_;
   std::vector<Touch> touches_;
   bool snapshotEmpty_ = true;
+  bool beginsOrEnds_ = false;
   TouchDriver driver_;
 };
 

@@ -68,11 +68,10 @@ class Scene {
   // The screen's size or orientation changed: every hook resting until
   // then comes back.
   void ScreenChanged() { WakeWaiters(Until::ScreenChanges); }
-  // A touch came, or the scenes' components changed: every hook resting
-  // until a touch comes back. Inline: the frame loop asks every frame a
-  // finger is down.
+  // A touch began or ended, or the scenes' components changed: every hook
+  // resting until then comes back.
   void WakeTouchWaiters() {
-    if (!Waiters(Until::Touch).empty()) WakeWaiters(Until::Touch);
+    if (!Waiters(Until::TouchBeginsOrEnds).empty()) WakeWaiters(Until::TouchBeginsOrEnds);
   }
   // Scenes unloaded so far, anywhere.
   static std::uint64_t UnloadedCount() { return unloads_; }
@@ -120,7 +119,7 @@ class Scene {
   }
   void TakeOff(Component& component, Hook hook);
   // What a hook may rest until, besides a Wake of its own.
-  enum class Until : std::uint8_t { ScreenChanges, Touch };
+  enum class Until : std::uint8_t { ScreenChanges, TouchBeginsOrEnds };
   static constexpr std::size_t kUntilCount = 2;
   // A component's flag for a hook waiting until then, by which a hook joins
   // the waiters once however often it rests.

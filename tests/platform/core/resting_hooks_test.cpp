@@ -235,11 +235,11 @@ TEST_F(RestingHooksTest, AHookRestingUntilATouchWakesOnATouchOrAChangeOfTheScene
   // Like the game's, it rests only on a frame without a touch.
   waiter.onUpdate = [&] {
     log.push_back("waiter.Update");
-    if (Input::touchCount() == 0) waiter.RestUntilTouch(Hook::Update);
+    if (Input::touchCount() == 0) waiter.RestUntilTouchBeginsOrEnds(Hook::Update);
   };
   waiter.onLateUpdate = [&] {
     log.push_back("waiter.LateUpdate");
-    if (Input::touchCount() == 0) waiter.RestUntilTouch(Hook::LateUpdate);
+    if (Input::touchCount() == 0) waiter.RestUntilTouchBeginsOrEnds(Hook::LateUpdate);
   };
   struct Case {
     const char* what;
@@ -276,6 +276,46 @@ TEST_F(RestingHooksTest, AHookRestingUntilATouchWakesOnATouchOrAChangeOfTheScene
     SCOPED_TRACE(c.what);
     c.change();
     EXPECT_EQ(Frame(), c.called ? (Log{"waiter.Update", "after.Update", "waiter.LateUpdate"}) : Log{"after.Update"});
+  }
+}
+
+// A hook that rests at every call, a finger down or not, sleeps through
+// frames that only hold or move fingers, and through stray events that
+// change no touch: only a frame where a touch begins, ends or is cancelled
+// brings it back.
+TEST_F(RestingHooksTest, AHookRestingWithAFingerDownComesBackOnlyWhenATouchBeginsOrEnds) {
+  Script& waiter = AddScript("waiter");
+  waiter.onUpdate = [&] {
+    log.push_back("waiter.Update");
+    waiter.RestUntilTouchBeginsOrEnds(Hook::Update);
+  };
+  TouchDriver& driver = engine.input().driver();
+  struct Case {
+    const char* what;
+    std::function<void()> give;
+    bool called;
+  };
+  const std::vector<Case> cases = {
+      {"a finger down", [&] { driver.Press({5, 5}); }, true},
+      {"the finger held", [] {}, false},
+      {"the finger moved", [&] { driver.MoveTo({9, 7}); }, false},
+      {"a stray release of another finger", [&] { driver.Release(1); }, false},
+      {"a second finger down", [&] { driver.Press({40, 40}, 1); }, true},
+      {"both moved", [&] { driver.MoveTo({10, 7}); driver.MoveTo({41, 40}, 1); }, false},
+      {"the second finger lifted", [&] { driver.Release(1); }, true},
+      {"the first finger moved alone", [&] { driver.MoveTo({12, 8}); }, false},
+      {"the first finger cancelled", [&] { driver.Cancel(); }, true},
+      {"the frame after", [] {}, false},
+      {"a tap's press", [&] { driver.Press({1, 1}); driver.Release(); }, true},
+      {"a tap's release", [] {}, true},
+      {"nothing", [] {}, false},
+  };
+  Frame();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.give();
+    EXPECT_EQ(Frame(), c.called ? Log{"waiter.Update"} : Log{});
+    EXPECT_TRUE(waiter.resting(Hook::Update));
   }
 }
 
