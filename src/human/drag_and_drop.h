@@ -266,8 +266,10 @@ class DragAndDrop : public platform::Component {
   Opening OpeningState() const;
   // Adds a group the meld judge accepts to the points and valid groups.
   void ScoreGroup(const StoneList& group, PerControl& judge);
-  // False when a failure, reported, cut it short.
-  bool ChangeOkNameAndPerCount();
+  struct KeptRow;
+  // False when a failure, reported, cut it short. A row with a kept
+  // reading named in `kept` is given back as that reading found it.
+  bool ChangeOkNameAndPerCount(const std::array<KeptRow*, 2>& kept);
   bool CountPairs();
   // As CountPairs, for a rack whose rows were both told by the readings of
   // the evaluation just made.
@@ -373,11 +375,13 @@ class DragAndDrop : public platform::Component {
     // The one read or given back last.
     std::size_t latest = 0;
   };
-  // Reads and scores the groups of `row`, or gives back what a reading of
-  // the row as it stands left; the scoring ends at its first failure.
-  // Returns the reading that now tells the row, 0 for none.
+  // The kept reading of `row` that found it as it reads now, if any.
+  KeptRow* KeptReadingOf(KeptReadings& readings, const StoneList& row, const SlotList& slots);
+  // Reads and scores the groups of `row`, or gives back `asItReads`, the
+  // kept reading that found the row as it stands; the scoring ends at its
+  // first failure. Returns the reading that now tells the row, 0 for none.
   template <typename IdentifyAndScore>
-  std::uint64_t EvaluateRow(KeptReadings& kept, const StoneList& row, const SlotList& slots,
+  std::uint64_t EvaluateRow(KeptReadings& readings, KeptRow* asItReads, const StoneList& row, const SlotList& slots,
                             const std::exception_ptr& scoringFailed, IdentifyAndScore& identifyAndScore);
   std::array<KeptReadings, 2> keptRows_;
   // The readings of the rows taken so far.

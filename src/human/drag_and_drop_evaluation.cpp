@@ -41,26 +41,18 @@ bool RackIsMoving() {
   return false;
 }
 
-// Every stone of the rack stands, as a root, on a whole x: the scoring's
+// Every stone of the row stands, as a root, on a whole x: the scoring's
 // snap to whole x would move none of them.
-bool RackOnWholePlaces(const StoneManager& sm) {
-  for (const StoneList* row : {&sm.player1istakaTop, &sm.player1istakaBottom}) {
-    for (const Stone* stone : *row) {
-      if (stone->transform().parent() != nullptr) return false;
-      const float x = stone->transform().position().x;
-      if (std::nearbyint(x) != x) return false;
-    }
+bool RowOnWholePlaces(const StoneList& row) {
+  for (const Stone* stone : row) {
+    if (stone->transform().parent() != nullptr) return false;
+    const float x = stone->transform().position().x;
+    if (std::nearbyint(x) != x) return false;
   }
   return true;
 }
 
 bool PlainOpeningRule() { return platform::PlayerPrefs::GetInt("NoRaiseBet") == 1; }
-
-// A row's face is taken alone, beside no other row.
-const StoneList& NoRow() {
-  static const StoneList none;
-  return none;
-}
 
 }  // namespace
 
@@ -79,22 +71,32 @@ void DragAndDrop::ChangeOkName2(bool s) {
         HighlightChild(*stone).SetActive(false);
       }
     }
-    if (StoneManager::stoneManager && WayPoints::wayPoints && PerControl::perControl &&
-        RackOnWholePlaces(*StoneManager::stoneManager)) {
-      // The evaluation is asked for again after a stone's flight to the
-      // rack and by the lay-off search that follows it, which mostly find
-      // the rack as it was: both rows are then given back as they were read.
-      const bool scored = ChangeOkNameAndPerCount();
-      if (scored && GiveBackKeptPairs()) {
-        TwinCountCounter();
+    if (StoneManager::stoneManager && WayPoints::wayPoints && PerControl::perControl) {
+      const StoneManager& sm = *StoneManager::stoneManager;
+      const WayPoints& wp = *WayPoints::wayPoints;
+      // A row that reads as a kept reading found it stood on whole places
+      // when that reading was made, and none of its places has changed
+      // since: only a row read afresh is looked at for the snap.
+      const std::array<KeptRow*, 2> kept = {KeptReadingOf(keptRows_[0], sm.player1istakaTop, wp.wpTopList),
+                                            KeptReadingOf(keptRows_[1], sm.player1istakaBottom, wp.wpBottomList)};
+      if ((kept[0] || RowOnWholePlaces(sm.player1istakaTop)) &&
+          (kept[1] || RowOnWholePlaces(sm.player1istakaBottom))) {
+        // The evaluation is asked for again after a stone's flight to the
+        // rack and by the lay-off search that follows it, which mostly find
+        // the rack as it was: both rows are then given back as they were
+        // read.
+        const bool scored = ChangeOkNameAndPerCount(kept);
+        if (scored && GiveBackKeptPairs()) {
+          TwinCountCounter();
+          return;
+        }
+        if (!scored) {
+          CountPairs();
+        } else if (CountPairsOfReadRows()) {
+          KeepPairs();
+        }
         return;
       }
-      if (!scored) {
-        CountPairs();
-      } else if (CountPairsOfReadRows()) {
-        KeepPairs();
-      }
-      return;
     }
     ChangeOkName();
     PerCount();
@@ -154,24 +156,30 @@ void DragAndDrop::KeepPairs() {
   kept.twinLst = twinLst;
 }
 
-template <typename IdentifyAndScore>
-std::uint64_t DragAndDrop::EvaluateRow(KeptReadings& readings, const StoneList& row, const SlotList& slots,
-                                       const std::exception_ptr& scoringFailed,
-                                       IdentifyAndScore& identifyAndScore) {
-  const bool scoring = !scoringFailed;
+DragAndDrop::KeptRow* DragAndDrop::KeptReadingOf(KeptReadings& readings, const StoneList& row,
+                                                 const SlotList& slots) {
   for (std::size_t at : {readings.latest, 1 - readings.latest}) {
-    const KeptRow& kept = readings.rows[at];
-    if (kept.reading == 0 || kept.okName1 != okName1 || kept.indicatorTag != indicatorTag ||
-        !kept.face.Same(row, NoRow(), &slots, nullptr)) {
-      continue;
+    KeptRow& kept = readings.rows[at];
+    if (kept.reading != 0 && kept.okName1 == okName1 && kept.indicatorTag == indicatorTag &&
+        kept.face.Same(row, slots)) {
+      return &kept;
     }
-    if (scoring) {
-      perCount += kept.points;
-      perCount1 += kept.validGroups;
+  }
+  return nullptr;
+}
+
+template <typename IdentifyAndScore>
+std::uint64_t DragAndDrop::EvaluateRow(KeptReadings& readings, KeptRow* asItReads, const StoneList& row,
+                                       const SlotList& slots, const std::exception_ptr& scoringFailed,
+                                       IdentifyAndScore& identifyAndScore) {
+  if (asItReads) {
+    if (!scoringFailed) {
+      perCount += asItReads->points;
+      perCount1 += asItReads->validGroups;
     }
-    if (kept.grouped) GiveBack(kept.okeys);
-    readings.latest = at;
-    return kept.reading;
+    if (asItReads->grouped) GiveBack(asItReads->okeys);
+    readings.latest = asItReads == &readings.rows[0] ? 0 : 1;
+    return asItReads->reading;
   }
   // Read over the older reading; the one left tells the row as it was.
   KeptRow& kept = readings.rows[1 - readings.latest];
@@ -189,7 +197,7 @@ std::uint64_t DragAndDrop::EvaluateRow(KeptReadings& readings, const StoneList& 
   ForEachGroupOfUnchangedRow(row, slots, kGroupsPerRow, per1, rackGroups_, readGroup);
   // A row not scored to its end is not kept; one whose reading may fail is
   // refused by its face.
-  if (scoringFailed || !kept.face.Take(row, NoRow(), &slots, nullptr)) return 0;
+  if (scoringFailed || !kept.face.Take(row, slots)) return 0;
   kept.okName1 = okName1;
   kept.indicatorTag = indicatorTag;
   kept.points = perCount - pointsBefore;
@@ -207,7 +215,7 @@ std::uint64_t DragAndDrop::EvaluateRow(KeptReadings& readings, const StoneList& 
 // scored, as ChangeOkName reads every group's before PerCount scores any; a
 // failure of the scoring ends the scoring there, as it ends PerCount, and is
 // reported once the okeys of every group have been read.
-bool DragAndDrop::ChangeOkNameAndPerCount() {
+bool DragAndDrop::ChangeOkNameAndPerCount(const std::array<KeptRow*, 2>& kept) {
   return platform::Guarded(false, [&] {
     StoneManager& sm = The(StoneManager::stoneManager);
     per2.Clear();
@@ -228,8 +236,10 @@ bool DragAndDrop::ChangeOkNameAndPerCount() {
       }
     };
     rowsRead_ = {0, 0};
-    rowsRead_[0] = EvaluateRow(keptRows_[0], sm.player1istakaTop, wp.wpTopList, scoringFailed, identifyAndScore);
-    rowsRead_[1] = EvaluateRow(keptRows_[1], sm.player1istakaBottom, wp.wpBottomList, scoringFailed, identifyAndScore);
+    rowsRead_[0] =
+        EvaluateRow(keptRows_[0], kept[0], sm.player1istakaTop, wp.wpTopList, scoringFailed, identifyAndScore);
+    rowsRead_[1] =
+        EvaluateRow(keptRows_[1], kept[1], sm.player1istakaBottom, wp.wpBottomList, scoringFailed, identifyAndScore);
     if (scoringFailed) std::rethrow_exception(scoringFailed);
     PerCountCounter();
     return true;

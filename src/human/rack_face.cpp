@@ -10,31 +10,14 @@ constexpr std::size_t kWordBits = 64;
 
 }  // namespace
 
-bool RackFace::Same(const StoneList& top, const StoneList& bottom, const SlotList* topSlots,
-                    const SlotList* bottomSlots) const {
-  return taken_ && SameRow(rows_[0], top, topSlots) && SameRow(rows_[1], bottom, bottomSlots);
-}
-
-bool RackFace::SameRow(const Row& row, const StoneList& stones, const SlotList* slots) {
-  return row.stones == &stones && row.slots == slots && row.stoneFace.Same(stones) &&
-         (slots == nullptr || row.slotFace.Same(*slots));
-}
-
-bool RackFace::Take(const StoneList& top, const StoneList& bottom, const SlotList* topSlots,
-                    const SlotList* bottomSlots) {
-  std::size_t okeys = 0;
-  taken_ = TakeRow(rows_[0], top, topSlots, okeys) && TakeRow(rows_[1], bottom, bottomSlots, okeys) &&
-           okeys <= kMostOkeys;
-  return taken_;
-}
-
-bool RackFace::TakeRow(Row& row, const StoneList& stones, const SlotList* slots, std::size_t& okeys) {
+bool RackFace::Take(const StoneList& row, const SlotList& slots) {
   const auto reads = [](const Stone& stone) { return IsOkey(stone) || stone.name.number(); };
-  row.slotFace.Forget();
-  if (!row.stoneFace.Take(stones, reads) || (slots && !row.slotFace.Take(*slots))) return false;
-  okeys += row.stoneFace.okeys();
-  row.stones = &stones;
-  row.slots = slots;
+  taken_ = false;
+  slotFace_.Forget();
+  if (!stoneFace_.Take(row, reads) || stoneFace_.okeys() > kMostOkeys || !slotFace_.Take(slots)) return false;
+  stones_ = &row;
+  slots_ = &slots;
+  taken_ = true;
   return true;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -12,24 +11,24 @@
 
 namespace okey {
 
-// How the human's rack stood at one moment, told by change counts alone:
-// which stones each row listed in which order, how often their names, tags
-// and places had changed and those of each okey's value child; with the
-// slots of the rows, also which slots, and how often their tags and places
-// had changed. While they stay, the rack holds the same texts and places:
-// what was worked out from it then may be used again. A rack is taken only
-// where reading it can fail in no way, as a failure is to be reported
-// every time it is met.
+// How a row of the human's rack stood at one moment, told by change counts
+// alone: which stones it listed in which order, how often their names, tags
+// and places had changed and those of each okey's value child; which slots
+// the row had, and how often their tags and places had changed. While they
+// stay, the row holds the same texts and places: what was worked out from
+// it then may be used again. A row is taken only where reading it can fail
+// in no way, as a failure is to be reported every time it is met.
 class RackFace {
  public:
-  // The rows (and, when given, their slots) read as they did when taken.
-  bool Same(const StoneList& top, const StoneList& bottom, const SlotList* topSlots,
-            const SlotList* bottomSlots) const;
-  // Takes how the rows (and slots) read now. False, keeping nothing, when a
+  // The row and its slots read as they did when taken.
+  bool Same(const StoneList& row, const SlotList& slots) const {
+    return taken_ && stones_ == &row && slots_ == &slots && stoneFace_.Same(row) && slotFace_.Same(slots);
+  }
+  // Takes how the row and slots read now. False, keeping nothing, when a
   // plain stone's name is no number, more than two stones are okeys, an
   // okey has no value child or a slot hangs under a parent, whose moves
   // its count would not see.
-  bool Take(const StoneList& top, const StoneList& bottom, const SlotList* topSlots, const SlotList* bottomSlots);
+  bool Take(const StoneList& row, const SlotList& slots);
   void Forget() { taken_ = false; }
 
  private:
@@ -58,16 +57,11 @@ class RackFace {
     std::uint64_t full_ = 0;
     bool taken_ = false;
   };
-  struct Row {
-    const StoneList* stones = nullptr;
-    const SlotList* slots = nullptr;
-    CountedStones<TextAndPlaceChanges> stoneFace;
-    SlotFace slotFace;
-  };
-  static bool SameRow(const Row& row, const StoneList& stones, const SlotList* slots);
-  static bool TakeRow(Row& row, const StoneList& stones, const SlotList* slots, std::size_t& okeys);
 
-  std::array<Row, 2> rows_;
+  const StoneList* stones_ = nullptr;
+  const SlotList* slots_ = nullptr;
+  CountedStones<TextAndPlaceChanges> stoneFace_;
+  SlotFace slotFace_;
   bool taken_ = false;
 };
 

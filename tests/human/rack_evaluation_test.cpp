@@ -299,6 +299,21 @@ EvaluationLeft LeftBy(const DragAndDrop& h, const std::string& okeys) {
                         h.twinLst};
 }
 
+void ExpectSameLeft(const EvaluationLeft& kept, const EvaluationLeft& read, const std::string& what) {
+  EXPECT_EQ(kept.points, read.points) << what;
+  EXPECT_EQ(kept.groups, read.groups) << what;
+  EXPECT_EQ(kept.pairs, read.pairs) << what;
+  EXPECT_EQ(kept.okeys, read.okeys) << what;
+  EXPECT_EQ(kept.okGo1, read.okGo1) << what;
+  EXPECT_EQ(kept.okGo2, read.okGo2) << what;
+  EXPECT_EQ(kept.okSideBySide, read.okSideBySide) << what;
+  EXPECT_EQ(kept.okCnt, read.okCnt) << what;
+  EXPECT_EQ(kept.notOkCnt, read.notOkCnt) << what;
+  EXPECT_EQ(kept.cntLst1, read.cntLst1) << what;
+  EXPECT_EQ(kept.tags, read.tags) << what;
+  EXPECT_EQ(kept.pairsListed, read.pairsListed) << what;
+}
+
 // The evaluation asked for again, to what reading the whole rack afresh
 // leaves, each started over the same leftovers of other work, which a
 // reading overwrites or leaves; `left` tells what the hand was left with.
@@ -313,19 +328,7 @@ void ExpectLeftAsByAWholeReading(DragAndDrop& hand, const Left& left, const std:
   hand.ChangeOkName();
   hand.PerCount();
   hand.TwinCount();
-  const EvaluationLeft read = left();
-  EXPECT_EQ(kept.points, read.points) << what;
-  EXPECT_EQ(kept.groups, read.groups) << what;
-  EXPECT_EQ(kept.pairs, read.pairs) << what;
-  EXPECT_EQ(kept.okeys, read.okeys) << what;
-  EXPECT_EQ(kept.okGo1, read.okGo1) << what;
-  EXPECT_EQ(kept.okGo2, read.okGo2) << what;
-  EXPECT_EQ(kept.okSideBySide, read.okSideBySide) << what;
-  EXPECT_EQ(kept.okCnt, read.okCnt) << what;
-  EXPECT_EQ(kept.notOkCnt, read.notOkCnt) << what;
-  EXPECT_EQ(kept.cntLst1, read.cntLst1) << what;
-  EXPECT_EQ(kept.tags, read.tags) << what;
-  EXPECT_EQ(kept.pairsListed, read.pairsListed) << what;
+  ExpectSameLeft(kept, left(), what);
 }
 
 // Every two-row rack laid afresh and evaluated, for each of `changes`: `make`
@@ -406,6 +409,37 @@ TEST_F(RackChangeTest, AChangeUndoneLeavesWhatAReadingOfTheWholeRackLeaves) {
     hand().ChangeOkName2(false);
     c.undo(rack);
   });
+  EXPECT_TRUE(NothingFailed());
+}
+
+// A stone off its whole place sends the evaluation the whole way, as ever
+// when the rack is not on whole places: the okeys are read from the rack
+// as it stands, and the scoring snaps the stone back. The other row reading
+// as it read before spares none of that.
+TEST_F(EvaluationTest, AStoneOffItsPlaceIsReadWhereItStandsWhileTheOtherRowReadsAsBefore) {
+  for (const bool upper : {true, false}) {
+    auto leftAfterMove = [&](const std::function<void()>& evaluate) {
+      ResetTable();
+      hand().okName1 = 1;
+      hand().indicatorTag = kRed;
+      const StoneList top = LayTop("R7 Ok R9 . K2 K3 K4");
+      const StoneList bottom = LayBottom("Y5 Y5 . B10 B11 Ok");
+      hand().ChangeOkName2(false);
+      Stone& moved = upper ? *top[2] : *bottom[3];
+      const float x = moved.transform().position().x;
+      moved.transform().SetPosition(moved.transform().position() + platform::Vector3{0.25f, 0.0f, 0.0f});
+      evaluate();
+      EXPECT_EQ(moved.transform().position().x, x);
+      return LeftBy(hand(), Identities(hand().per2));
+    };
+    const EvaluationLeft asked = leftAfterMove([this] { hand().ChangeOkName2(false); });
+    const EvaluationLeft wholeWay = leftAfterMove([this] {
+      hand().ChangeOkName();
+      hand().PerCount();
+      hand().TwinCount();
+    });
+    ExpectSameLeft(asked, wholeWay, upper ? "upper" : "lower");
+  }
   EXPECT_TRUE(NothingFailed());
 }
 
