@@ -72,7 +72,7 @@ void DragAndDrop::StartDragAndDrop() {
     Wake(platform::Hook::Update);
     for (auto* texts : {&perCountTxt, &twinCountTxt, &addStoneToPerCountTxt}) {
       ShowText(*texts, "0");
-      ShownOf(*texts).number = CounterShown::kForgotten;
+      ForgetShown(*texts);
     }
     for (auto* badges : {&perCountBg, &twinCountBg, &addStoneToPerCountBg}) SetBadges(*badges, redSp);
     firstOrlast = false;

@@ -287,7 +287,9 @@ class DragAndDrop : public platform::Component {
   // What a counter's fields were last made to show by ShowValue. The
   // counters' fields are written only by ShowValue, ShowZero and the hand's
   // reset, and the last two forget it: while the number and the fields are
-  // those of the last showing, the fields still spell that number.
+  // those of the last showing, the fields still spell that number. Its
+  // runs, whose steps rest while they would set what is shown again, are
+  // told so too.
   struct CounterShown {
     // Below every int, for fields that spell no number known: the one
     // comparison of the number then tells both.
@@ -298,7 +300,7 @@ class DragAndDrop : public platform::Component {
   void ShowValue(std::array<platform::Text*, 2>& texts, CounterShown& shown, float value);
   void ShowNumber(std::array<platform::Text*, 2>& texts, int number);
   void ShowZero(std::array<platform::Text*, 2>& texts, std::array<platform::Image*, 2>& badges);
-  CounterShown& ShownOf(const std::array<platform::Text*, 2>& texts);
+  void ForgetShown(const std::array<platform::Text*, 2>& texts);
   void SetBadges(std::array<platform::Image*, 2>& badges, const platform::Sprite& sprite);
 
   // A rack stone as the pairs count reads it: the stone it stands for (an

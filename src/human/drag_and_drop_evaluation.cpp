@@ -365,10 +365,17 @@ void DragAndDrop::ShowValue(std::array<platform::Text*, 2>& texts, CounterShown&
   shown = {texts, number};
 }
 
-DragAndDrop::CounterShown& DragAndDrop::ShownOf(const std::array<platform::Text*, 2>& texts) {
-  if (&texts == &perCountTxt) return countersShown_[0];
-  if (&texts == &twinCountTxt) return countersShown_[1];
-  return countersShown_[2];
+void DragAndDrop::ForgetShown(const std::array<platform::Text*, 2>& texts) {
+  if (&texts == &perCountTxt) {
+    countersShown_[0].number = CounterShown::kForgotten;
+    pointsRuns_.WrittenElsewhere();
+  } else if (&texts == &twinCountTxt) {
+    countersShown_[1].number = CounterShown::kForgotten;
+    pairsRuns_.WrittenElsewhere();
+  } else {
+    countersShown_[2].number = CounterShown::kForgotten;
+    layOffRuns_.WrittenElsewhere();
+  }
 }
 
 // The digits are written without a string of their own, over the field's
@@ -393,7 +400,7 @@ void DragAndDrop::ShowZero(std::array<platform::Text*, 2>& texts, std::array<pla
   for (platform::Text* field : texts) {
     if (field) field->text = "0";
   }
-  ShownOf(texts).number = CounterShown::kForgotten;
+  ForgetShown(texts);
   SetBadges(badges, redSp);
 }
 

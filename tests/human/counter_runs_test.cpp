@@ -35,6 +35,22 @@ class CounterRunsTest : public CounterFieldsTest {
     StartPlayer::startPlayer->openHandP[1] = false;
     buttons().seriOrTwin = 0;
   }
+  // The points counter zeroed, as once the human opened in pairs.
+  void ZeroPoints() {
+    StartPlayer::startPlayer->openHandP[1] = true;
+    buttons().seriOrTwin = 1;
+    hand().PerCountCounter();
+    StartPlayer::startPlayer->openHandP[1] = false;
+    buttons().seriOrTwin = 0;
+  }
+  // Each counter's two fields.
+  std::string Fields() {
+    std::string line;
+    for (const auto* texts : {&hand().perCountTxt, &hand().twinCountTxt, &hand().addStoneToPerCountTxt}) {
+      line += (*texts)[0]->text + "/" + (*texts)[1]->text + " ";
+    }
+    return line;
+  }
   // Calls `then` from a tween's completion, within the frame's pass over
   // the tweens, `seconds` from now.
   void InAPass(float seconds, std::function<void()> then) {
@@ -187,6 +203,46 @@ TEST_F(CounterRunsTest, RestartedCountersShowAndTimeEveryFrameAsTheyDid) {
   };
   ASSERT_EQ(shown.size(), recorded.size());
   for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i], recorded[i]) << "frame " << i;
+  EXPECT_TRUE(NothingFailed());
+}
+
+// Run again to the numbers they show, the counters set nothing new until
+// their runs end; a counter zeroed or the hand reset meanwhile still shows
+// its number again in the next frame, and once the runs have ended it
+// stays zero.
+TEST_F(CounterRunsTest, CountersRunToTheirNumberShowItOverAZeroingUntilTheirRunsEnd) {
+  struct Case {
+    const char* writer;
+    std::function<void()> write;
+    std::string zeroed;
+  };
+  const std::vector<Case> cases = {
+      {"points zeroed", [this] { ZeroPoints(); }, "0/0 3/3 2/2 "},
+      {"pairs zeroed", [this] { ZeroPairs(); }, "24/24 0/0 2/2 "},
+      {"hand reset", [this] { hand().StartDragAndDrop(); }, "0/0 0/0 0/0 "},
+  };
+  table().indicatorStone = Stones({"R13"})[0];
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.writer);
+    const auto runAll = [&] {
+      Points(24);
+      Pairs(3);
+      LayOff(2);
+    };
+    runAll();
+    FastForward(1.1);
+    runAll();
+    Frames(3);
+    c.write();
+    EXPECT_EQ(Fields(), c.zeroed);
+    Frames(1);
+    EXPECT_EQ(Fields(), "24/24 3/3 2/2 ");
+    FastForward(1.1);
+    c.write();
+    Frames(1);
+    EXPECT_EQ(Fields(), c.zeroed);
+    EXPECT_EQ(engine.tweens().ActiveCount(), 0);
+  }
   EXPECT_TRUE(NothingFailed());
 }
 

@@ -315,6 +315,7 @@ void TweenManager::RunPass(double now) {
       MoveTween& move = static_cast<MoveTween&>(tween);
       if (move.UsualStep(elapsed, [&move](float progress) { move.Set(progress); })) continue;
     } else if (steps == Tween::Steps::Own) {
+      if (elapsed <= tween.restThrough_) continue;
       if (!(elapsed > 0.0) && elapsed + kTimeTolerance < 0.0) continue;
       if (!tween.StepOwn(elapsed)) tween.Complete();
       continue;

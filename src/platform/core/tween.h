@@ -86,6 +86,11 @@ class Tween {
     ended_ = 0;
     KeepSteps();
   }
+  // The frame's passes skip the own steps of this tween up to `elapsed`
+  // seconds after its start, which it knows would change nothing, until
+  // it wakes; a step it is driven to otherwise it still takes.
+  void RestThrough(double elapsed) { restThrough_ = elapsed; }
+  void Wake() { restThrough_ = -kForever; }
   // Marks a move of a position (MoveTo's), whose usual steps the pass takes
   // without a call to Apply (see TweenManager::RunPass).
   void MarkMove() {
@@ -223,6 +228,8 @@ class Tween {
   bool move_ = false;
   // Kept up to date by everything that changes what it depends on.
   Steps steps_ = Steps::Other;
+  // See RestThrough; read only by the pass's own steps.
+  double restThrough_ = -kForever;
   // kKilled and kCompleted (a kill that completes sets both); 0 while active.
   std::uint8_t ended_ = 0;
   std::function<void()> onComplete_;

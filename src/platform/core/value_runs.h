@@ -37,7 +37,13 @@ class ValueRunsTween : public Tween {
   // and active again, with no runs, if its runs had all ended. False, and
   // the tween killed, when it ran on other tweens, which keep it.
   bool TakeRunOn(TweenManager& tweens);
-  void AddRun(float end, double now) { waiting_.push_back({now, tweens_->PassesBegun(), 0.0f, end, false}); }
+  void AddRun(float end, double now) {
+    waiting_.push_back({now, tweens_->PassesBegun(), 0.0f, end, false});
+    Wake();
+  }
+  // Something else wrote the value or what shows it: a still run's steps
+  // set it again, from the next pass on.
+  void WrittenElsewhere() { Wake(); }
 
  protected:
   ValueRunsTween(double seconds, TweenManager& tweens) : Tween(OwnSteps{}), seconds_(seconds), tweens_(&tweens) {}
@@ -63,6 +69,12 @@ class ValueRunsTween : public Tween {
     return std::bit_cast<std::uint32_t>(from) == std::bit_cast<std::uint32_t>(end) && end - from == 0.0f &&
            std::bit_cast<std::uint32_t>(end) != std::bit_cast<std::uint32_t>(-0.0f);
   }
+  // While the shown run is still and no run waits, its steps set the value
+  // it already holds: the passes skip them up to a time short of its end,
+  // at which its own step ends it as before.
+  void RestWhileStill() {
+    if (shown_.still && !AtEnd(shown_.start, stillThrough_)) RestThrough(stillThrough_);
+  }
   // The latest begun run is run over by a waiting one that begins.
   void RunOver() {
     if (showing_) runOver_.push_back(shown_.start);
@@ -79,6 +91,8 @@ class ValueRunsTween : public Tween {
   // The latest begun run, while it has not ended.
   Run shown_{};
   bool showing_ = false;
+  // A time a little short of the shown run's end, worked out as it begins.
+  double stillThrough_ = 0;
   // The starts of the runs run over, earliest first. Those ended are
   // forgotten only as a later run begins, not at every step: they tell no
   // event, as the clock never stands before a run's start, and the shown
@@ -100,6 +114,9 @@ class ValueRunsTween : public Tween {
 //
 // `Access` reads the value with Get() and sets it with Set(float), called
 // directly by the steps, as the steps of one run a frame are most of them.
+// Setting the value it holds again must change nothing: a run that starts
+// where the value stands sets nothing after its first step until its end,
+// unless told that something else wrote the value or what shows it.
 template <class Access>
 class ValueRuns {
  public:
@@ -126,6 +143,12 @@ class ValueRuns {
     runs_->AddRun(end, RunningTime());
     tweens.Add(runs_, 0.0);
   }
+  // To be told whenever something else writes the value or what shows it:
+  // the steps of a run that stays where it stands, which would set it
+  // again in every frame, rest otherwise.
+  void WrittenElsewhere() {
+    if (runs_) runs_->WrittenElsewhere();
+  }
 
  private:
   class Runs final : public ValueRunsTween {
@@ -136,7 +159,11 @@ class ValueRuns {
     bool StepOwn(double now) override {
       // The usual step: the shown run, which ends after every run it ran
       // over, and whose end ends the tween while no run waits.
-      if (waiting_.empty()) return !Show(shown_, now);
+      if (waiting_.empty()) {
+        if (Show(shown_, now)) return false;
+        RestWhileStill();
+        return true;
+      }
       return BeginWaiting(now);
     }
     // Completing at once sets the latest run's end.
@@ -163,9 +190,12 @@ class ValueRuns {
         shown_ = run;
         shown_.from = access_.Get();
         shown_.still = Still(shown_.from, shown_.end);
+        stillThrough_ = shown_.start + (seconds_ - 2 * kTimeTolerance);
         showing_ = !Show(shown_, now);
       }
-      return Settle(begun);
+      if (!Settle(begun)) return false;
+      if (showing_ && waiting_.empty()) RestWhileStill();
+      return true;
     }
     // Sets what `run` shows at `now`, as its own tween's step did; true at
     // its end.

@@ -25,11 +25,12 @@ struct FloatAccess {
   void Set(float v) const { *value = v; }
 };
 
-// One frame of a drawn play: the restarts made before it, whether one of
-// them runs to the value as it stands, whether a tween ending within it
-// restarts the value from its completion, whether every tween is killed
-// first, and how long it lasts.
+// One frame of a drawn play: a value written from elsewhere first, the
+// restarts made before it, whether one of them runs to the value as it
+// stands, whether a tween ending within it restarts the value from its
+// completion, whether every tween is killed first, and how long it lasts.
 struct PlayStep {
+  std::optional<float> written;
   std::vector<float> restarts;
   bool restartWhereItStands = false;
   std::optional<float> restartInPassAfter;
@@ -46,6 +47,7 @@ std::vector<PlayStep> DrawPlay(std::uint32_t seed, int frames) {
   const auto end = [&] { return chance(5) ? -0.0f : static_cast<float>(draw() % 2000) / 8.0f - 50.0f; };
   std::vector<PlayStep> play(static_cast<std::size_t>(frames));
   for (PlayStep& step : play) {
+    if (chance(10)) step.written = end();
     if (chance(30)) step.restarts.push_back(end());
     if (chance(8)) step.restarts.push_back(end());
     step.restartWhereItStands = chance(10);
@@ -68,7 +70,8 @@ struct Shown {
 };
 
 // Plays `play` on an engine of its own, restarting the value either through
-// its runs or, as the runs must behave, with a tween of its own each time.
+// its runs or, as the runs must behave, with a tween of its own each time,
+// whose steps set the value again over a write from elsewhere.
 std::vector<Shown> Play(const std::vector<PlayStep>& play, bool throughRuns) {
   Engine engine{3};
   float value = 0;
@@ -83,6 +86,10 @@ std::vector<Shown> Play(const std::vector<PlayStep>& play, bool throughRuns) {
   std::vector<Shown> shown;
   float endInPass = 7.0f;
   for (const PlayStep& step : play) {
+    if (step.written) {
+      value = *step.written;
+      if (throughRuns) runs.WrittenElsewhere();
+    }
     if (step.killAll) KillAllTweens();
     for (float end : step.restarts) restart(end);
     if (step.restartWhereItStands) restart(value);
@@ -107,9 +114,10 @@ std::vector<Shown> Play(const std::vector<PlayStep>& play, bool throughRuns) {
 }
 
 // Restarted between frames, twice in one, to where the value stands, from a
-// completion within the pass, after a kill, over frames landing on events
-// and frames longer than a run: every frame ends with the value, the next
-// event and the rest that a tween for every run gives.
+// completion within the pass, after a kill, written from elsewhere, over
+// frames landing on events and frames longer than a run: every frame ends
+// with the value, the next event and the rest that a tween for every run
+// gives.
 TEST(ValueRunsTest, RunsShowAndTimeEveryFrameAsATweenForEachRunDoes) {
   for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
     SCOPED_TRACE(seed);
@@ -127,6 +135,42 @@ TEST(ValueRunsTest, RunsShowAndTimeEveryFrameAsATweenForEachRunDoes) {
   }
 }
 
+// A run to where the value stands, once the runs before it ended, sets
+// nothing new until its end: whatever comes meanwhile, a write from
+// elsewhere, a new run, one from a completion within the pass or a kill,
+// every frame after it still ends as with a tween for every run, the run's
+// end timing a frame.
+TEST(ValueRunsTest, ARunStandingStillTakesUpEveryChangeMeanwhile) {
+  struct Case {
+    const char* meanwhile;
+    void (*change)(PlayStep&);
+  };
+  const std::vector<Case> cases = {
+      {"a write", [](PlayStep& step) { step.written = 3.0f; }},
+      {"a write of the value it holds", [](PlayStep& step) { step.written = 20.0f; }},
+      {"a run", [](PlayStep& step) { step.restarts = {7.0f}; }},
+      {"a run where it stands", [](PlayStep& step) { step.restartWhereItStands = true; }},
+      {"a run from a completion", [](PlayStep& step) { step.restartInPassAfter = 0.05f; }},
+      {"a kill", [](PlayStep& step) { step.killAll = true; }},
+      {"a kill and a run", [](PlayStep& step) {
+         step.killAll = true;
+         step.restarts = {7.0f};
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.meanwhile);
+    std::vector<PlayStep> play(17);
+    play[0].restarts = {20.0f};
+    play[0].length = PlayStep::Length::Long;
+    play[0].longSeconds = 0.8;
+    play[1].restarts = {20.0f};
+    c.change(play[6]);
+    play[12].length = play[13].length = PlayStep::Length::ToNextEvent;
+    play[14].written = 5.0f;
+    EXPECT_EQ(Play(play, true), Play(play, false));
+  }
+}
+
 TEST(ValueRunsTest, ARunLastsAboveZeroSecondsAndNotEndlessly) {
   float value = 0;
   for (float seconds : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(),
@@ -136,20 +180,49 @@ TEST(ValueRunsTest, ARunLastsAboveZeroSecondsAndNotEndlessly) {
   EXPECT_NO_THROW((ValueRuns<FloatAccess>{{&value}, 1e-3f}));
 }
 
-// Gone with its owner, the runs set nothing more.
+// Gone with its owner, the runs set nothing more and time nothing more,
+// whether their run moves the value or stays where it stands.
 TEST(ValueRunsTest, RunsEndWithTheirOwner) {
-  Engine engine{3};
-  float value = 0;
-  {
-    ValueRuns<FloatAccess> runs{{&value}, kRunSeconds};
-    runs.RunTo(10.0f);
-    engine.Frame(0.1);
+  for (const float end : {10.0f, 0.0f}) {
+    SCOPED_TRACE(end);
+    Engine engine{3};
+    float value = 0;
+    {
+      ValueRuns<FloatAccess> runs{{&value}, kRunSeconds};
+      runs.RunTo(end);
+      engine.Frame(0.1);
+      engine.Frame(0.1);
+    }
+    const float left = value;
+    value = -1.0f;
+    engine.Frame(0.4);
+    EXPECT_EQ(value, -1.0f);
+    EXPECT_GE(left, end / 2);
+    EXPECT_EQ(engine.tweens().ActiveCount(), 0);
+    EXPECT_EQ(engine.tweens().NextEndTime(), std::nullopt);
   }
-  const float left = value;
-  EXPECT_GT(left, 0.0f);
-  engine.Frame(0.1);
-  EXPECT_EQ(value, left);
-  EXPECT_EQ(engine.tweens().ActiveCount(), 0);
+}
+
+// Runs left standing where the value stood when their engine ended run on
+// the next engine, whose clock starts again, as a tween of their own would.
+TEST(ValueRunsTest, RunsStillWhenTheirEngineEndsRunOnTheNext) {
+  float value = 4.0f;
+  ValueRuns<FloatAccess> runs{{&value}, kRunSeconds};
+  std::optional<Engine> engine;
+  engine.emplace(3);
+  engine->Frame(0.7);
+  runs.RunTo(4.0f);
+  engine->Frame(0.1);
+  engine->Frame(0.1);
+  engine.emplace(3);
+  runs.RunTo(8.0f);
+  engine->Frame(0.25);
+  EXPECT_EQ(value, Lerp(4.0f, 8.0f, EaseOutQuad(0.5f)));
+  value = 1.0f;
+  runs.WrittenElsewhere();
+  engine->Frame(0.25);
+  EXPECT_EQ(value, 8.0f);
+  EXPECT_EQ(engine->tweens().ActiveCount(), 0);
 }
 
 }  // namespace
