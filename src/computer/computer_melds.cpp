@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "computer/computer_player.h"
 #include "hand/notification_manager.h"
@@ -39,11 +40,20 @@ bool ValueNumbered(const Stone& okey) {
 // numbers, and anything else as 0, so the lists' numbers bound the points;
 // true also when judging a list may fail (a name that is no number, an okey
 // without a numbered value, no plain stone), as the failure is to be
-// reported.
-bool MayOpen(const Numbered<StoneList, 1, ComputerPlayer::kMeldLists>& melds) {
+// reported. A list the arranging read as plain stones alone tells its sum
+// by its reading.
+bool MayOpen(const Numbered<StoneList, 1, ComputerPlayer::kMeldLists>& melds,
+             const ComputerPlayer::ListReadings& readings) {
   std::int64_t most = 0;
+  // The readings are by list number, from 1.
+  auto reading = readings.begin();
   for (const StoneList& meld : melds) {
+    const std::int64_t plainSum = (++reading)->plainSum;
     if (meld.Count() < 3) continue;
+    if (plainSum != PutInOrder::MeldReading::kNoPlainSum) {
+      most += std::max<std::int64_t>(plainSum, 0);
+      continue;
+    }
     std::int64_t sum = 0;
     bool plain = false;
     for (const Stone* stone : meld) {
@@ -74,10 +84,7 @@ void ComputerPlayer::TakeAStone1(int generation) {
     tm = 0;
     tm1 = 0;
     SetScale();
-    if (!opened()) {
-      Arrange();
-      OpeningTest(generation);
-    }
+    if (!opened()) OpeningTest(generation, Arrange());
     // Read again: the opening decided just now lays its melds only later.
     if (opened()) LayOff();
     StartCoroutine(isFinish(generation, tm1));
@@ -95,26 +102,34 @@ void ComputerPlayer::TakeAStone1(int generation) {
 // takes no stone and stays empty, so it is passed over untried. A list
 // still reading as it did when an earlier turn read it starts with that
 // reading, while the judge that reading was made with is there: without it
-// every first try of a list fails and reports it, as before.
-void ComputerPlayer::Arrange() {
+// every first try of a list fails and reports it, as before. The readings
+// and what they leave open are those of the last arranging, brought up to
+// date list by list: a list is read as it is kept or as Unread.
+const ComputerPlayer::ListReadings& ComputerPlayer::Arrange() {
   PutInOrder& order = The(PutInOrder::putInOrder);
   StoneList& loose = rack();
   Numbered<StoneList, 1, kMeldLists>& melds = meldLists();
-  std::array<PutInOrder::MeldReading, kMeldLists + 1> readings{};
-  PutInOrder::OpenLists open;
+  ListReadings& readings = readings_;
+  PutInOrder::OpenLists& open = open_;
   const bool judged = PerControl::perControl != nullptr;
   std::uint32_t filled = 0;
   for (int k = 1; k <= kMeldLists; ++k) {
+    // An empty list is tried by no stone, whatever its reading says.
     if (melds[k].Empty()) continue;
-    filled |= std::uint32_t{1} << k;
+    const std::uint32_t flag = std::uint32_t{1} << k;
+    filled |= flag;
     const auto at = static_cast<std::size_t>(k);
     const PutInOrder::MeldReading* kept = judged ? keptArranging_[at].Of(melds[k]) : nullptr;
-    if (kept == nullptr) continue;
-    readings[at] = *kept;
-    open.Update(k, *kept);
+    if (kept != nullptr && (loaded_ & flag) != 0) continue;
+    readings[at] = kept != nullptr ? *kept : PutInOrder::MeldReading{};
+    open.Update(k, readings[at]);
+    loaded_ = kept != nullptr ? loaded_ | flag : loaded_ & ~flag;
   }
-  for (int i = 0; i < loose.Count(); ++i) {
-    Stone* stone = loose[i];
+  // Every stone is looked at, and the one taken leaves, in place: the rack
+  // is walked by its items, which the checked index would only check again.
+  const std::vector<Stone*>& stones = loose.items();
+  for (std::size_t i = 0; i < stones.size(); ++i) {
+    Stone* stone = stones[i];
     const bool okey = stone->tag == kOk;
     bool taken = false;
     const std::uint32_t tried = okey ? filled : filled & open.For(stone->name.number(), stone->tag);
@@ -137,8 +152,10 @@ void ComputerPlayer::Arrange() {
         using Kind = PutInOrder::MeldReading::Kind;
         if (reading.kind == Kind::Run || reading.kind == Kind::Set) {
           keptArranging_[at].Keep(melds[k], reading);
+          loaded_ |= std::uint32_t{1} << k;
         } else {
           keptArranging_[at].Forget();
+          loaded_ &= ~(std::uint32_t{1} << k);
         }
       }
     }
@@ -147,15 +164,17 @@ void ComputerPlayer::Arrange() {
       readings.fill(PutInOrder::MeldReading{});
       open = PutInOrder::OpenLists{};
       for (auto& kept : keptArranging_) kept.Forget();
+      loaded_ = 0;
     }
-    loose.RemoveAt(i);
-    --i;
+    loose.RemoveAt(static_cast<int>(i--));
   }
-  // A seat must keep stones to discard.
+  // A seat must keep stones to discard. The list that gives them up is empty
+  // then, and its reading, left as it was, counts for nothing.
   if (loose.Empty()) FindStone1();
+  return readings;
 }
 
-void ComputerPlayer::OpeningTest(int generation) {
+void ComputerPlayer::OpeningTest(int generation, const ListReadings& readings) {
   StartPlayer& seats = The(StartPlayer::startPlayer);
   if (seats.openHandP[row_.otherSeats[0]] && seats.openHandP[row_.otherSeats[1]]) return;
   PerControl& judge = The(PerControl::perControl);
@@ -163,7 +182,7 @@ void ComputerPlayer::OpeningTest(int generation) {
   const Numbered<StoneList, 1, kMeldLists>& melds = meldLists();
   // Most turns the lists could not open whatever the judge found in them:
   // they are then left unjudged, with the points at 0.
-  if (!MayOpen(melds)) return;
+  if (!MayOpen(melds, readings)) return;
   auto kept = keptPoints_.begin();
   for (const StoneList& meld : melds) {
     KeptReading<int>& points = *kept++;

@@ -91,6 +91,27 @@ TEST_F(SeatTest, TheOpeningTestCountsTheListsAsTheyAreNow) {
   EXPECT_TRUE(NothingFailed()) << errors.reports.front();
 }
 
+// The lists are counted as they read each turn, not as an earlier turn
+// read them: stones renamed since count by their new numbers.
+TEST_F(SeatTest, TheOpeningTestCountsRenamedStonesByTheirNewNumbers) {
+  BeginMatch();
+  ClearTable();
+  SetInt("NoRaiseBet", 1);
+  for (std::size_t k = 0; k < k100.size(); ++k) Put(table().p3rp[static_cast<int>(k) + 1], k100[k]);
+  Put(table().player3istaka, "K1 K3");
+  NextDraw("K6");
+  ASSERT_TRUE(PlayTurn(3));
+  runner.FastForward(4.0);
+  ASSERT_FALSE(seats().openHandP[3]) << "100 points do not open";
+  for (Stone* stone : table().p3rp[3]) stone->name = "8";
+  NextDraw("K9");
+  ASSERT_TRUE(PlayTurn(3));
+  runner.FastForward(4.0);
+  EXPECT_TRUE(seats().openHandP[3]);
+  EXPECT_EQ(seats().openHandCntP[3], 104);
+  EXPECT_TRUE(NothingFailed()) << errors.reports.front();
+}
+
 // Lists whose numbers add up to no opening need no judging, unless judging
 // them fails: an okey whose value names no number fails the judge's run
 // test, which is reported on every turn as before, however small the list.
