@@ -1,6 +1,7 @@
 // The five 3D buttons: the hand-start lock-out, the press under a new touch
 // and its gates, the release.
 #include <array>
+#include <cstddef>
 #include <stdexcept>
 #include <string_view>
 
@@ -24,6 +25,13 @@ enum class Button { ReOrderSerial, ReOrderTwin, OpenToSerial, OpenToTwin, AddSto
 // A button is known by its tag alone: its Turkish and English variants share it.
 constexpr std::array<std::string_view, 5> kButtonTags = {"reOrderSerial", "reOrderTwin", "openToSerialBtn",
                                                          "openToTwinBtn", "addStoneToPerBtn"};
+
+// The button's place in kButtonTags, or its size for a tag of none.
+std::size_t ButtonOf(std::string_view tag) {
+  std::size_t which = 0;
+  while (which < kButtonTags.size() && kButtonTags[which] != tag) ++which;
+  return which;
+}
 
 constexpr platform::Vector3 kSortPressed{1.3f, 1.3f, 1.0f};
 constexpr platform::Vector3 kOtherPressed{1.1f, 1.3f, 1.0f};
@@ -82,10 +90,17 @@ void ButtonClick3D::PressIt() {
   platform::Guard([&] {
     const platform::Camera* camera = platform::Camera::main();
     if (camera == nullptr) throw std::logic_error("the table scene has no main camera");
+    // The hand's turn comes just before in the frame, moves nothing but what
+    // it lifts and switches nothing on or off: when this touch lifted a
+    // stone, the cast meets that stone or what lay behind it, a button only
+    // if that is one.
+    const DragAndDrop* lifting = DragAndDrop::dragAndDrop;
+    if (const platform::RaycastHit::Behind* behind = lifting ? lifting->BehindLift(pos) : nullptr) {
+      if (behind->object == nullptr || ButtonOf(behind->object->tag) == kButtonTags.size()) return;
+    }
     const auto hit = platform::Physics::Raycast(camera->ScreenPointToRay({pos.x, pos.y}));
     if (!hit) return;
-    std::size_t which = 0;
-    while (which < kButtonTags.size() && kButtonTags[which] != hit->object->tag) ++which;
+    const std::size_t which = ButtonOf(hit->object->tag);
     if (which == kButtonTags.size()) return;
     const auto button = static_cast<Button>(which);
     const DragAndDrop& hand = The(DragAndDrop::dragAndDrop);

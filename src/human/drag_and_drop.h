@@ -12,6 +12,7 @@
 #include "human/rack_face.h"
 #include "human/rack_groups.h"
 #include "platform/core/audio.h"
+#include "platform/core/camera.h"
 #include "platform/core/component.h"
 #include "platform/core/input.h"
 #include "platform/core/particles.h"
@@ -51,6 +52,10 @@ class DragAndDrop : public platform::Component {
   void StartDragAndDrop();
   // The pick, the drag and its lay-off preview, the drop dispatch.
   void KeepIt();
+  // What lies behind the stone this frame's touch at `at` lifted, along the
+  // touch's ray, when the lift's cast told it (none otherwise): since then
+  // that stone alone has moved.
+  const platform::RaycastHit::Behind* BehindLift(const platform::Vector3& at) const;
   void DragIt();
   void ShoweHideWpRow();
   // Sets (never clears) the source marks of the lifted stone.
@@ -162,6 +167,11 @@ class DragAndDrop : public platform::Component {
   platform::Vector3 wpRowV3{};
   platform::Vector3 wpEmptyPos{};
   platform::Vector3 pos{};
+  // The frame and touch of the last lift, and what its cast told of what
+  // lies behind the lifted stone.
+  std::int64_t liftFrame = -1;
+  platform::Vector3 liftPos{};
+  platform::RaycastHit::Behind liftBehind{};
   Stone* go = nullptr;
   Stone* touchGo = nullptr;
   platform::GameObject* goFind1 = nullptr;

@@ -7,6 +7,7 @@
 #include "human/drag_and_drop_parts.h"
 #include "human/drop_zones.h"
 #include "platform/core/camera.h"
+#include "platform/core/clock.h"
 #include "platform/core/guard.h"
 #include "platform/core/input.h"
 #include "platform/store/player_prefs.h"
@@ -169,6 +170,9 @@ void DragAndDrop::KeepIt() {
     Stone* stone = &hitGo;
     const Pick pick = PickOf(stone);
     if (pick == Pick::No) return;
+    liftFrame = platform::Time::frameCount();
+    liftPos = pos;
+    liftBehind = hit->behind;
     OneShot(liftAS);
     touchGo = stone;
     platform::Transform& t = touchGo->transform();
@@ -208,6 +212,11 @@ void DragAndDrop::KeepIt() {
     }
     dragging = true;
   });
+}
+
+const platform::RaycastHit::Behind* DragAndDrop::BehindLift(const platform::Vector3& at) const {
+  if (liftFrame != platform::Time::frameCount() || !(liftPos == at) || !liftBehind.known) return nullptr;
+  return &liftBehind;
 }
 
 void DragAndDrop::DragIt() {

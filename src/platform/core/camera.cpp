@@ -231,6 +231,7 @@ std::optional<RaycastHit> HitAgain(ColliderLanes& lanes, const std::vector<GameO
     lanes.entries()[last.lane] = distance;
     last.distance = distance;
   }
+  // A box switched on since may now lie behind it: what does is not known.
   return RaycastHit{object, ray.origin + ray.direction * distance, distance};
 }
 
@@ -329,6 +330,8 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance) {
   constexpr float kUnmet = std::numeric_limits<float>::infinity();
   std::size_t bestLane = kNone;
   float bestDistance = kUnmet;
+  std::size_t behindLane = kNone;
+  float behindDistance = kUnmet;
   std::size_t nearestLane = kNone;
   float nearestDistance = kUnmet;
   std::size_t nextLane = kNone;
@@ -374,10 +377,19 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance) {
         nextLane = lane;
         nextDistance = distance;
       }
-      if (!(distance < bestDistance) || distance > maxDistance) continue;
+      // The hit so far and the one behind it, each the first listed of
+      // equals: a box as near as the hit comes behind it.
+      if (!(distance < behindDistance) || distance > maxDistance) continue;
       if (!collider->enabled || !object.activeInHierarchy()) continue;
-      bestLane = lane;
-      bestDistance = distance;
+      if (distance < bestDistance) {
+        behindLane = bestLane;
+        behindDistance = bestDistance;
+        bestLane = lane;
+        bestDistance = distance;
+      } else {
+        behindLane = lane;
+        behindDistance = distance;
+      }
     }
   }
   ColliderLanes::LastHit& last = lanes.lastHit();
@@ -388,7 +400,8 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance) {
   last.distance = bestDistance;
   last.otherLane = nearestIsHit ? nextLane : nearestLane;
   last.otherDistance = nearestIsHit ? nextDistance : nearestDistance;
-  return RaycastHit{objects[bestLane], ray.origin + ray.direction * bestDistance, bestDistance};
+  return RaycastHit{objects[bestLane], ray.origin + ray.direction * bestDistance, bestDistance,
+                    RaycastHit::Behind{true, behindLane == kNone ? nullptr : objects[behindLane]}};
 }
 
 bool Physics::MayHitTagged(const Ray& ray, std::string_view tag) {

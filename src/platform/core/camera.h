@@ -20,6 +20,15 @@ struct RaycastHit {
   GameObject* object = nullptr;
   Vector3 point{};
   float distance = 0;
+  // The nearest other object the cast could hit, none if there is none,
+  // when it is known: while no other box moves and none is switched on or
+  // off, a cast along the same ray with the same limit meets the hit's box
+  // (wherever it has moved) or this one, whichever is entered first.
+  struct Behind {
+    bool known = false;
+    GameObject* object = nullptr;
+  };
+  Behind behind{};
 };
 
 // A perspective camera looking along +z (smaller z is nearer), without

@@ -491,6 +491,61 @@ TEST_F(CameraTest, ACastAlongTheLastRayMeetsWhatChangedInFrontOfItsHit) {
   }
 }
 
+// What a cast tells lies behind its hit is the plain walk's hit over every
+// other collider, within the same limit, the first listed of equals; and
+// with only the hit's box moved, off the ray or along it, a cast along the
+// same ray meets that box or what lies behind it. Random stacks of boxes at
+// whole places, some switched off, flat or children, make equal distances,
+// boxes behind the limit and boxes that take no part common.
+TEST_F(CameraTest, WhatACastTellsLiesBehindItsHitIsWhatItMeetsWhenTheHitMovesAway) {
+  std::mt19937 random(33);
+  auto whole = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  GameObject& rack = Create("rack");
+  rack.transform().SetPosition({0.5f, 0, 0});
+  for (int i = 0; i < 40; ++i) {
+    GameObject& box = Box("box " + std::to_string(i), {static_cast<float>(whole(-2, 2)),
+                                                        static_cast<float>(whole(8, 12)),
+                                                        static_cast<float>(whole(0, 4))});
+    switch (i % 6) {
+      case 1: box.collider->enabled = false; break;
+      case 2: box.SetActive(false); break;
+      case 3: box.transform().SetLocalScale({1, 1, 0}); break;
+      case 4: box.transform().SetParent(&rack.transform()); break;
+      default: break;
+    }
+  }
+  int alone = 0;
+  int withOneBehind = 0;
+  for (int i = 0; i < 300; ++i) {
+    SCOPED_TRACE(i);
+    const Ray ray = camera.ScreenPointToRay({static_cast<float>(whole(850, 1070)), static_cast<float>(whole(430, 650))});
+    const float limit = whole(0, 2) == 0 ? static_cast<float>(whole(20, 26)) : 1e30f;
+    const auto hit = Physics::Raycast(ray, limit);
+    if (!hit) continue;
+    ASSERT_TRUE(hit->behind.known);
+    ++(hit->behind.object == nullptr ? alone : withOneBehind);
+    GameObject& box = *hit->object;
+    box.collider->enabled = false;
+    const auto want = EveryColliderInTurn(scene(), ray, limit);
+    box.collider->enabled = true;
+    EXPECT_EQ(hit->behind.object, want ? want->object : nullptr);
+    const Vector3 at = box.transform().position();
+    box.transform().SetPosition(at + Vector3{40, 0, 0});
+    const auto away = Physics::Raycast(ray, limit);
+    EXPECT_EQ(away ? away->object : nullptr, hit->behind.object);
+    box.transform().SetPosition(at + Vector3{0, 0, static_cast<float>(whole(-2, 2))});
+    const auto moved = Physics::Raycast(ray, limit);
+    ASSERT_TRUE(moved.has_value() || hit->behind.object == nullptr);
+    if (moved) {
+      EXPECT_TRUE(moved->object == &box || moved->object == hit->behind.object);
+    }
+    box.transform().SetPosition(at);
+  }
+  // Rays meet lone boxes and stacks alike.
+  EXPECT_GT(alone, 20);
+  EXPECT_GT(withOneBehind, 20);
+}
+
 // A touch is cast twice, with what the first cast hit lifted in between:
 // the second cast along the same ray gives the plain walk's answer whatever
 // changed, the hit's box alone or others' too, and so does a third. The
