@@ -40,18 +40,18 @@ bool ValueNumbered(const Stone& okey) {
 // numbers, and anything else as 0, so the lists' numbers bound the points;
 // true also when judging a list may fail (a name that is no number, an okey
 // without a numbered value, no plain stone), as the failure is to be
-// reported. A list the arranging read as plain stones alone tells its sum
-// by its reading.
+// reported. A list of plain stones whose sum the arranging kept counts by
+// that sum.
 bool MayOpen(const Numbered<StoneList, 1, ComputerPlayer::kMeldLists>& melds,
-             const ComputerPlayer::ListReadings& readings) {
+             const ComputerPlayer::PlainSums& plainSums) {
   std::int64_t most = 0;
-  // The readings are by list number, from 1.
-  auto reading = readings.begin();
+  // The sums are by list number, from 1.
+  auto plainSum = plainSums.begin();
   for (const StoneList& meld : melds) {
-    const std::int64_t plainSum = (++reading)->plainSum;
+    const std::optional<std::int64_t>& kept = *++plainSum;
     if (meld.Count() < 3) continue;
-    if (plainSum != PutInOrder::MeldReading::kNoPlainSum) {
-      most += std::max<std::int64_t>(plainSum, 0);
+    if (kept) {
+      most += std::max<std::int64_t>(*kept, 0);
       continue;
     }
     std::int64_t sum = 0;
@@ -70,6 +70,18 @@ bool MayOpen(const Numbered<StoneList, 1, ComputerPlayer::kMeldLists>& melds,
     most += std::max<std::int64_t>(sum, 0);
   }
   return most > kMostPointsNotOpening;
+}
+
+// The sum of the numbers of a list of plain stones that all read as
+// numbers; none for any other list.
+std::optional<std::int64_t> PlainSum(const StoneList& list) {
+  std::int64_t sum = 0;
+  for (const Stone* stone : list) {
+    const std::optional<int> number = stone->name.number();
+    if (!number || IsOkey(*stone)) return std::nullopt;
+    sum += *number;
+  }
+  return sum;
 }
 
 }  // namespace
@@ -105,11 +117,11 @@ void ComputerPlayer::TakeAStone1(int generation) {
 // every first try of a list fails and reports it, as before. The readings
 // and what they leave open are those of the last arranging, brought up to
 // date list by list: a list is read as it is kept or as Unread.
-const ComputerPlayer::ListReadings& ComputerPlayer::Arrange() {
+const ComputerPlayer::PlainSums& ComputerPlayer::Arrange() {
   PutInOrder& order = The(PutInOrder::putInOrder);
   StoneList& loose = rack();
   Numbered<StoneList, 1, kMeldLists>& melds = meldLists();
-  ListReadings& readings = readings_;
+  std::array<PutInOrder::MeldReading, kMeldLists + 1>& readings = readings_;
   PutInOrder::OpenLists& open = open_;
   const bool judged = PerControl::perControl != nullptr;
   std::uint32_t filled = 0;
@@ -119,9 +131,10 @@ const ComputerPlayer::ListReadings& ComputerPlayer::Arrange() {
     const std::uint32_t flag = std::uint32_t{1} << k;
     filled |= flag;
     const auto at = static_cast<std::size_t>(k);
-    const PutInOrder::MeldReading* kept = judged ? keptArranging_[at].Of(melds[k]) : nullptr;
+    const ArrangedReading* kept = judged ? keptArranging_[at].Of(melds[k]) : nullptr;
     if (kept != nullptr && (loaded_ & flag) != 0) continue;
-    readings[at] = kept != nullptr ? *kept : PutInOrder::MeldReading{};
+    readings[at] = kept != nullptr ? kept->reading : PutInOrder::MeldReading{};
+    plainSums_[at] = kept != nullptr ? kept->plainSum : std::nullopt;
     open.Update(k, readings[at]);
     loaded_ = kept != nullptr ? loaded_ | flag : loaded_ & ~flag;
   }
@@ -151,9 +164,11 @@ const ComputerPlayer::ListReadings& ComputerPlayer::Arrange() {
         // null; a list that takes nothing is soon read again.
         using Kind = PutInOrder::MeldReading::Kind;
         if (reading.kind == Kind::Run || reading.kind == Kind::Set) {
-          keptArranging_[at].Keep(melds[k], reading);
+          plainSums_[at] = PlainSum(melds[k]);
+          keptArranging_[at].Keep(melds[k], {reading, plainSums_[at]});
           loaded_ |= std::uint32_t{1} << k;
         } else {
+          plainSums_[at].reset();
           keptArranging_[at].Forget();
           loaded_ &= ~(std::uint32_t{1} << k);
         }
@@ -162,6 +177,7 @@ const ComputerPlayer::ListReadings& ComputerPlayer::Arrange() {
     if (!taken) continue;
     if (okey) {
       readings.fill(PutInOrder::MeldReading{});
+      plainSums_.fill(std::nullopt);
       open = PutInOrder::OpenLists{};
       for (auto& kept : keptArranging_) kept.Forget();
       loaded_ = 0;
@@ -169,12 +185,12 @@ const ComputerPlayer::ListReadings& ComputerPlayer::Arrange() {
     loose.RemoveAt(static_cast<int>(i--));
   }
   // A seat must keep stones to discard. The list that gives them up is empty
-  // then, and its reading, left as it was, counts for nothing.
+  // then, and its sum, left as it was, counts for nothing.
   if (loose.Empty()) FindStone1();
-  return readings;
+  return plainSums_;
 }
 
-void ComputerPlayer::OpeningTest(int generation, const ListReadings& readings) {
+void ComputerPlayer::OpeningTest(int generation, const PlainSums& plainSums) {
   StartPlayer& seats = The(StartPlayer::startPlayer);
   if (seats.openHandP[row_.otherSeats[0]] && seats.openHandP[row_.otherSeats[1]]) return;
   PerControl& judge = The(PerControl::perControl);
@@ -182,7 +198,7 @@ void ComputerPlayer::OpeningTest(int generation, const ListReadings& readings) {
   const Numbered<StoneList, 1, kMeldLists>& melds = meldLists();
   // Most turns the lists could not open whatever the judge found in them:
   // they are then left unjudged, with the points at 0.
-  if (!MayOpen(melds, readings)) return;
+  if (!MayOpen(melds, plainSums)) return;
   auto kept = keptPoints_.begin();
   for (const StoneList& meld : melds) {
     KeptReading<int>& points = *kept++;

@@ -3,7 +3,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -55,11 +54,6 @@ class PutInOrder : public platform::Component {
     Stone* highest = nullptr;
     int lowestNumber = 0;
     int highestNumber = 0;
-    // The sum of the list's numbers, read of a list of plain stones that all
-    // read as numbers; kNoPlainSum, which no sum of a list's ints reaches,
-    // for any other list. A reading is copied often, and this keeps it small.
-    static constexpr std::int64_t kNoPlainSum = std::numeric_limits<std::int64_t>::min();
-    std::int64_t plainSum = kNoPlainSum;
 
     // The reading alone refuses `stone`: the list takes nothing, or the
     // stone reads as a number the list has no place for.

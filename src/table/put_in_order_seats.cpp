@@ -276,13 +276,12 @@ bool PlainSet(const StoneList& lst, bool oneNumber) { return oneNumber && ThreeO
 
 // The ends of a list of plain stones that each read as a number, found in
 // one walk: the first of the lowest and the last of the highest, as a
-// stable sort by number would have them; and the sum of the numbers.
+// stable sort by number would have them.
 struct PlainEnds {
   Stone* lowest = nullptr;
   Stone* highest = nullptr;
   int lowestNumber = 0;
   int highestNumber = 0;
-  std::int64_t sum = 0;
 };
 
 // None for an empty list, or one holding an okey or a stone whose name is no
@@ -293,10 +292,9 @@ std::optional<PlainEnds> PlainEndsOf(const StoneList& lst) {
     const std::optional<int> number = stone->name.number();
     if (!number || IsOkey(*stone)) return std::nullopt;
     if (ends.lowest == nullptr) {
-      ends = {stone, stone, *number, *number, *number};
+      ends = {stone, stone, *number, *number};
       continue;
     }
-    ends.sum += *number;
     if (*number < ends.lowestNumber) {
       ends.lowest = stone;
       ends.lowestNumber = *number;
@@ -316,7 +314,6 @@ std::optional<PutInOrder::MeldReading> ReadingOfPlain(const StoneList& lst) {
   const std::optional<PlainEnds> ends = PlainEndsOf(lst);
   if (!ends) return std::nullopt;
   PutInOrder::MeldReading reading;
-  reading.plainSum = ends->sum;
   if (PlainSet(lst, ends->lowestNumber == ends->highestNumber)) {
     reading.kind = PutInOrder::MeldReading::Kind::Set;
     reading.setNumber = ends->lowestNumber;
