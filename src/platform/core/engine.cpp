@@ -78,6 +78,24 @@ void Engine::SwitchScene(int index) {
   builders_.at(index)(*scene_);
 }
 
+void Engine::StartAddedComponents() {
+  bool touchWaitersWake = input_.touchBeginsOrEnds();
+  sceneChangesSeen_ = Scene::ChangeCount();
+  // Those an Awake or a Start adds now are counted after this and wait
+  // for the next frame, as they would in the scene's own start loop.
+  if (Scene::AddedCount() != startedUpTo_) {
+    startedUpTo_ = Scene::AddedCount();
+    if (lasting_) lasting_->StartPending();
+    if (scene_) scene_->StartPending();
+    touchWaitersWake = true;
+  }
+  if (Scene::UnloadedCount() != unloadsSeen_) {
+    unloadsSeen_ = Scene::UnloadedCount();
+    touchWaitersWake = true;
+  }
+  if (touchWaitersWake) WakeTouchWaiters();
+}
+
 void Engine::Frame(double unscaledSeconds) {
   inFrame_ = true;
   clock_.Advance(unscaledSeconds);
@@ -85,25 +103,13 @@ void Engine::Frame(double unscaledSeconds) {
   input_.BeginFrame();
   // The hooks waiting for a touch to begin or end read the snapshot and
   // instances that components register: such a touch, or components coming
-  // or going, may end their wait.
-  bool touchWaitersWake = input_.touchBeginsOrEnds();
-  // Most frames no component came or went anywhere since the last look.
-  if (Scene::ChangeCount() != sceneChangesSeen_) {
-    sceneChangesSeen_ = Scene::ChangeCount();
-    // Those an Awake or a Start adds now are counted after this and wait
-    // for the next frame, as they would in the scene's own start loop.
-    if (Scene::AddedCount() != startedUpTo_) {
-      startedUpTo_ = Scene::AddedCount();
-      if (lasting_) lasting_->StartPending();
-      if (scene_) scene_->StartPending();
-      touchWaitersWake = true;
-    }
-    if (Scene::UnloadedCount() != unloadsSeen_) {
-      unloadsSeen_ = Scene::UnloadedCount();
-      touchWaitersWake = true;
-    }
+  // or going, may end their wait. Most frames no component came or went
+  // anywhere since the last look.
+  if (Scene::ChangeCount() != sceneChangesSeen_) [[unlikely]] {
+    StartAddedComponents();
+  } else if (input_.touchBeginsOrEnds()) {
+    WakeTouchWaiters();
   }
-  if (touchWaitersWake) WakeTouchWaiters();
   MainThread::RunPending();
   if (scene_) {
     scene_->RunFixedUpdates(clock_.TakeFixedSteps());

@@ -75,6 +75,10 @@ class Engine {
   void SwitchScene(int index);
   void WakeScreenFollowers();
   void WakeTouchWaiters();
+  // The frame's look after components came or went anywhere: starts those
+  // added and wakes the hooks resting until a touch. Out of line, as few
+  // frames need it and the rest then keep their registers.
+  void StartAddedComponents();
   [[noreturn]] static void NoEngine();
 
   static inline Engine* current_ = nullptr;
