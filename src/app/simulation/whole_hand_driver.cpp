@@ -14,9 +14,14 @@ WholeHandDriver::WholeHandDriver(platform::Engine& engine, TableChecks checks)
         Observe();
       }),
       human_(script_, [this](int frames) {
+        // Unwatched, nothing looks between the frames of a wait.
+        if (checks_ == TableChecks::Unwatched) {
+          runner_.Step(frames);
+          return;
+        }
         for (int i = 0; i < frames; ++i) {
           runner_.Step(1);
-          Observe();
+          Watch();
         }
       }) {}
 

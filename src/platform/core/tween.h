@@ -278,6 +278,8 @@ class TweenManager {
   void KillAll();
   // Earliest game time at which a finite tween ends.
   std::optional<double> NextEndTime() const;
+  // No tween runs, so none has an end to come.
+  bool Idle() const { return running_.empty(); }
   int ActiveCount() const;
   // The passes over the tweens begun so far, counted from 1; the pass in
   // progress, if any, is the last one begun or one it runs within. What a

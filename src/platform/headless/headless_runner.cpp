@@ -28,7 +28,8 @@ double HeadlessRunner::LengthToEvent(double wake) {
   const Clock& clock = engine_.clock();
   // The earlier of the next wake-up and the next tween event; nothing to
   // come, or nothing before the end of time, is no event to land on.
-  const std::optional<double> tweenEvent = engine_.tweens().NextEndTime();
+  const TweenManager& tweens = engine_.tweens();
+  const std::optional<double> tweenEvent = tweens.Idle() ? std::nullopt : tweens.NextEndTime();
   const double next = tweenEvent && *tweenEvent < wake ? *tweenEvent : wake;
   if (next == kForever) return longest_;
   const double scaledFrame = frameSeconds_ * clock.timeScale();

@@ -54,11 +54,11 @@ class HeadlessRunner {
     // that polls in its Update.
     const bool afterEvent = std::exchange(landsOnEvent_, false);
     if (clock.timeScale() <= 0.0f) return longest_;
+    if (afterEvent) return frameSeconds_;
     // New components start on the next frame, not a long frame later.
     const Scene* scene = engine_.activeScene();
     // Results of background services are handled at a frame's start.
-    const bool starts = (scene && scene->HasPendingStarts()) || MainThread::HasPending();
-    if (afterEvent || starts) return frameSeconds_;
+    if ((scene && scene->HasPendingStarts()) || MainThread::HasPending()) return frameSeconds_;
     const double wake = engine_.routines().NextWakeTime(clock.time());
     if (wake == -std::numeric_limits<double>::infinity()) return frameSeconds_;
     return LengthToEvent(wake);
