@@ -6,7 +6,6 @@
 #include <bit>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 #include "computer/computer_player.h"
 #include "hand/notification_manager.h"
@@ -40,20 +39,11 @@ bool ValueNumbered(const Stone& okey) {
 // numbers, and anything else as 0, so the lists' numbers bound the points;
 // true also when judging a list may fail (a name that is no number, an okey
 // without a numbered value, no plain stone), as the failure is to be
-// reported. A list of plain stones whose sum the arranging kept counts by
-// that sum.
-bool MayOpen(const Numbered<StoneList, 1, ComputerPlayer::kMeldLists>& melds,
-             const ComputerPlayer::PlainSums& plainSums) {
+// reported.
+bool MayOpen(const Numbered<StoneList, 1, ComputerPlayer::kMeldLists>& melds) {
   std::int64_t most = 0;
-  // The sums are by list number, from 1.
-  auto plainSum = plainSums.begin();
   for (const StoneList& meld : melds) {
-    const std::optional<std::int64_t>& kept = *++plainSum;
     if (meld.Count() < 3) continue;
-    if (kept) {
-      most += std::max<std::int64_t>(*kept, 0);
-      continue;
-    }
     std::int64_t sum = 0;
     bool plain = false;
     for (const Stone* stone : meld) {
@@ -72,18 +62,6 @@ bool MayOpen(const Numbered<StoneList, 1, ComputerPlayer::kMeldLists>& melds,
   return most > kMostPointsNotOpening;
 }
 
-// The sum of the numbers of a list of plain stones that all read as
-// numbers; none for any other list.
-std::optional<std::int64_t> PlainSum(const StoneList& list) {
-  std::int64_t sum = 0;
-  for (const Stone* stone : list) {
-    const std::optional<int> number = stone->name.number();
-    if (!number || IsOkey(*stone)) return std::nullopt;
-    sum += *number;
-  }
-  return sum;
-}
-
 }  // namespace
 
 void ComputerPlayer::SetScale() {
@@ -96,7 +74,10 @@ void ComputerPlayer::TakeAStone1(int generation) {
     tm = 0;
     tm1 = 0;
     SetScale();
-    if (!opened()) OpeningTest(generation, Arrange());
+    if (!opened()) {
+      Arrange();
+      OpeningTest(generation);
+    }
     // Read again: the opening decided just now lays its melds only later.
     if (opened()) LayOff();
     StartCoroutine(isFinish(generation, tm1));
@@ -114,35 +95,26 @@ void ComputerPlayer::TakeAStone1(int generation) {
 // takes no stone and stays empty, so it is passed over untried. A list
 // still reading as it did when an earlier turn read it starts with that
 // reading, while the judge that reading was made with is there: without it
-// every first try of a list fails and reports it, as before. The readings
-// and what they leave open are those of the last arranging, brought up to
-// date list by list: a list is read as it is kept or as Unread.
-const ComputerPlayer::PlainSums& ComputerPlayer::Arrange() {
+// every first try of a list fails and reports it, as before.
+void ComputerPlayer::Arrange() {
   PutInOrder& order = The(PutInOrder::putInOrder);
   StoneList& loose = rack();
   Numbered<StoneList, 1, kMeldLists>& melds = meldLists();
-  std::array<PutInOrder::MeldReading, kMeldLists + 1>& readings = readings_;
-  PutInOrder::OpenLists& open = open_;
+  std::array<PutInOrder::MeldReading, kMeldLists + 1> readings{};
+  PutInOrder::OpenLists open;
   const bool judged = PerControl::perControl != nullptr;
   std::uint32_t filled = 0;
   for (int k = 1; k <= kMeldLists; ++k) {
-    // An empty list is tried by no stone, whatever its reading says.
     if (melds[k].Empty()) continue;
-    const std::uint32_t flag = std::uint32_t{1} << k;
-    filled |= flag;
+    filled |= std::uint32_t{1} << k;
     const auto at = static_cast<std::size_t>(k);
-    const ArrangedReading* kept = judged ? keptArranging_[at].Of(melds[k]) : nullptr;
-    if (kept != nullptr && (loaded_ & flag) != 0) continue;
-    readings[at] = kept != nullptr ? kept->reading : PutInOrder::MeldReading{};
-    plainSums_[at] = kept != nullptr ? kept->plainSum : std::nullopt;
-    open.Update(k, readings[at]);
-    loaded_ = kept != nullptr ? loaded_ | flag : loaded_ & ~flag;
+    const PutInOrder::MeldReading* kept = judged ? keptArranging_[at].Of(melds[k]) : nullptr;
+    if (kept == nullptr) continue;
+    readings[at] = *kept;
+    open.Update(k, *kept);
   }
-  // Every stone is looked at, and the one taken leaves, in place: the rack
-  // is walked by its items, which the checked index would only check again.
-  const std::vector<Stone*>& stones = loose.items();
-  for (std::size_t i = 0; i < stones.size(); ++i) {
-    Stone* stone = stones[i];
+  for (int i = 0; i < loose.Count(); ++i) {
+    Stone* stone = loose[i];
     const bool okey = stone->tag == kOk;
     bool taken = false;
     const std::uint32_t tried = okey ? filled : filled & open.For(stone->name.number(), stone->tag);
@@ -164,33 +136,26 @@ const ComputerPlayer::PlainSums& ComputerPlayer::Arrange() {
         // null; a list that takes nothing is soon read again.
         using Kind = PutInOrder::MeldReading::Kind;
         if (reading.kind == Kind::Run || reading.kind == Kind::Set) {
-          plainSums_[at] = PlainSum(melds[k]);
-          keptArranging_[at].Keep(melds[k], {reading, plainSums_[at]});
-          loaded_ |= std::uint32_t{1} << k;
+          keptArranging_[at].Keep(melds[k], reading);
         } else {
-          plainSums_[at].reset();
           keptArranging_[at].Forget();
-          loaded_ &= ~(std::uint32_t{1} << k);
         }
       }
     }
     if (!taken) continue;
     if (okey) {
       readings.fill(PutInOrder::MeldReading{});
-      plainSums_.fill(std::nullopt);
       open = PutInOrder::OpenLists{};
       for (auto& kept : keptArranging_) kept.Forget();
-      loaded_ = 0;
     }
-    loose.RemoveAt(static_cast<int>(i--));
+    loose.RemoveAt(i);
+    --i;
   }
-  // A seat must keep stones to discard. The list that gives them up is empty
-  // then, and its sum, left as it was, counts for nothing.
+  // A seat must keep stones to discard.
   if (loose.Empty()) FindStone1();
-  return plainSums_;
 }
 
-void ComputerPlayer::OpeningTest(int generation, const PlainSums& plainSums) {
+void ComputerPlayer::OpeningTest(int generation) {
   StartPlayer& seats = The(StartPlayer::startPlayer);
   if (seats.openHandP[row_.otherSeats[0]] && seats.openHandP[row_.otherSeats[1]]) return;
   PerControl& judge = The(PerControl::perControl);
@@ -198,7 +163,7 @@ void ComputerPlayer::OpeningTest(int generation, const PlainSums& plainSums) {
   const Numbered<StoneList, 1, kMeldLists>& melds = meldLists();
   // Most turns the lists could not open whatever the judge found in them:
   // they are then left unjudged, with the points at 0.
-  if (!MayOpen(melds, plainSums)) return;
+  if (!MayOpen(melds)) return;
   auto kept = keptPoints_.begin();
   for (const StoneList& meld : melds) {
     KeptReading<int>& points = *kept++;

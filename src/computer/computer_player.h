@@ -41,10 +41,6 @@ class ComputerPlayer : public platform::Component {
   static constexpr int kFirstSeat = 2;
   static constexpr int kLastSeat = 4;
   static constexpr int kMeldLists = 7;
-  // By list number, the sum of a meld list's numbers as the arranging
-  // leaves it, for a list of plain stones that all read as numbers whose
-  // reading it keeps; none for any other list.
-  using PlainSums = std::array<std::optional<std::int64_t>, kMeldLists + 1>;
 
   // The registered seats by seat number (player2 .. player4); a seat not in
   // the scene is none.
@@ -149,8 +145,8 @@ class ComputerPlayer : public platform::Component {
   platform::Routine TurnRoutine(int generation);
   void PileEmptyEnd();
   void HandToHuman();
-  const PlainSums& Arrange();
-  void OpeningTest(int generation, const PlainSums& plainSums);
+  void Arrange();
+  void OpeningTest(int generation);
   bool BeatsEveryEarlierOpening() const;
   void LayOff();
   // Lays `stone`, which some open meld takes, onto the first that does.
@@ -180,20 +176,7 @@ class ComputerPlayer : public platform::Component {
   // Each meld list's reading for the arranging, by list number, kept from
   // the turn it was made in while the list reads the same: a seat's lists
   // mostly stay as they are from one turn to the next.
-  // With the reading, the list's sum as PlainSums has it.
-  struct ArrangedReading {
-    PutInOrder::MeldReading reading;
-    std::optional<std::int64_t> plainSum;
-  };
-  std::array<KeptListReading<ArrangedReading>, kMeldLists + 1> keptArranging_;
-  // The readings the last arranging left, their sums, and the lists they
-  // leave open to each number, taken on into the next: a list whose kept
-  // reading they hold (a flag in `loaded_` by list number) and which reads
-  // as it did needs neither looked up again.
-  std::array<PutInOrder::MeldReading, kMeldLists + 1> readings_{};
-  PlainSums plainSums_{};
-  PutInOrder::OpenLists open_;
-  std::uint32_t loaded_ = 0;
+  std::array<KeptListReading<PutInOrder::MeldReading>, kMeldLists + 1> keptArranging_;
   OpenMeldFits openMelds_;
 };
 
