@@ -70,9 +70,26 @@ INSTANTIATE_TEST_SUITE_P(
                       OpeningCase{"HumanAndOneSeatOpened", k106, 1, {101, 101, 0}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The opening test counts a seat's lists afresh each turn: a list that
-// grew since the last turn counts with its new stone.
-TEST_F(SeatTest, TheOpeningTestCountsTheListsAsTheyAreNow) {
+// The opening test counts a seat's lists as they read each turn, not as an
+// earlier turn read them: a list that grew counts with its new stone, and
+// stones renamed since count by their new numbers.
+class OpeningBetweenTurnsTest;
+
+struct ChangeBetweenTurns {
+  const char* name;
+  // Changes seat 3's lists between its two turns.
+  std::function<void(OpeningBetweenTurnsTest&, Numbered<StoneList, 1, 7>&)> change;
+  int opening;
+};
+
+void PrintTo(const ChangeBetweenTurns& c, std::ostream* out) { *out << c.name; }
+
+class OpeningBetweenTurnsTest : public SeatTest, public ::testing::WithParamInterface<ChangeBetweenTurns> {
+ public:
+  Stone& Another(const std::string& code) { return Take(code); }
+};
+
+TEST_P(OpeningBetweenTurnsTest, TheOpeningTestCountsTheListsAsTheyAreNow) {
   BeginMatch();
   ClearTable();
   SetInt("NoRaiseBet", 1);
@@ -82,35 +99,28 @@ TEST_F(SeatTest, TheOpeningTestCountsTheListsAsTheyAreNow) {
   ASSERT_TRUE(PlayTurn(3));
   runner.FastForward(4.0);
   ASSERT_FALSE(seats().openHandP[3]) << "100 points do not open";
-  table().p3rp[1].Insert(0, &Take("R10"));
+  GetParam().change(*this, table().p3rp);
   NextDraw("K9");
   ASSERT_TRUE(PlayTurn(3));
   runner.FastForward(4.0);
   EXPECT_TRUE(seats().openHandP[3]);
-  EXPECT_EQ(seats().openHandCntP[3], 110);
+  EXPECT_EQ(seats().openHandCntP[3], GetParam().opening);
   EXPECT_TRUE(NothingFailed()) << errors.reports.front();
 }
 
-// The lists are counted as they read each turn, not as an earlier turn
-// read them: stones renamed since count by their new numbers.
-TEST_F(SeatTest, TheOpeningTestCountsRenamedStonesByTheirNewNumbers) {
-  BeginMatch();
-  ClearTable();
-  SetInt("NoRaiseBet", 1);
-  for (std::size_t k = 0; k < k100.size(); ++k) Put(table().p3rp[static_cast<int>(k) + 1], k100[k]);
-  Put(table().player3istaka, "K1 K3");
-  NextDraw("K6");
-  ASSERT_TRUE(PlayTurn(3));
-  runner.FastForward(4.0);
-  ASSERT_FALSE(seats().openHandP[3]) << "100 points do not open";
-  for (Stone* stone : table().p3rp[3]) stone->name = "8";
-  NextDraw("K9");
-  ASSERT_TRUE(PlayTurn(3));
-  runner.FastForward(4.0);
-  EXPECT_TRUE(seats().openHandP[3]);
-  EXPECT_EQ(seats().openHandCntP[3], 104);
-  EXPECT_TRUE(NothingFailed()) << errors.reports.front();
-}
+INSTANTIATE_TEST_SUITE_P(
+    Changes, OpeningBetweenTurnsTest,
+    ::testing::Values(ChangeBetweenTurns{"AListGrew",
+                                         [](OpeningBetweenTurnsTest& t, auto& lists) {
+                                           lists[1].Insert(0, &t.Another("R10"));
+                                         },
+                                         110},
+                      ChangeBetweenTurns{"StonesRenamed",
+                                         [](OpeningBetweenTurnsTest&, auto& lists) {
+                                           for (Stone* stone : lists[3]) stone->name = "8";
+                                         },
+                                         104}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Lists whose numbers add up to no opening need no judging, unless judging
 // them fails: an okey whose value names no number fails the judge's run
