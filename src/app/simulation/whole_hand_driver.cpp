@@ -65,7 +65,9 @@ bool WholeHandDriver::PlayHand(double limitSeconds) {
         [this, &match, &seenDue] {
           Observe();
           if (!match.gameState) return true;
-          seenDue = human_.Due();
+          // Asked after every frame, mostly on another seat's turn: whose
+          // turn it is is read from the match already at hand.
+          seenDue = match.order == 1 && human_.Due();
           return seenDue || human_.AwaitsAnswer();
         },
         until - clock.unscaledTime());

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "platform/core/engine.h"
@@ -63,8 +66,23 @@ class HeadlessRunner {
     if (wake == -std::numeric_limits<double>::infinity()) return frameSeconds_;
     return LengthToEvent(wake);
   }
-  // The frames up to the earlier of `wake` and the next tween event.
-  double LengthToEvent(double wake);
+  // The frames up to the earlier of `wake` and the next tween event. Inline
+  // with the rest of the look-ahead, which asks for it before most frames.
+  double LengthToEvent(double wake) {
+    const Clock& clock = engine_.clock();
+    // The earlier of the next wake-up and the next tween event; nothing to
+    // come, or nothing before the end of time, is no event to land on.
+    const TweenManager& tweens = engine_.tweens();
+    const std::optional<double> tweenEvent = tweens.Idle() ? std::nullopt : tweens.NextEndTime();
+    const double next = tweenEvent && *tweenEvent < wake ? *tweenEvent : wake;
+    if (next == std::numeric_limits<double>::infinity()) return longest_;
+    const double scaledFrame = frameSeconds_ * clock.timeScale();
+    const double frames = std::max(1.0, std::ceil((next - clock.time() - kTimeTolerance) / scaledFrame));
+    const double length = frames * frameSeconds_;
+    if (length > longest_) return longest_;
+    landsOnEvent_ = true;
+    return length;
+  }
 
   Engine& engine_;
   double frameSeconds_;
