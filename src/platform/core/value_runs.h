@@ -73,7 +73,8 @@ class ValueRunsTween : public Tween {
   // it already holds: the passes skip them up to a time short of its end,
   // at which its own step ends it as before.
   void RestWhileStill() {
-    if (shown_.still && !AtEnd(shown_.start, stillThrough_)) RestThrough(stillThrough_);
+    const double through = shown_.start + (seconds_ - 2 * kTimeTolerance);
+    if (shown_.still && !AtEnd(shown_.start, through)) RestThrough(through);
   }
   // The latest begun run is run over by a waiting one that begins.
   void RunOver() {
@@ -91,8 +92,6 @@ class ValueRunsTween : public Tween {
   // The latest begun run, while it has not ended.
   Run shown_{};
   bool showing_ = false;
-  // A time a little short of the shown run's end, worked out as it begins.
-  double stillThrough_ = 0;
   // The starts of the runs run over, earliest first. Those ended are
   // forgotten only as a later run begins, not at every step: they tell no
   // event, as the clock never stands before a run's start, and the shown
@@ -190,7 +189,6 @@ class ValueRuns {
         shown_ = run;
         shown_.from = access_.Get();
         shown_.still = Still(shown_.from, shown_.end);
-        stillThrough_ = shown_.start + (seconds_ - 2 * kTimeTolerance);
         showing_ = !Show(shown_, now);
       }
       if (!Settle(begun)) return false;
