@@ -22,6 +22,8 @@
 
 namespace okey {
 
+class StoneManager;
+
 // The human's five 3D buttons beside the rack, told apart by their tags:
 // sorting the rack, opening it in runs and sets or in pairs, laying off.
 // Also the opening state of the hand, the lay-off and take-back lists and
@@ -136,15 +138,34 @@ class ButtonClick3D : public platform::Component {
   // value child, which names the colour it stands for, and that number.
   struct TableOkey {
     int meld;
+    const Stone* okey;
     const Stone* value;
     int number;
   };
-  // Reads the table's okeys and which open melds hold stones, and marks
-  // the rack stones the okeys stand for.
-  void FindTableOkeys();
+  // What the last search read of the table: kept while the meld families
+  // hand nothing out for changing and no stone of the melds, nor an okey's
+  // value, changes its name or tag. Once read, the melds holding stones,
+  // the okeys on them and each run's reading stand as they were.
+  struct TableRead {
+    bool kept = false;
+    const StoneManager* table = nullptr;
+    std::uint64_t unloadsSeen = 0;
+    std::uint64_t runChanges = 0;
+    std::uint64_t pairChanges = 0;
+    // The sum of the change counts of those names and tags.
+    std::uint64_t texts = 0;
+  };
+  bool TableReadsAsKept(const StoneManager& sm) const;
+  static std::uint64_t TextsOf(const StoneList& meld);
+  // Reads the table's okeys and which open melds hold stones.
+  void FindTableOkeys(const StoneManager& sm);
+  // Reads run `n` into `fit`: true when the shared reading keeps it.
+  static bool ReadRun(const StoneList& meld, int n, OpenMeldFit& fit);
+  // Marks the rack stones the table's okeys stand for.
+  void MarkStonesOkeysStandFor();
   // Lists the rack stones open meld `p` (a pair when `b`), which holds
-  // stones, takes.
-  void ToAddOpenPer1(const StoneList& openLst, int p, bool b);
+  // stones and reads as `kept`, takes.
+  void ToAddOpenPer1(int p, bool b, const OpenMeldFit& kept);
   void IsItUseful(const RackStone& search, const lay_off::MeldFit& meld, int lname, bool tp);
   // Claims an okey of the runs and sets (IsItThereOk) or of the pairs
   // (IsItThereOk1) standing for number n of colour t, once per meld and
@@ -193,6 +214,9 @@ class ButtonClick3D : public platform::Component {
   // stones, in order.
   std::vector<int> openRuns_;
   std::vector<int> openPairs_;
+  // The reading of each of `openRuns_`, by its place there.
+  std::vector<OpenMeldFit> runFits_;
+  TableRead tableRead_;
   // The opening's reading of a rack row, kept for the same reason.
   RackGroupReading rackGroups_;
   // The faces of the rack's plain stones, whether one shows no face of the

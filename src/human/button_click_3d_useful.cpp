@@ -9,7 +9,9 @@
 #include "human/button_click_3d.h"
 #include "human/drag_and_drop.h"
 #include "human/rack_stones.h"
+#include "platform/core/counted_objects.h"
 #include "platform/core/guard.h"
+#include "platform/core/scene.h"
 #include "table/stone_manager.h"
 #include "tablemelds/lay_off.h"
 
@@ -20,6 +22,8 @@ constexpr float kUsefulDelay = 0.3f;
 constexpr int kMeldsPerKind = 24;
 // A rack's plain stones are told as bits of one word while they fit in it.
 constexpr int kStoneBits = 64;
+// Pairs take stones only by their okeys and never ask a reading.
+const OpenMeldFit kPairFit{};
 
 void ShowPlain(Stone& stone) {
   ValueChild(stone).SetActive(true);
@@ -72,10 +76,20 @@ platform::Routine ButtonClick3D::ToAddOpenPer(float t) {
           oddFaceStones_ |= bit;
         }
       }
-      FindTableOkeys();
+      const bool tableAsRead = TableReadsAsKept(sm);
+      if (!tableAsRead) FindTableOkeys(sm);
+      MarkStonesOkeysStandFor();
       // An empty meld takes nothing and leaves everything as it was.
-      for (const int k : openPairs_) ToAddOpenPer1(sm.openTwinPerLst[k], kMeldsPerKind + k, true);
-      for (const int n : openRuns_) ToAddOpenPer1(sm.openPerLst[n], n, false);
+      for (const int k : openPairs_) ToAddOpenPer1(kMeldsPerKind + k, true, kPairFit);
+      bool everyRunKept = true;
+      for (std::size_t i = 0; i < openRuns_.size(); ++i) {
+        const int n = openRuns_[i];
+        if (!tableAsRead) everyRunKept = ReadRun(sm.openPerLst[n], n, runFits_[i]) && everyRunKept;
+        ToAddOpenPer1(n, false, runFits_[i]);
+      }
+      // A run read afresh but not kept is read again next time, as it may
+      // fail then.
+      if (!tableAsRead) tableRead_.kept = everyRunKept;
       StartButtonClick3D();
     }
     ShowUseful();
@@ -83,11 +97,37 @@ platform::Routine ButtonClick3D::ToAddOpenPer(float t) {
   });
 }
 
-void ButtonClick3D::FindTableOkeys() {
-  const StoneManager& sm = The(StoneManager::stoneManager);
+bool ButtonClick3D::TableReadsAsKept(const StoneManager& sm) const {
+  const TableRead& read = tableRead_;
+  if (!read.kept || read.table != &sm || read.unloadsSeen != platform::Scene::UnloadedCount() ||
+      read.runChanges != sm.openPerLst.changeCount() || read.pairChanges != sm.openTwinPerLst.changeCount()) {
+    return false;
+  }
+  // The same stones lie in the melds: their names and tags, and those of
+  // the okeys' values, have changed since when their counts add up to more.
+  std::uint64_t texts = 0;
+  for (const int n : openRuns_) texts += TextsOf(sm.openPerLst[n]);
+  for (const int k : openPairs_) texts += TextsOf(sm.openTwinPerLst[k]);
+  for (const TableOkey& okey : tableOkeys_) {
+    const platform::Transform& okeyAt = okey.okey->transform();
+    if (okeyAt.childCount() < 1 || &okeyAt.GetChild(0).gameObject() != okey.value) return false;
+    texts += platform::TextChanges(*okey.value);
+  }
+  return texts == read.texts;
+}
+
+std::uint64_t ButtonClick3D::TextsOf(const StoneList& meld) {
+  std::uint64_t texts = 0;
+  for (const Stone* stone : meld) texts += platform::TextChanges(*stone);
+  return texts;
+}
+
+void ButtonClick3D::FindTableOkeys(const StoneManager& sm) {
+  tableRead_.kept = false;
   tableOkeys_.clear();
   openRuns_.clear();
   openPairs_.clear();
+  std::uint64_t texts = 0;
   for (int ln1 = 1; ln1 <= 2 * kMeldsPerKind; ++ln1) {
     const bool run = ln1 <= kMeldsPerKind;
     const int number = run ? ln1 : ln1 - kMeldsPerKind;
@@ -95,11 +135,31 @@ void ButtonClick3D::FindTableOkeys() {
     if (meld.Empty()) continue;
     (run ? openRuns_ : openPairs_).push_back(number);
     for (Stone* stone : meld) {
+      texts += platform::TextChanges(*stone);
       if (!IsOkey(*stone)) continue;
       const Stone& value = ValueChild(*stone);
-      tableOkeys_.push_back({ln1, &value, StoneNumber(value)});
+      tableOkeys_.push_back({ln1, stone, &value, StoneNumber(value)});
+      texts += platform::TextChanges(value);
     }
   }
+  runFits_.resize(openRuns_.size());
+  tableRead_ = {false, &sm, platform::Scene::UnloadedCount(), sm.openPerLst.changeCount(),
+                sm.openTwinPerLst.changeCount(), texts};
+}
+
+// The meld is read once for the whole rack, with the faces it takes while
+// it reads the same.
+bool ButtonClick3D::ReadRun(const StoneList& meld, int n, OpenMeldFit& fit) {
+  KeptReading<OpenMeldFit>& kept = keptOpenMeldFits[n];
+  if (const OpenMeldFit* reading = kept.Kept(meld)) {
+    fit = *reading;
+    return true;
+  }
+  fit = kept.Of(meld, [&] { return OpenMeldFit::Read(meld); });
+  return kept.Kept(meld) != nullptr;
+}
+
+void ButtonClick3D::MarkStonesOkeysStandFor() {
   okeyInRunsOnRack_ = false;
   okeyInPairsOnRack_ = false;
   runClaimStones_ = 0;
@@ -116,7 +176,7 @@ void ButtonClick3D::FindTableOkeys() {
   }
 }
 
-void ButtonClick3D::ToAddOpenPer1(const StoneList& openLst, int p, bool b) {
+void ButtonClick3D::ToAddOpenPer1(int p, bool b, const OpenMeldFit& kept) {
   // Each try sets lname1, to 0 unless it claims an okey; a meld no stone
   // can claim from and whose faces no stone shows lists nothing.
   const bool mayClaim = b ? okeyInPairsOnRack_ : okeyInRunsOnRack_;
@@ -124,11 +184,6 @@ void ButtonClick3D::ToAddOpenPer1(const StoneList& openLst, int p, bool b) {
     if (!rackStones_.empty()) lname1 = 0;
     return;
   }
-  // The meld is read once for the whole rack, with the faces it takes while
-  // it reads the same; pairs take stones only by their okeys and never ask
-  // it.
-  const OpenMeldFit kept =
-      b ? OpenMeldFit() : keptOpenMeldFits[p].Of(openLst, [&] { return OpenMeldFit::Read(openLst); });
   const lay_off::MeldFit& meld = kept.fit;
   const bool byFaces = kept.faces.has_value();
   const std::uint64_t faces = byFaces ? *kept.faces : 0;

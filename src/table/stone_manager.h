@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/component.h"
+#include "table/counted_numbered.h"
 #include "table/numbered.h"
 #include "table/stone.h"
 
@@ -62,9 +63,10 @@ class StoneManager : public platform::Component {
   StoneList player4istaka, player4Discarded, player4Mixed, player4Mixed1;
 
   // The open melds on the table: meld number N lies on table row N; open
-  // pair N (meld number 24 + N) on a pair column.
-  Numbered<StoneList, 1, 24> openPerLst;
-  Numbered<StoneList, 1, 24> openTwinPerLst;
+  // pair N (meld number 24 + N) on a pair column. Their change counts tell
+  // the human's lay-off search that no meld changed since it last looked.
+  CountedNumbered<StoneList, 1, 24> openPerLst;
+  CountedNumbered<StoneList, 1, 24> openTwinPerLst;
 
   // Scalars of the arranging code and the deal.
   Stone* go = nullptr;

@@ -255,39 +255,51 @@ TEST_F(LayOffButtonTest, AMeldThatGrewIsReadAgain) {
   EXPECT_TRUE(NothingFailed());
 }
 
-// The faces an open meld takes are kept while the meld reads the same: a
-// stone of it that changes in place, or another stone in its place, has it
-// read again. A rack stone of no face of the deck is asked of the rule.
+// What an open meld or pair takes, and the okeys on it, are kept while it
+// reads the same: a stone of it, or an okey's value, that changes in place
+// has it read again, though the meld was only read since; so has another
+// stone in its place. A rack stone of no face of the deck is asked of the
+// rule.
 TEST_F(LayOffButtonTest, AMeldChangedInPlaceIsReadAgain) {
   struct Case {
     const char* what;
-    std::vector<std::string> meld;
+    std::function<void()> open;
     std::vector<std::string> rack;
-    std::function<void(StoneList& meld, const StoneList& rack)> change;
+    std::function<void(const StoneList& rack)> change;
     const char* before;
     const char* after;
   };
+  auto run = [this](std::vector<std::string> meld) { return [this, meld] { Open(Codes(meld)); }; };
+  auto meldStone = [this](int at, bool pair = false) {
+    const StoneManager& read = table();
+    return (pair ? read.openTwinPerLst[1] : read.openPerLst[1])[at];
+  };
   const std::vector<Case> cases = {
-      {"a set's stone takes another colour", {"R5", "Y5", "B5"}, {"K5", "B5*", "K1"},
-       [](StoneList& meld, const StoneList&) { meld[2]->tag = kBlack; }, "K5@1", "B5@1"},
-      {"a run's stone takes another number", {"R5", "R6", "R7"}, {"R8", "R4", "R9", "K1"},
-       [](StoneList& meld, const StoneList&) { meld[2]->name = "8"; }, "R8@1 R4@1", "R4@1 R9@1"},
-      {"a run's stone is swapped for another", {"R5", "R6", "R7"}, {"R8", "R3", "R4", "K1"},
-       [this](StoneList& meld, const StoneList&) { meld[0] = &S("R4*"); }, "R8@1 R4@1", "R8@1 R3@1"},
-      {"a rack stone beyond 13", {"R11", "R12", "R13"}, {"R10", "K1", "Y1"},
-       [](StoneList&, const StoneList& rack) {
+      {"a set's stone takes another colour", run({"R5", "Y5", "B5"}), {"K5", "B5*", "K1"},
+       [&](const StoneList&) { meldStone(2)->tag = kBlack; }, "K5@1", "B5@1"},
+      {"a run's stone takes another number", run({"R5", "R6", "R7"}), {"R8", "R4", "R9", "K1"},
+       [&](const StoneList&) { meldStone(2)->name = "8"; }, "R8@1 R4@1", "R4@1 R9@1"},
+      {"a run's stone is swapped for another", run({"R5", "R6", "R7"}), {"R8", "R3", "R4", "K1"},
+       [this](const StoneList&) { table().openPerLst[1][0] = &S("R4*"); }, "R8@1 R4@1", "R8@1 R3@1"},
+      {"a run's okey stands for another colour", [this] { Open(StoneList{&S("R5"), &Okey(6, kRed), &S("R7")}); },
+       {"Y6", "R6", "K1"}, [&](const StoneList&) { ValueChild(*meldStone(1)).tag = kYellow; }, "R6@1", "Y6@1"},
+      {"a pair's okey stands for another number", [this] { Open(StoneList{&S("B7"), &Okey(7, kBlue)}, false); },
+       {"B7*", "B8", "K1"}, [&](const StoneList&) { ValueChild(*meldStone(1, true)).name = "8"; }, "B7@25",
+       "B8@25"},
+      {"a rack stone beyond 13", run({"R11", "R12", "R13"}), {"R10", "K1", "Y1"},
+       [](const StoneList& rack) {
          rack[2]->tag = kRed;
          rack[2]->name = "14";
        }, "R10@1", "R10@1 R14@1"},
   };
   for (const Case& c : cases) {
     ResetTable();
-    Open(Codes(c.meld));
+    c.open();
     const StoneList rack = Codes(c.rack);
     Rack(rack);
     Evaluate();
     EXPECT_EQ(Listed(), c.before) << c.what;
-    c.change(table().openPerLst[1], rack);
+    c.change(rack);
     Evaluate();
     EXPECT_EQ(Listed(), c.after) << c.what;
   }
