@@ -164,10 +164,8 @@ void ComputerPlayer::OpeningTest(int generation) {
   // Most turns the lists could not open whatever the judge found in them:
   // they are then left unjudged, with the points at 0.
   if (!MayOpen(melds)) return;
-  auto kept = keptPoints_.begin();
   for (const StoneList& meld : melds) {
-    KeptReading<int>& points = *kept++;
-    if (!meld.Empty()) perCount1 += points.Of(meld, [&] { return judge.PerCount(meld); });
+    if (!meld.Empty()) perCount1 += judge.PerCount(meld);
   }
   if (perCount1 <= kMostPointsNotOpening) return;
   if (platform::PlayerPrefs::GetInt("NoRaiseBet") != 1 && !BeatsEveryEarlierOpening()) return;

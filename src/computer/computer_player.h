@@ -170,9 +170,6 @@ class ComputerPlayer : public platform::Component {
   static inline std::vector<ComputerPlayer*> awake_{};
 
   const SeatRow& row_;
-  // Each meld list's points for the opening test, from earlier turns, used
-  // again while the list reads the same.
-  std::array<KeptReading<int>, kMeldLists> keptPoints_;
   // Each meld list's reading for the arranging, by list number, kept from
   // the turn it was made in while the list reads the same: a seat's lists
   // mostly stay as they are from one turn to the next.
