@@ -40,12 +40,15 @@ class KeptOpenMeldFits {
   auto begin() { return OfThisScene().begin(); }
 
  private:
+  // Inline, as every reading of a slot asks; the readings of a gone scene
+  // are dropped apart.
   Fits& OfThisScene() {
-    if (unloadsSeen_ != platform::Scene::UnloadedCount()) {
-      fits_ = Fits{};
-      unloadsSeen_ = platform::Scene::UnloadedCount();
-    }
+    if (unloadsSeen_ != platform::Scene::UnloadedCount()) ForgetTheGoneScene();
     return fits_;
+  }
+  [[gnu::noinline]] void ForgetTheGoneScene() {
+    fits_ = Fits{};
+    unloadsSeen_ = platform::Scene::UnloadedCount();
   }
 
   Fits fits_{};
