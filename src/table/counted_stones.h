@@ -18,7 +18,10 @@ namespace okey {
 template <platform::ChangeCounts Counts>
 class CountedStones {
  public:
-  bool Same(const StoneList& stones) const { return stones_.Same(stones) && values_.Same(ValuesOfOkeys(stones)); }
+  // Most lists hold no okey, and then have no values to look at.
+  bool Same(const StoneList& stones) const {
+    return stones_.Same(stones) && (okeyPlaces_.empty() || values_.Same(ValuesOfOkeys(stones)));
+  }
   // Takes `stones` as they read now: true, unless `reads` refuses one of
   // them or an okey has no value child, which keeps nothing.
   template <class Reads>
