@@ -51,7 +51,7 @@ bool TouchDriver::ApplyEdge(const Event& e, std::optional<TouchPhase>& edge, int
   return true;
 }
 
-bool TouchDriver::NextFrame(std::vector<Touch>& touches) {
+bool TouchDriver::WalkEvents(std::vector<Touch>& touches) {
   for (Finger& f : fingers_) {
     f.before = f.position;
     f.moved = false;

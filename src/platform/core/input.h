@@ -38,7 +38,24 @@ class TouchDriver {
   // The same into `touches`, in place of what it held: the frame loop keeps
   // one snapshot's storage from frame to frame. True when a finger went
   // down, up or was cancelled in it.
-  bool NextFrame(std::vector<Touch>& touches);
+  //
+  // Most frames of a drag hold one move of the one finger down, into a
+  // snapshot that held that finger: taken inline, as the walk over the
+  // events would take it.
+  bool NextFrame(std::vector<Touch>& touches) {
+    if (pending_.size() == 1 && fingers_.size() == 1 && touches.size() == 1) {
+      const Event& e = pending_.front();
+      Finger& f = fingers_.front();
+      if (e.kind == Event::Move && e.finger == f.id) {
+        const Vector2 before = f.position;
+        f.position = e.position;
+        pending_.clear();
+        touches.front() = {f.id, TouchPhase::Moved, f.position, f.position - before};
+        return false;
+      }
+    }
+    return WalkEvents(touches);
+  }
   // Nothing pending and no finger down; kept up to date by every change,
   // for the frame loop asks it every frame.
   bool Idle() const { return idle_; }
@@ -55,6 +72,8 @@ class TouchDriver {
     Vector2 before;
     bool moved;
   };
+  // NextFrame's general way: the events in the order given.
+  bool WalkEvents(std::vector<Touch>& touches);
   Finger* Find(int finger);
   // Applies a press, release or cancel; false when it changes nothing.
   bool ApplyEdge(const Event& e, std::optional<TouchPhase>& edge, int& edgeFinger, Vector2& edgePosition);

@@ -108,6 +108,65 @@ TEST(TouchDriverTest, ASecondFingerJoinsAndLeavesBesideTheFirst) {
   EXPECT_FALSE(driver.Idle());
 }
 
+// The frame loop keeps its snapshot from frame to frame, and a lone move
+// of the one finger down into a snapshot of that finger is taken a short
+// way: every frame must read as it does into a fresh snapshot.
+TEST(TouchDriverTest, AKeptSnapshotReadsAsAFreshOne) {
+  using Give = std::function<void(TouchDriver&)>;
+  const struct {
+    const char* what;
+    std::vector<Give> frames;  // what is given before each frame
+  } cases[] = {
+      {"moves of the one finger, one a frame",
+       {[](TouchDriver& d) { d.Press({1, 1}); }, [](TouchDriver& d) { d.MoveTo({4, 2}); },
+        [](TouchDriver& d) { d.MoveTo({4, 2}); }, [](TouchDriver& d) { d.MoveTo({-3, 7.5f}); },
+        [](TouchDriver& d) { d.Release(); }, [](TouchDriver&) {}}},
+      {"a stray move beside the one finger",
+       {[](TouchDriver& d) { d.Press({1, 1}); }, [](TouchDriver& d) { d.MoveTo({9, 9}, 2); },
+        [](TouchDriver& d) { d.MoveTo({2, 3}); }}},
+      {"a lone press or release pending",
+       {[](TouchDriver& d) { d.Press({1, 1}); }, [](TouchDriver& d) { d.Press({1, 1}); },
+        [](TouchDriver& d) { d.Release(); }, [](TouchDriver& d) { d.MoveTo({5, 5}); }}},
+      {"one of two fingers moves",
+       {[](TouchDriver& d) { d.Press({1, 1}); }, [](TouchDriver& d) { d.Press({6, 6}, 1); },
+        [](TouchDriver& d) { d.MoveTo({7, 6}, 1); }, [](TouchDriver& d) { d.Release(); },
+        [](TouchDriver& d) { d.MoveTo({8, 8}, 1); }}},
+      {"a move before an edge in one frame",
+       {[](TouchDriver& d) { d.Press({1, 1}); },
+        [](TouchDriver& d) {
+          d.MoveTo({2, 2});
+          d.Release();
+        },
+        [](TouchDriver& d) {
+          d.Press({3, 3});
+          d.MoveTo({4, 4});
+        },
+        [](TouchDriver&) {}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TouchDriver kept;
+    TouchDriver fresh;
+    std::vector<Touch> snapshot;
+    for (std::size_t frame = 0; frame < c.frames.size(); ++frame) {
+      SCOPED_TRACE(frame);
+      c.frames[frame](kept);
+      c.frames[frame](fresh);
+      const bool keptEdge = kept.NextFrame(snapshot);
+      std::vector<Touch> expected;
+      EXPECT_EQ(keptEdge, fresh.NextFrame(expected));
+      ASSERT_EQ(snapshot.size(), expected.size());
+      for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(snapshot[i].fingerId, expected[i].fingerId);
+        EXPECT_EQ(snapshot[i].phase, expected[i].phase);
+        EXPECT_EQ(snapshot[i].position, expected[i].position);
+        EXPECT_EQ(snapshot[i].deltaPosition, expected[i].deltaPosition);
+      }
+      EXPECT_EQ(kept.Idle(), fresh.Idle());
+    }
+  }
+}
+
 // The frame loop passes over a driver that says it is idle, so every event
 // given must make it say otherwise until the frames have taken it, whether
 // it changes a touch or is a stray one the next frame drops.
