@@ -100,14 +100,15 @@ void Engine::Frame(double unscaledSeconds) {
   inFrame_ = true;
   clock_.Advance(unscaledSeconds);
   if (screenChangesSeen_ != screenChanges_) WakeScreenFollowers();
-  input_.BeginFrame();
+  // Told by the snapshot's taking, which most frames pass over.
+  const bool touchBeginsOrEnds = input_.BeginFrame();
   // The hooks waiting for a touch to begin or end read the snapshot and
   // instances that components register: such a touch, or components coming
   // or going, may end their wait. Most frames no component came or went
   // anywhere since the last look.
   if (Scene::ChangeCount() != sceneChangesSeen_) [[unlikely]] {
     StartAddedComponents();
-  } else if (input_.touchBeginsOrEnds()) {
+  } else if (touchBeginsOrEnds) {
     WakeTouchWaiters();
   }
   MainThread::RunPending();

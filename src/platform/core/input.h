@@ -92,15 +92,16 @@ class Input {
   Input(const Input&) = delete;
   Input& operator=(const Input&) = delete;
 
-  // Takes the driver's touches for the frame that starts now. With no
-  // finger down and nothing pending an empty snapshot stays empty: most
-  // frames pass without a touch, told by two flags. (A snapshot that holds
-  // a touch beginning or ending is never empty, so one passed over holds
-  // none.)
-  void BeginFrame() {
-    if (driver_.Idle() && snapshotEmpty_) return;
+  // Takes the driver's touches for the frame that starts now; what
+  // touchBeginsOrEnds() then tells. With no finger down and nothing
+  // pending an empty snapshot stays empty: most frames pass without a
+  // touch, told by two flags. (A snapshot that holds a touch beginning or
+  // ending is never empty, so one passed over holds none.)
+  bool BeginFrame() {
+    if (driver_.Idle() && snapshotEmpty_) return false;
     beginsOrEnds_ = driver_.NextFrame(touches_);
     snapshotEmpty_ = touches_.empty();
+    return beginsOrEnds_;
   }
   TouchDriver& driver() { return driver_; }
   // Whether the frame's snapshot holds a touch that begins, ends or is
