@@ -54,6 +54,49 @@ bool RowOnWholePlaces(const StoneList& row) {
 
 bool PlainOpeningRule() { return platform::PlayerPrefs::GetInt("NoRaiseBet") == 1; }
 
+// A counter mostly runs through numbers below 1000, each over a field that
+// spells one of as many digits: those digits are written by hand, which
+// spares the general way's conversion and the registers its call saves.
+// False, with nothing written, for a number or a field of another kind.
+[[gnu::always_inline]] inline bool ShownByHand(platform::Text* field, int number) {
+  if (!field) return true;
+  std::string& text = field->text;
+  const auto value = static_cast<unsigned>(number);
+  if (value < 10 && text.size() == 1) {
+    text[0] = static_cast<char>('0' + value);
+  } else if (value - 10 < 90 && text.size() == 2) {
+    char* const at = text.data();
+    at[0] = static_cast<char>('0' + value / 10);
+    at[1] = static_cast<char>('0' + value % 10);
+  } else if (value - 100 < 900 && text.size() == 3) {
+    char* const at = text.data();
+    at[0] = static_cast<char>('0' + value / 100);
+    at[1] = static_cast<char>('0' + value / 10 % 10);
+    at[2] = static_cast<char>('0' + value % 10);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The general way: the digits are written without a string of their own,
+// over the field's own characters while their count stays; a field of
+// another length is given them by a library call.
+[[gnu::noinline]] void ShowDigits(std::array<platform::Text*, 2>& texts, int number) {
+  std::array<char, 16> digits;
+  const std::to_chars_result written = std::to_chars(digits.begin(), digits.end(), number);
+  const std::size_t size = static_cast<std::size_t>(written.ptr - digits.data());
+  for (platform::Text* field : texts) {
+    if (!field) continue;
+    std::string& text = field->text;
+    if (text.size() != size) {
+      text.assign(digits.data(), size);
+      continue;
+    }
+    for (std::size_t i = 0; i < size; ++i) text[i] = digits[i];
+  }
+}
+
 }  // namespace
 
 void DragAndDrop::ChangeOkName2(bool s) {
@@ -378,22 +421,11 @@ void DragAndDrop::ForgetShown(const std::array<platform::Text*, 2>& texts) {
   }
 }
 
-// The digits are written without a string of their own, over the field's
-// own characters while their count stays; a field of another length is
-// given them by a library call.
-void DragAndDrop::ShowNumber(std::array<platform::Text*, 2>& texts, int number) {
-  std::array<char, 16> digits;
-  const std::to_chars_result written = std::to_chars(digits.begin(), digits.end(), number);
-  const std::size_t size = static_cast<std::size_t>(written.ptr - digits.data());
-  for (platform::Text* field : texts) {
-    if (!field) continue;
-    std::string& text = field->text;
-    if (text.size() != size) {
-      text.assign(digits.data(), size);
-      continue;
-    }
-    for (std::size_t i = 0; i < size; ++i) text[i] = digits[i];
-  }
+// Out of line: the counter's step keeps inline the test before it, at which
+// most steps end. A field that cannot be written by hand sends both fields
+// the general way, which gives the first the same digits again.
+[[gnu::noinline]] void DragAndDrop::ShowNumber(std::array<platform::Text*, 2>& texts, int number) {
+  if (!ShownByHand(texts[0], number) || !ShownByHand(texts[1], number)) ShowDigits(texts, number);
 }
 
 void DragAndDrop::ShowZero(std::array<platform::Text*, 2>& texts, std::array<platform::Image*, 2>& badges) {

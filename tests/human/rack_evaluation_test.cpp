@@ -712,6 +712,53 @@ TEST_F(CounterTest, ACounterShowsItsNumberAgainInFieldsClearedOrReplacedSince) {
   EXPECT_TRUE(NothingFailed());
 }
 
+struct DigitsCase {
+  // What the two fields say before; null for a field that is not there.
+  const char* before[2];
+  float value;
+};
+
+// Numbers crossing their count of digits both ways, signs, numbers of more
+// digits than a counter mostly runs through, and fields of other lengths.
+const DigitsCase kDigits[] = {
+    {{"", ""}, 7.0f},
+    {{"5", "5"}, 9.0f},
+    {{"9", "9"}, 10.0f},
+    {{"42", "42"}, 57.0f},
+    {{"10", "10"}, 9.0f},
+    {{"99", "99"}, 100.0f},
+    {{"100", "100"}, 999.0f},
+    {{"999", "999"}, 1000.0f},
+    {{"1000", "1000"}, 999.0f},
+    {{"12", "12"}, -3.0f},
+    {{"-3", "-3"}, 0.0f},
+    {{"7", "7"}, 12.7f},
+    {{"3", "3"}, -0.5f},
+    {{"1", nullptr}, 8.0f},
+    {{nullptr, "1"}, 80.0f},
+    // One field of as many digits beside one of another length, either way.
+    {{"245", "5"}, 6.0f},
+    {{"6", "245"}, 6.0f},
+    {{"5", "12"}, 3.0f},
+    {{"123456", "12"}, 123456.0f},
+};
+
+TEST_F(CounterTest, ACounterWritesEachNumberInFullOverFieldsOfAnyLength) {
+  for (const DigitsCase& c : kDigits) {
+    for (int i = 0; i < 2; ++i) {
+      hand().perCountTxt[i] = c.before[i] ? &Field("perCountTxt", i) : nullptr;
+      if (c.before[i]) hand().perCountTxt[i]->text = c.before[i];
+    }
+    hand().SetCnt(c.value);
+    const std::string expected = std::to_string(static_cast<int>(c.value));
+    for (int i = 0; i < 2; ++i) {
+      if (c.before[i]) {
+        EXPECT_EQ(hand().perCountTxt[i]->text, expected) << c.before[i] << " to " << c.value;
+      }
+    }
+  }
+}
+
 TEST_F(EvaluationTest, ATakeBackEvaluationSoundsAndClearsHighlightsOfStonesNotListed) {
   platform::AudioSource& drop = scene().CreateObject("leavAS").AddComponent<platform::AudioSource>();
   drop.clip = "put";
