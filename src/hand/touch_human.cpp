@@ -37,15 +37,8 @@ int RackCount() {
   return table.player1istakaTop.Count() + table.player1istakaBottom.Count();
 }
 
-// The x of a stone or slot. The rack's are roots, whose own place is their
-// world place, read here without the way through the parents.
-float XOf(const platform::GameObject& object) {
-  const platform::Transform& place = object.transform();
-  if (place.parent() == nullptr) [[likely]] {
-    return place.localPosition().x;
-  }
-  return place.position().x;
-}
+// The x of a stone or slot.
+float XOf(const platform::GameObject& object) { return object.transform().position().x; }
 
 // Some slot of the row stands at `x`. The slots stand a whole step apart
 // from the first, so the slot that many steps along is tried before all of

@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/core/game_object.h"
 
 namespace platform {
+
+Vector3 Transform::WorkedOutPosition() const {
+  SettlePlace();
+  return parent_ ? WorldPosition() : localPosition_;
+}
 
 Vector3 Transform::WorldPosition() const {
   return parent_->position() + localPosition_.Scaled(parent_->lossyScale());
@@ -43,6 +49,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
   parent_ = parent;
+  worldNotLocal_ = parent_ != nullptr;
   Changed();
   if (parent_) parent_->children_.push_back(this);
   owner_->ParentChanged();
@@ -53,7 +60,10 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
 }
 
 void Transform::SetFirstParent(Transform& parent) {
+  // Only a root's place is ever late, and a child's local one is its own.
+  SettlePlace();
   parent_ = &parent;
+  worldNotLocal_ = true;
   Changed();
   // A parent the builders make mostly takes several children: room for
   // eight at its first spares the regrowths through one, two and four,
@@ -61,6 +71,15 @@ void Transform::SetFirstParent(Transform& parent) {
   if (parent.children_.capacity() == 0) parent.children_.reserve(8);
   parent.children_.push_back(this);
   owner_->ParentChanged();
+}
+
+void Transform::SettleLatePlace() const {
+  const Vector3 place = std::exchange(late_, nullptr)->Place();
+  worldNotLocal_ = parent_ != nullptr;
+  if (SameBits(place, localPosition_)) return;
+  localPosition_ = place;
+  // Its step raised the flag when it was noted; settling is no step.
+  ++changeCount_;
 }
 
 void Transform::NoChild(int index) {

@@ -25,9 +25,21 @@ class Transform {
 
   GameObject& gameObject() const { return *owner_; }
 
+  // A root's place as a move's last step left it, worked out only when
+  // something asks: most steps of a move are followed by the next one
+  // before anything reads the place they set.
+  class LatePlace {
+   public:
+    // The step's place, the same bits the step would have set.
+    virtual Vector3 Place() const = 0;
+
+   protected:
+    ~LatePlace() = default;
+  };
+
   // Roots answer inline: most objects of the table are roots, and their
   // places are asked for many times a frame.
-  Vector3 position() const { return parent_ ? WorldPosition() : localPosition_; }
+  Vector3 position() const { return worldNotLocal_ ? WorkedOutPosition() : localPosition_; }
   // Inline for roots too: every moving stone is one, set every frame. A set
   // that leaves the stored values bit for bit as they were is no change:
   // tweens of stones already where they are headed set the same place every
@@ -40,8 +52,16 @@ class Transform {
       SetLocalPosition(world);
     }
   }
-  Vector3 localPosition() const { return localPosition_; }
+  Vector3 localPosition() const {
+    SettlePlace();
+    return localPosition_;
+  }
+  // A set overwrites a late place unread, as it would the step's own set.
   void SetLocalPosition(const Vector3& local) {
+    if (late_ != nullptr) {
+      late_ = nullptr;
+      worldNotLocal_ = parent_ != nullptr;
+    }
     if (SameBits(local, localPosition_)) return;
     localPosition_ = local;
     Changed();
@@ -77,20 +97,42 @@ class Transform {
   }
   int GetSiblingIndex() const;
 
-  // Counts every change of the local position, the scale or the parent (a
-  // set to the bits already there changes nothing): what is worked out from
-  // them can be kept while the count stays.
-  std::uint64_t changeCount() const { return changeCount_; }
+  // Counts changes of the local position, the scale or the parent (a set
+  // to the bits already there changes nothing): what is worked out from
+  // them can be kept while the count stays. The steps of a move between two
+  // reads count as one change, when they left the place changed.
+  std::uint64_t changeCount() const {
+    SettlePlace();
+    return changeCount_;
+  }
   // The flag each such change raises, for an object with a collider: its
   // scene's ray casts then work out again only the corners of the colliders
-  // that moved, grew or changed parent (null for none).
+  // that moved, grew or changed parent (null for none). A late place raises
+  // it when noted, as the step would have, for whoever lowers it need not
+  // read the place.
   void RaiseOnChange(std::uint8_t* flag) { raiseOnChange_ = flag; }
 
+  // Notes `place` as this root's place, superseding what it held, until it
+  // is read, set or settled; `place` must outlive the note or settle it.
+  void PlaceLater(const LatePlace& place) {
+    late_ = &place;
+    worldNotLocal_ = true;
+    if (raiseOnChange_) *raiseOnChange_ = 1;
+  }
+  // Writes a late place into the position, as its step would have: a move
+  // killed leaves its last step's place.
+  void SettlePlace() const {
+    if (late_ != nullptr) SettleLatePlace();
+  }
+
  private:
+  // The position of a transform with a parent or a late place.
+  Vector3 WorkedOutPosition() const;
   // The world values of a transform with a parent.
   Vector3 WorldPosition() const;
   void SetPositionUnderParent(const Vector3& world);
   [[noreturn]] static void NoChild(int index);
+  void SettleLatePlace() const;
   Vector3 WorldEulerAngles() const;
   Vector3 WorldScale() const;
 
@@ -102,11 +144,17 @@ class Transform {
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::pmr::vector<Transform*> children_;
-  Vector3 localPosition_{};
+  // The position and its count change when a late place is read: what the
+  // transform holds is the place as settled.
+  mutable Vector3 localPosition_{};
   Vector3 localEuler_{};
   Vector3 localScale_ = Vector3::One();
-  std::uint64_t changeCount_ = 1;
+  // Whether the position is other than the local one held: there is a
+  // parent or a late place. One test then answers a root's position.
+  mutable bool worldNotLocal_ = false;
+  mutable std::uint64_t changeCount_ = 1;
   std::uint8_t* raiseOnChange_ = nullptr;
+  mutable const LatePlace* late_ = nullptr;
 };
 
 }  // namespace platform

@@ -28,11 +28,13 @@ class TransformTween : public Tween {
   TransformTween(Transform& target, V end, float duration) : Tween(duration), target_(&target), end_(end) {}
 
   // Apply, for a call that needs no look-up of the tween's type.
-  void Set(float progress) { Access::Set(*target_, progress >= 1.0f ? end_ : Lerp(start_, end_, progress)); }
+  void Set(float progress) { Access::Set(*target_, ValueAt(progress)); }
 
  protected:
   void Begin() override { start_ = Access::Get(*target_); }
   void Apply(float progress) override { Set(progress); }
+  V ValueAt(float progress) const { return progress >= 1.0f ? end_ : Lerp(start_, end_, progress); }
+  Transform& target() const { return *target_; }
 
  private:
   Transform* target_;
@@ -45,10 +47,32 @@ struct PositionValue {
   static void Set(Transform& target, Vector3 v) { target.SetPosition(v); }
 };
 
-// Most steps of a hand move a stone: the pass steps these without a call.
-class MoveTween final : public TransformTween<Vector3, PositionValue> {
+// Most steps of a hand move a stone: the pass steps these without a call,
+// and a root's step only notes its time, for the place to be worked out
+// when the stone's place is read (most are not before the next step).
+class MoveTween final : public TransformTween<Vector3, PositionValue>, public Transform::LatePlace {
  public:
   MoveTween(Transform& target, Vector3 end, float duration) : TransformTween(target, end, duration) { MarkMove(); }
+
+  // A usual step, `t` seconds after the start.
+  void StepAt(double t) {
+    Transform& moved = target();
+    if (moved.parent() != nullptr) {
+      // A child's place depends on its parent's as it stands at the step.
+      Set(UsualProgress(t));
+      return;
+    }
+    lateTime_ = t;
+    moved.PlaceLater(*this);
+  }
+  // A killed move leaves the place of its last step, which its target may
+  // not hold yet.
+  void Stopped() { target().SettlePlace(); }
+
+  Vector3 Place() const override { return ValueAt(UsualProgress(lateTime_)); }
+
+ private:
+  double lateTime_ = 0;
 };
 
 struct LocalPositionValue {
@@ -158,6 +182,7 @@ void Tween::Kill(bool complete) {
     Apply(1.0f);
     Complete();
   }
+  if (move_) static_cast<MoveTween*>(this)->Stopped();
   ended_ |= kKilled;
   steps_ = Steps::Ended;
   ++tweenEndings;
@@ -313,14 +338,14 @@ void TweenManager::RunPass(double now) {
     // pass over it: every other step is spared a test.
     if (steps == Tween::Steps::Move) {
       MoveTween& move = static_cast<MoveTween&>(tween);
-      if (move.UsualStep(elapsed, [&move](float progress) { move.Set(progress); })) continue;
+      if (move.UsualStep(elapsed, [&move](double t) { move.StepAt(t); })) continue;
     } else if (steps == Tween::Steps::Own) {
       if (elapsed <= tween.restThrough_) continue;
       if (!(elapsed > 0.0) && elapsed + kTimeTolerance < 0.0) continue;
       if (!tween.StepOwn(elapsed)) tween.Complete();
       continue;
     } else if (steps == Tween::Steps::Usual) {
-      if (tween.UsualStep(elapsed, [&tween](float progress) { tween.Apply(progress); })) continue;
+      if (tween.UsualStep(elapsed, [&tween](double t) { tween.Apply(tween.UsualProgress(t)); })) continue;
     }
     tween.StepGenerally(elapsed);
   } while (++i < count);

@@ -56,7 +56,7 @@ class Tween {
   // Moves the tween to `elapsed` seconds after its start. Inline, with its
   // rare parts apart, as the frame's pass takes a step of every tween.
   void Goto(double elapsed) {
-    if (steps_ >= Steps::Usual && UsualStep(elapsed, [this](float progress) { Apply(progress); })) return;
+    if (steps_ >= Steps::Usual && UsualStep(elapsed, [this](double t) { Apply(UsualProgress(t)); })) return;
     StepGenerally(elapsed);
   }
   // The next moment after `elapsed` at which the tween begins, ends or (in a
@@ -92,7 +92,8 @@ class Tween {
   void RestThrough(double elapsed) { restThrough_ = elapsed; }
   void Wake() { restThrough_ = -kForever; }
   // Marks a move of a position (MoveTo's), whose usual steps the pass takes
-  // without a call to Apply (see TweenManager::RunPass).
+  // without a call to Apply (see TweenManager::RunPass), and whose kill
+  // settles the place its last step left late.
   void MarkMove() {
     move_ = true;
     KeepSteps();
@@ -112,6 +113,8 @@ class Tween {
   }
   void SetDuration(double duration);
   double delay() const { return delay_; }
+  // The eased progress of a usual step `t` seconds after the start.
+  float UsualProgress(double t) const { return EaseOutQuad(static_cast<float>(t / duration_)); }
 
  private:
   static constexpr std::uint8_t kKilled = 1;
@@ -156,10 +159,11 @@ class Tween {
     if (onUpdate_) onUpdate_();
   }
   void Complete();
-  // The usual step, with `apply` for Apply, if the tween has not reached
-  // its end; false, with nothing done, when the general steps must take it.
-  template <class ApplyStep>
-  bool UsualStep(double elapsed, ApplyStep&& apply) {
+  // The usual step, given to `step` as the time gone since the start, if the
+  // tween has not reached its end; false, with nothing done, when the
+  // general steps must take it.
+  template <class Step>
+  bool UsualStep(double elapsed, Step&& step) {
     // Past the start, as nearly every step is, the time is the time gone:
     // the general steps' clamp to 0 and look for an early time are for the
     // rest.
@@ -171,8 +175,8 @@ class Tween {
     if (!(t + kTimeTolerance < end_)) return false;
     // One pass, so the end is the length, and a time short of the length
     // gives a share below 1 (the division rounds no quotient below 1 up to
-    // it): the share is the progress.
-    apply(EaseOutQuad(static_cast<float>(t / duration_)));
+    // it): the share is the progress (see UsualProgress).
+    step(t);
     return true;
   }
   // Works out again how the pass steps the tween.
