@@ -32,11 +32,13 @@ void Engine::SetScreenSize(int width, int height) {
   screenWidth_ = width;
   screenHeight_ = height;
   ++screenChanges_;
+  Scene::NoteScreenChange();
   WakeScreenFollowers();
 }
 
 void Engine::ScreenTurned() {
   ++screenChanges_;
+  Scene::NoteScreenChange();
   if (current_ != nullptr) current_->WakeScreenFollowers();
 }
 
@@ -78,7 +80,8 @@ void Engine::SwitchScene(int index) {
   builders_.at(index)(*scene_);
 }
 
-void Engine::StartAddedComponents() {
+void Engine::LookAtChanges() {
+  if (screenChangesSeen_ != screenChanges_) WakeScreenFollowers();
   bool touchWaitersWake = input_.touchBeginsOrEnds();
   sceneChangesSeen_ = Scene::ChangeCount();
   // Those an Awake or a Start adds now are counted after this and wait
@@ -99,15 +102,14 @@ void Engine::StartAddedComponents() {
 void Engine::Frame(double unscaledSeconds) {
   inFrame_ = true;
   clock_.Advance(unscaledSeconds);
-  if (screenChangesSeen_ != screenChanges_) WakeScreenFollowers();
   // Told by the snapshot's taking, which most frames pass over.
   const bool touchBeginsOrEnds = input_.BeginFrame();
   // The hooks waiting for a touch to begin or end read the snapshot and
   // instances that components register: such a touch, or components coming
-  // or going, may end their wait. Most frames no component came or went
-  // anywhere since the last look.
+  // or going, may end their wait. Most frames nothing changed anywhere
+  // since the last look, the screen included.
   if (Scene::ChangeCount() != sceneChangesSeen_) [[unlikely]] {
-    StartAddedComponents();
+    LookAtChanges();
   } else if (touchBeginsOrEnds) {
     WakeTouchWaiters();
   }

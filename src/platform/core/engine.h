@@ -58,6 +58,9 @@ class Engine {
   // frame ends; otherwise at once.
   void LoadScene(int index);
   Scene* activeScene() { return scene_.get(); }
+  // Nothing changed anywhere since the last frame's look, which started
+  // the components waiting: none waits for its start now.
+  bool NothingChangedSinceFrame() const { return Scene::ChangeCount() == sceneChangesSeen_; }
   // Objects that outlive every scene change, as the error reporter must:
   // started at the next frame, never updated, ended with the engine. Their
   // components run no routines, which every scene change stops.
@@ -75,10 +78,11 @@ class Engine {
   void SwitchScene(int index);
   void WakeScreenFollowers();
   void WakeTouchWaiters();
-  // The frame's look after components came or went anywhere: starts those
-  // added and wakes the hooks resting until a touch. Out of line, as few
-  // frames need it and the rest then keep their registers.
-  void StartAddedComponents();
+  // The frame's look after the screen changed or components came or went
+  // anywhere: wakes the hooks resting until the screen changes, starts the
+  // components added and wakes the hooks resting until a touch. Out of
+  // line, as few frames need it and the rest then keep their registers.
+  void LookAtChanges();
   [[noreturn]] static void NoEngine();
 
   static inline Engine* current_ = nullptr;

@@ -7,26 +7,6 @@
 
 namespace platform {
 
-void TouchDriver::Press(Vector2 position, int finger) {
-  pending_.push_back({Event::Press, finger, position});
-  idle_ = false;
-}
-
-void TouchDriver::MoveTo(Vector2 position, int finger) {
-  pending_.push_back({Event::Move, finger, position});
-  idle_ = false;
-}
-
-void TouchDriver::Release(int finger) {
-  pending_.push_back({Event::Release, finger, {}});
-  idle_ = false;
-}
-
-void TouchDriver::Cancel(int finger) {
-  pending_.push_back({Event::Cancel, finger, {}});
-  idle_ = false;
-}
-
 TouchDriver::Finger* TouchDriver::Find(int finger) {
   for (Finger& f : fingers_) {
     if (f.id == finger) return &f;

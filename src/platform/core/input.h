@@ -25,10 +25,12 @@ struct Touch {
 // Touches come in the order their fingers went down.
 class TouchDriver {
  public:
-  void Press(Vector2 position, int finger = 0);
-  void MoveTo(Vector2 position, int finger = 0);
-  void Release(int finger = 0);
-  void Cancel(int finger = 0);
+  // Inline: a script gives one every frame of a drag, and the call cost
+  // more than noting the event.
+  void Press(Vector2 position, int finger = 0) { Give({Event::Press, finger, position}); }
+  void MoveTo(Vector2 position, int finger = 0) { Give({Event::Move, finger, position}); }
+  void Release(int finger = 0) { Give({Event::Release, finger, {}}); }
+  void Cancel(int finger = 0) { Give({Event::Cancel, finger, {}}); }
   // The touches of the frame that starts now.
   std::vector<Touch> NextFrame() {
     std::vector<Touch> touches;
@@ -72,6 +74,10 @@ class TouchDriver {
     Vector2 before;
     bool moved;
   };
+  void Give(const Event& e) {
+    pending_.push_back(e);
+    idle_ = false;
+  }
   // NextFrame's general way: the events in the order given.
   bool WalkEvents(std::vector<Touch>& touches);
   Finger* Find(int finger);

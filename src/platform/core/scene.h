@@ -75,9 +75,12 @@ class Scene {
   }
   // Scenes unloaded so far, anywhere.
   static std::uint64_t UnloadedCount() { return unloads_; }
-  // Components added and scenes unloaded so far, anywhere, together: while
-  // it stays, neither of the two counts moved.
+  // Components added, scenes unloaded and screen changes so far, anywhere,
+  // together: while it stays, none of them came.
   static std::uint64_t ChangeCount() { return changes_; }
+  // The screen's size or orientation changed, which the engines' frames
+  // look for with the other changes.
+  static void NoteScreenChange() { ++changes_; }
   // Tells every started component on an active object.
   void SendApplicationPause(bool paused);
   void SendApplicationQuit();

@@ -12,7 +12,8 @@ constexpr double kMinFrame = 1e-4;
 HeadlessRunner::HeadlessRunner(Engine& engine, double frameSeconds, double maxFrame)
     : engine_(engine),
       frameSeconds_(frameSeconds),
-      longest_(std::max(1.0, std::floor(maxFrame / frameSeconds + kTimeTolerance)) * frameSeconds) {}
+      longestFrames_(std::max(1.0, std::floor(maxFrame / frameSeconds + kTimeTolerance))),
+      longest_(longestFrames_ * frameSeconds) {}
 
 void HeadlessRunner::Advance(double seconds) {
   const double end = engine_.clock().unscaledTime() + seconds;

@@ -58,10 +58,14 @@ class HeadlessRunner {
     const bool afterEvent = std::exchange(landsOnEvent_, false);
     if (clock.timeScale() <= 0.0f) return longest_;
     if (afterEvent) return frameSeconds_;
-    // New components start on the next frame, not a long frame later.
-    const Scene* scene = engine_.activeScene();
+    // New components start on the next frame, not a long frame later. Most
+    // frames none was added since the frame before.
+    if (!engine_.NothingChangedSinceFrame()) {
+      const Scene* scene = engine_.activeScene();
+      if (scene && scene->HasPendingStarts()) return frameSeconds_;
+    }
     // Results of background services are handled at a frame's start.
-    if ((scene && scene->HasPendingStarts()) || MainThread::HasPending()) return frameSeconds_;
+    if (MainThread::HasPending()) return frameSeconds_;
     const double wake = engine_.routines().NextWakeTime(clock.time());
     if (wake == -std::numeric_limits<double>::infinity()) return frameSeconds_;
     return LengthToEvent(wake);
@@ -77,7 +81,11 @@ class HeadlessRunner {
     const double next = tweenEvent && *tweenEvent < wake ? *tweenEvent : wake;
     if (next == std::numeric_limits<double>::infinity()) return longest_;
     const double scaledFrame = frameSeconds_ * clock.timeScale();
-    const double frames = std::max(1.0, std::ceil((next - clock.time() - kTimeTolerance) / scaledFrame));
+    const double toEvent = (next - clock.time() - kTimeTolerance) / scaledFrame;
+    // More frames to the event than the longest frame holds: its whole
+    // frames would come to more, told before the ceiling is taken.
+    if (toEvent > longestFrames_) return longest_;
+    const double frames = std::max(1.0, std::ceil(toEvent));
     const double length = frames * frameSeconds_;
     if (length > longest_) return longest_;
     landsOnEvent_ = true;
@@ -87,7 +95,8 @@ class HeadlessRunner {
   Engine& engine_;
   double frameSeconds_;
   // The longest fast-forward frame: whole frames of the fixed length, at
-  // most `maxFrame` but at least one.
+  // most `maxFrame` but at least one; their count, and their length.
+  double longestFrames_;
   double longest_;
   bool landsOnEvent_ = false;
 };

@@ -195,10 +195,14 @@ TEST(HeadlessRunnerTest, RunUntilGivesUpAtTheLimit) {
 
 // Fast-forward lands on the first frame that reaches the earliest timed wait
 // or tween event, plays one frame after it, plays single frames while a
-// routine waits for the next frame, and takes its longest frames (15 here)
-// while nothing ends before the end of time. Frames of 1/60 s, counted from
-// the case's start.
+// routine waits for the next frame or a component for its start, and takes
+// its longest frames (15 here) while nothing ends before the end of time.
+// Frames of 1/60 s, counted from the case's start.
 class Owner : public Component {};
+class Adder : public Component {
+ public:
+  void Start() override { gameObject().AddComponent<Owner>(); }
+};
 
 TEST(HeadlessRunnerTest, FastForwardLandsOnTheEarliestOfTheRoutinesAndTweens) {
   constexpr float kForever = std::numeric_limits<float>::infinity();
@@ -236,6 +240,9 @@ TEST(HeadlessRunnerTest, FastForwardLandsOnTheEarliestOfTheRoutinesAndTweens) {
          }());
        },
        {1, 2, 3, 18, 33, 48, 63}},
+      {"a component added, which adds another as it starts",
+       [](Component& owner, Transform&) { owner.gameObject().AddComponent<Adder>(); },
+       {1, 2, 17, 32, 47, 62}},
       {"a tween that ends before the wait", [&](Component& owner, Transform& stone) {
          waits({0.5f})(owner, stone);
          MoveTo(stone, {1, 0, 0}, 0.3f);
