@@ -40,7 +40,9 @@ void ColliderSlot::JoinSceneList() {
   const std::vector<GameObject*>& listed = scene.colliderObjects();
   for (std::size_t i = lanes.staleFlags() == flagsBefore ? at : 0; i < listed.size(); ++i) {
     GameObject& object = *listed[i];
-    object.transform().RaiseOnChange(lanes.staleFlag(i));
+    // A cast reads a box's place before it lowers the flag, but for an
+    // object without a box, whose corners no cast reads.
+    object.transform().RaiseOnChange(lanes.staleFlag(i), true);
     if (i < at) continue;
     object.collider.lane_ = i;
     *lanes.staleFlag(i) = 1;

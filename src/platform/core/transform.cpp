@@ -74,7 +74,9 @@ void Transform::SetFirstParent(Transform& parent) {
 }
 
 void Transform::SettleLatePlace() const {
-  const Vector3 place = std::exchange(late_, nullptr)->Place();
+  LatePlace& late = *std::exchange(late_, nullptr);
+  const Vector3 place = late.Place();
+  late.Left();
   worldNotLocal_ = parent_ != nullptr;
   if (SameBits(place, localPosition_)) return;
   localPosition_ = place;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory_resource>
+#include <utility>
 #include <vector>
 
 #include "platform/core/vector.h"
@@ -32,6 +33,8 @@ class Transform {
    public:
     // The step's place, the same bits the step would have set.
     virtual Vector3 Place() const = 0;
+    // The transform no longer holds it: it was read, set or superseded.
+    virtual void Left() = 0;
 
    protected:
     ~LatePlace() = default;
@@ -59,7 +62,7 @@ class Transform {
   // A set overwrites a late place unread, as it would the step's own set.
   void SetLocalPosition(const Vector3& local) {
     if (late_ != nullptr) {
-      late_ = nullptr;
+      std::exchange(late_, nullptr)->Left();
       worldNotLocal_ = parent_ != nullptr;
     }
     if (SameBits(local, localPosition_)) return;
@@ -107,17 +110,29 @@ class Transform {
   }
   // The flag each such change raises, for an object with a collider: its
   // scene's ray casts then work out again only the corners of the colliders
-  // that moved, grew or changed parent (null for none). A late place raises
-  // it when noted, as the step would have, for whoever lowers it need not
-  // read the place.
-  void RaiseOnChange(std::uint8_t* flag) { raiseOnChange_ = flag; }
+  // that moved, grew or changed parent (null for none). `readFirst` tells
+  // that whoever lowers the flag reads the place first, as the casts do.
+  void RaiseOnChange(std::uint8_t* flag, bool readFirst = false) {
+    // A late place that rested on the old flag's terms settles first.
+    SettlePlace();
+    raiseOnChange_ = flag;
+    flagLoweredAfterReading_ = readFirst;
+  }
 
   // Notes `place` as this root's place, superseding what it held, until it
   // is read, set or settled; `place` must outlive the note or settle it.
-  void PlaceLater(const LatePlace& place) {
-    late_ = &place;
-    worldNotLocal_ = true;
-    if (raiseOnChange_) *raiseOnChange_ = 1;
+  // It raises the flag as the step would have. True when the steps after
+  // may note their places unannounced while the note stands: no flag, or
+  // one lowered only by readers, who settle the place.
+  bool PlaceLater(LatePlace& place) {
+    if (late_ != &place) {
+      if (late_ != nullptr) late_->Left();
+      late_ = &place;
+      worldNotLocal_ = true;
+    }
+    if (raiseOnChange_ == nullptr) return true;
+    *raiseOnChange_ = 1;
+    return flagLoweredAfterReading_;
   }
   // Writes a late place into the position, as its step would have: a move
   // killed leaves its last step's place.
@@ -152,9 +167,10 @@ class Transform {
   // Whether the position is other than the local one held: there is a
   // parent or a late place. One test then answers a root's position.
   mutable bool worldNotLocal_ = false;
+  bool flagLoweredAfterReading_ = false;
   mutable std::uint64_t changeCount_ = 1;
   std::uint8_t* raiseOnChange_ = nullptr;
-  mutable const LatePlace* late_ = nullptr;
+  mutable LatePlace* late_ = nullptr;
 };
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 #include "platform/core/tween.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "platform/core/block_pool.h"
@@ -63,16 +65,34 @@ class MoveTween final : public TransformTween<Vector3, PositionValue>, public Tr
       return;
     }
     lateTime_ = t;
-    moved.PlaceLater(*this);
+    if (moved.PlaceLater(*this)) Rest();
+  }
+  // Whether the pass may take the step `elapsed` seconds after the start by
+  // noting its time alone: while the place stays late and unannounced, a
+  // time from +0 to a bound short of the end takes a usual step at itself.
+  // Compared as bits, which order times from +0 up as numbers and put every
+  // negative one (and -0) above them all.
+  bool RestingAt(double elapsed) {
+    if (std::bit_cast<std::uint64_t>(elapsed) >= restBelow_) return false;
+    lateTime_ = elapsed;
+    return true;
   }
   // A killed move leaves the place of its last step, which its target may
   // not hold yet.
   void Stopped() { target().SettlePlace(); }
 
   Vector3 Place() const override { return ValueAt(UsualProgress(lateTime_)); }
+  void Left() override { restBelow_ = 0; }
 
  private:
+  void Rest() {
+    const double bound = UsualEnd() - 2 * kTimeTolerance;
+    if (bound > 0.0 && bound + kTimeTolerance < UsualEnd()) restBelow_ = std::bit_cast<std::uint64_t>(bound) + 1;
+  }
+
   double lateTime_ = 0;
+  // The bits of the times the pass notes alone lie below this; 0 for none.
+  std::uint64_t restBelow_ = 0;
 };
 
 struct LocalPositionValue {
@@ -338,7 +358,7 @@ void TweenManager::RunPass(double now) {
     // pass over it: every other step is spared a test.
     if (steps == Tween::Steps::Move) {
       MoveTween& move = static_cast<MoveTween&>(tween);
-      if (move.UsualStep(elapsed, [&move](double t) { move.StepAt(t); })) continue;
+      if (move.RestingAt(elapsed) || move.UsualStep(elapsed, [&move](double t) { move.StepAt(t); })) continue;
     } else if (steps == Tween::Steps::Own) {
       if (elapsed <= tween.restThrough_) continue;
       if (!(elapsed > 0.0) && elapsed + kTimeTolerance < 0.0) continue;

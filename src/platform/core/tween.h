@@ -115,6 +115,8 @@ class Tween {
   double delay() const { return delay_; }
   // The eased progress of a usual step `t` seconds after the start.
   float UsualProgress(double t) const { return EaseOutQuad(static_cast<float>(t / duration_)); }
+  // The time of the end, which a usual step falls short of.
+  double UsualEnd() const { return end_; }
 
  private:
   static constexpr std::uint8_t kKilled = 1;

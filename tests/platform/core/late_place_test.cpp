@@ -20,6 +20,10 @@ namespace {
 // has an eager twin: the same move as a value tween, whose every step sets
 // the place through the twin's setter. Whatever is read of the stone, and
 // whenever, must be what the twin shows then, bit for bit.
+// Who watches a stone's change flag, and how: a flag lowered by one who
+// reads the place first lets the steps rest unannounced.
+enum class Flag { LoweredBlind, LoweredAfterReading, None };
+
 class LatePlaceTest : public EngineTest {
  protected:
   // A moving root with a child, and the same for its twin.
@@ -32,7 +36,7 @@ class LatePlaceTest : public EngineTest {
     std::uint64_t countSeen = 0;
   };
 
-  void Make(Side& side, const std::string& name, const Vector3& start) {
+  void Make(Side& side, const std::string& name, const Vector3& start, Flag flag) {
     side = Side{};
     side.root = &Create(name);
     side.root->transform().SetPosition(start);
@@ -41,7 +45,7 @@ class LatePlaceTest : public EngineTest {
     side.holder = &Create(name + " holder");
     side.holder->transform().SetPosition({3.0f, -1.5f, 0.25f});
     side.holder->transform().SetLocalScale({2.0f, 0.5f, 1.0f});
-    side.root->transform().RaiseOnChange(&side.flag);
+    if (flag != Flag::None) side.root->transform().RaiseOnChange(&side.flag, flag == Flag::LoweredAfterReading);
     side.countSeen = side.root->transform().changeCount();
   }
 
@@ -99,6 +103,7 @@ enum class Do {
   Parent,        // under the holder, keeping the world place
   Unparent,
   Scale,
+  WatchBlind,    // a flag given mid-move, lowered blind from then on
 };
 
 struct Action {
@@ -115,7 +120,88 @@ struct LatePlaceCase {
   std::vector<Action> actions;
 };
 
-TEST_F(LatePlaceTest, WhateverIsReadOfAMoveAndWheneverItIsWhatItsEagerTwinShows) {
+class LatePlaceTableTest : public LatePlaceTest {
+ protected:
+  void Play(const LatePlaceCase& c, Flag flag) {
+    constexpr const char* kFlags[] = {"a flag lowered blind", "a flag lowered after a read", "no flag"};
+    SCOPED_TRACE(std::string(c.name) + ", " + kFlags[static_cast<int>(flag)]);
+    Make(lazy, "lazy", c.start, flag);
+    Make(eager, "eager", c.start, flag);
+    watching = flag;
+    StartMoves(c.end, 0.3f, false);
+    for (int frame = 1; frame <= 40; ++frame) {
+      Step();
+      for (const Action& action : c.actions) {
+        if (action.frame == frame) Take(action, "frame " + std::to_string(frame));
+      }
+      // A step that moved the twin since the flag was lowered raised it,
+      // and the stone's steps must have raised it too.
+      if (watching == Flag::None || (watching == Flag::LoweredAfterReading && frame % 4 != 0)) continue;
+      if (eager.flag != 0) {
+        EXPECT_NE(lazy.flag, 0) << "frame " << frame;
+      }
+      if (watching == Flag::LoweredAfterReading) ExpectAlike("read to lower the flag, frame " + std::to_string(frame));
+      lazy.flag = 0;
+      eager.flag = 0;
+    }
+    ExpectAlike("after every move ended");
+    KillMoves(false);
+  }
+
+  void Take(const Action& action, const std::string& when) {
+    switch (action.what) {
+      case Do::ReadPosition:
+        (void)lazy.root->transform().position();
+        ExpectAlike(when);
+        break;
+      case Do::ReadLocalPosition:
+        (void)lazy.root->transform().localPosition();
+        ExpectAlike(when);
+        break;
+      case Do::ReadCount:
+        (void)lazy.root->transform().changeCount();
+        ExpectAlike(when);
+        break;
+      case Do::ReadChild:
+        (void)lazy.child->transform().position();
+        ExpectAlike(when);
+        break;
+      case Do::Write:
+        lazy.root->transform().SetPosition(action.value);
+        eager.root->transform().SetPosition(action.value);
+        break;
+      case Do::Kill:
+      case Do::KillCompleting:
+        KillMoves(action.what == Do::KillCompleting);
+        break;
+      case Do::Move:
+      case Do::MoveAlongside:
+        StartMoves(action.value, action.seconds, action.what == Do::Move);
+        break;
+      case Do::MoveElsewhere:
+        MoveTo(elsewhere.transform(), action.value, action.seconds);
+        break;
+      case Do::Parent:
+      case Do::Unparent:
+        for (Side* side : {&lazy, &eager}) {
+          side->root->transform().SetParent(action.what == Do::Parent ? &side->holder->transform() : nullptr);
+        }
+        break;
+      case Do::Scale:
+        lazy.root->transform().SetLocalScale(action.value);
+        eager.root->transform().SetLocalScale(action.value);
+        break;
+      case Do::WatchBlind:
+        for (Side* side : {&lazy, &eager}) side->root->transform().RaiseOnChange(&side->flag);
+        watching = Flag::LoweredBlind;
+        break;
+    }
+  }
+
+  Flag watching = Flag::None;
+};
+
+TEST_F(LatePlaceTableTest, WhateverIsReadOfAMoveAndWheneverItIsWhatItsEagerTwinShows) {
   const Vector3 start{1.0f, 2.0f, 3.0f};
   const Vector3 end{-4.25f, 7.1f, 0.3f};
   const std::vector<LatePlaceCase> cases = {
@@ -144,71 +230,10 @@ TEST_F(LatePlaceTest, WhateverIsReadOfAMoveAndWheneverItIsWhatItsEagerTwinShows)
       {"a move to where it stands, on a -0", {-0.0f, 2.0f, 3.0f}, {-0.0f, 2.0f, 3.0f},
        {{2, Do::ReadPosition}, {4, Do::ReadCount}}},
       {"the end read on the frame it is reached", start, end, {{18, Do::ReadPosition}, {19, Do::ReadCount}}},
+      {"a flag given mid-move", start, end, {{5, Do::WatchBlind}, {12, Do::ReadPosition}}},
   };
-  for (const LatePlaceCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    Make(lazy, "lazy", c.start);
-    Make(eager, "eager", c.start);
-    StartMoves(c.end, 0.3f, false);
-    for (int frame = 1; frame <= 40; ++frame) {
-      Step();
-      for (const Action& action : c.actions) {
-        if (action.frame != frame) continue;
-        const std::string when = "frame " + std::to_string(frame);
-        switch (action.what) {
-          case Do::ReadPosition:
-            (void)lazy.root->transform().position();
-            ExpectAlike(when);
-            break;
-          case Do::ReadLocalPosition:
-            (void)lazy.root->transform().localPosition();
-            ExpectAlike(when);
-            break;
-          case Do::ReadCount:
-            (void)lazy.root->transform().changeCount();
-            ExpectAlike(when);
-            break;
-          case Do::ReadChild:
-            (void)lazy.child->transform().position();
-            ExpectAlike(when);
-            break;
-          case Do::Write:
-            lazy.root->transform().SetPosition(action.value);
-            eager.root->transform().SetPosition(action.value);
-            break;
-          case Do::Kill:
-          case Do::KillCompleting:
-            KillMoves(action.what == Do::KillCompleting);
-            break;
-          case Do::Move:
-          case Do::MoveAlongside:
-            StartMoves(action.value, action.seconds, action.what == Do::Move);
-            break;
-          case Do::MoveElsewhere:
-            MoveTo(elsewhere.transform(), action.value, action.seconds);
-            break;
-          case Do::Parent:
-          case Do::Unparent:
-            for (Side* side : {&lazy, &eager}) {
-              side->root->transform().SetParent(action.what == Do::Parent ? &side->holder->transform() : nullptr);
-            }
-            break;
-          case Do::Scale:
-            lazy.root->transform().SetLocalScale(action.value);
-            eager.root->transform().SetLocalScale(action.value);
-            break;
-        }
-      }
-      // Whoever lowers the flag need not read the place: a step that moved
-      // the twin raised it, and the stone's step must have raised it too.
-      if (eager.flag != 0) {
-        EXPECT_NE(lazy.flag, 0) << "frame " << frame;
-      }
-      lazy.flag = 0;
-      eager.flag = 0;
-    }
-    ExpectAlike("after every move ended");
-    KillMoves(false);
+  for (const Flag flag : {Flag::LoweredBlind, Flag::LoweredAfterReading, Flag::None}) {
+    for (const LatePlaceCase& c : cases) Play(c, flag);
   }
 }
 
@@ -218,8 +243,8 @@ TEST_F(LatePlaceTest, WhateverIsReadOfAMoveAndWheneverItIsWhatItsEagerTwinShows)
 TEST_F(LatePlaceTest, ACompletionWithinThePassReadsTheStepsTakenSoFar) {
   const Vector3 start{1.0f, 2.0f, 3.0f};
   const Vector3 end{-4.25f, 7.1f, 0.3f};
-  Make(lazy, "lazy", start);
-  Make(eager, "eager", start);
+  Make(lazy, "lazy", start, Flag::None);
+  Make(eager, "eager", start, Flag::None);
   int reads = 0;
   const auto readingAtFrame = [&](float seconds) {
     return Completing(ValueTo([] { return 0.0f; }, [](float) {}, 1.0f, seconds), [&] {
@@ -256,8 +281,8 @@ TEST_F(LatePlaceTest, ACompletionWithinThePassReadsTheStepsTakenSoFar) {
 // The ray casts keep each box's corners until its flag says it moved: a
 // moving stone read only by the casts is met where its steps took it.
 TEST_F(LatePlaceTest, ACastMeetsAMovingBoxWhereItsEagerTwinIs) {
-  Make(lazy, "lazy", {1.0f, 2.0f, 30.0f});
-  Make(eager, "eager", {1.0f, 2.0f, 30.0f});
+  Make(lazy, "lazy", {1.0f, 2.0f, 30.0f}, Flag::None);
+  Make(eager, "eager", {1.0f, 2.0f, 30.0f}, Flag::None);
   for (Side* side : {&lazy, &eager}) side->root->collider = BoxCollider{{}, {0.5f, 0.75f, 1.0f}};
   const auto castAtTwin = [&](GameObject& on, GameObject& off) {
     off.SetActive(false);
