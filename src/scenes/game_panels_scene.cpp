@@ -34,13 +34,13 @@ namespace C = canvas_layout;
 constexpr platform::Color kChosenBet{1.0f, 0.84f, 0.3f, 0.45f};
 
 // A choice with its check box at the left end and its caption beside it.
-platform::Toggle& Choice(Scene& scene, std::string name, GameObject& parent, const UiBox& box,
+platform::Toggle& Choice(Scene& scene, std::string_view name, GameObject& parent, const UiBox& box,
                          platform::Color captionColour, platform::Text** caption = nullptr) {
-  std::string captionName = name + "Txt";
-  GameObject& choice = UiElement(scene, std::move(name), parent, box);
+  std::string captionName = std::string(name) + "Txt";
+  GameObject& choice = UiElement(scene, name, parent, box);
   choice.AddComponent<platform::Image>().color = kChoiceFace;
   const platform::Vector2 room{box.size.x - box.size.y, box.size.y};
-  platform::Text& label = UiLabel(scene, std::move(captionName), choice, {{box.size.y / 2, 0.0f}, room}, 34);
+  platform::Text& label = UiLabel(scene, captionName, choice, {{box.size.y / 2, 0.0f}, room}, 34);
   label.color = captionColour;
   if (caption != nullptr) *caption = &label;
   return choice.AddComponent<platform::Toggle>();

@@ -23,17 +23,17 @@ platform::GameObject& ModalPanel(platform::Scene& scene, const std::string& name
   return layer;
 }
 
-platform::GameObject& PressButton(platform::Scene& scene, std::string name, platform::GameObject& parent,
+platform::GameObject& PressButton(platform::Scene& scene, std::string_view name, platform::GameObject& parent,
                                   const UiBox& box, std::function<void()> press, platform::Color colour) {
-  platform::GameObject& button = UiElement(scene, std::move(name), parent, box);
+  platform::GameObject& button = UiElement(scene, name, parent, box);
   button.AddComponent<platform::Image>().color = colour;
   if (press) button.AddComponent<platform::Button>().onClick.AddListener(std::move(press));
   return button;
 }
 
-platform::Text& Caption(platform::Scene& scene, std::string name, platform::GameObject& button, int fontSize) {
+platform::Text& Caption(platform::Scene& scene, std::string_view name, platform::GameObject& button, int fontSize) {
   const platform::Vector2 size = button.GetComponent<platform::RectTransform>()->sizeDelta;
-  return UiLabel(scene, std::move(name), button, {{}, size}, fontSize);
+  return UiLabel(scene, name, button, {{}, size}, fontSize);
 }
 
 }  // namespace okey

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/game_object.h"
 #include "platform/ui/color.h"
@@ -29,9 +30,9 @@ platform::GameObject& ModalPanel(platform::Scene& scene, const std::string& name
                                  const UiBox& box);
 
 // A button in `colour` with its caption over it; `press` runs on a click.
-platform::GameObject& PressButton(platform::Scene& scene, std::string name, platform::GameObject& parent,
+platform::GameObject& PressButton(platform::Scene& scene, std::string_view name, platform::GameObject& parent,
                                   const UiBox& box, std::function<void()> press, platform::Color colour = kPlayGreen);
 // The caption written over a button, filling it.
-platform::Text& Caption(platform::Scene& scene, std::string name, platform::GameObject& button, int fontSize);
+platform::Text& Caption(platform::Scene& scene, std::string_view name, platform::GameObject& button, int fontSize);
 
 }  // namespace okey

@@ -1,7 +1,6 @@
 #include "scenes/scene_parts.h"
 
 #include <stdexcept>
-#include <utility>
 
 #include "platform/core/scene.h"
 #include "platform/ui/canvas.h"
@@ -22,9 +21,9 @@ platform::GameObject& CanvasOf(platform::Scene& scene, const CanvasLayer& layer)
   return canvas;
 }
 
-platform::GameObject& UiElement(platform::Scene& scene, std::string name, platform::GameObject& parent,
+platform::GameObject& UiElement(platform::Scene& scene, std::string_view name, platform::GameObject& parent,
                                 const UiBox& box) {
-  platform::GameObject& element = scene.CreateObject(std::move(name), &parent);
+  platform::GameObject& element = scene.CreateObject(name, &parent);
   auto& rect = element.AddComponent<platform::RectTransform>();
   rect.anchorMin = box.anchor;
   rect.anchorMax = box.anchor;
@@ -34,9 +33,9 @@ platform::GameObject& UiElement(platform::Scene& scene, std::string name, platfo
   return element;
 }
 
-platform::Text& UiLabel(platform::Scene& scene, std::string name, platform::GameObject& parent, const UiBox& box,
+platform::Text& UiLabel(platform::Scene& scene, std::string_view name, platform::GameObject& parent, const UiBox& box,
                         int fontSize) {
-  auto& text = UiElement(scene, std::move(name), parent, box).AddComponent<platform::Text>();
+  auto& text = UiElement(scene, name, parent, box).AddComponent<platform::Text>();
   text.fontSize = fontSize;
   text.color = platform::Color::white();
   text.alignment = platform::TextAnchor::MiddleCenter;

@@ -39,15 +39,14 @@ inline constexpr CanvasLayer kToastCanvas{"ToastCanvas", 2};
 // The canvas of that layer, made on first use.
 platform::GameObject& CanvasOf(platform::Scene& scene, const CanvasLayer& layer);
 
-// The builders' names move into the objects: most are made for the one
-// object, and many are too long to be kept without an allocation of their
-// own.
-platform::GameObject& UiElement(platform::Scene& scene, std::string name, platform::GameObject& parent,
+// Names are views: most are written out in the builders, and the object
+// makes the one copy it keeps.
+platform::GameObject& UiElement(platform::Scene& scene, std::string_view name, platform::GameObject& parent,
                                 const UiBox& box);
 
 // A text filling its element, centred, in white: the table and the panels
 // are dark.
-platform::Text& UiLabel(platform::Scene& scene, std::string name, platform::GameObject& parent, const UiBox& box,
+platform::Text& UiLabel(platform::Scene& scene, std::string_view name, platform::GameObject& parent, const UiBox& box,
                         int fontSize);
 
 }  // namespace okey

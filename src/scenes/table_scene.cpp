@@ -25,8 +25,8 @@ namespace L = layout;
 
 constexpr Vector3 kFaceDown{0.0f, 180.0f, 0.0f};
 
-GameObject& Place(Scene& scene, std::string name, const Vector3& position, const char* tag = kUntagged) {
-  GameObject& object = scene.CreateObject(std::move(name));
+GameObject& Place(Scene& scene, std::string_view name, const Vector3& position, const char* tag = kUntagged) {
+  GameObject& object = scene.CreateObject(name);
   object.tag = tag;
   object.transform().SetPosition(position);
   return object;
@@ -38,8 +38,8 @@ void AddLook(GameObject& object, float width, float height) {
 
 // A stone with its value child first and its highlight child second, face
 // down on the pile as a reset would leave it.
-Stone& MakeStone(Scene& scene, std::string name, const char* tag) {
-  Stone& stone = Place(scene, std::move(name), L::kPile, tag);
+Stone& MakeStone(Scene& scene, std::string_view name, const char* tag) {
+  Stone& stone = Place(scene, name, L::kPile, tag);
   stone.transform().SetEulerAngles(kFaceDown);
   stone.collider = platform::BoxCollider{{}, {L::kStoneWidth, L::kStoneHeight, L::kStoneThickness}};
   AddLook(stone, L::kStoneWidth, L::kStoneHeight);
@@ -54,7 +54,7 @@ void BuildStones(Scene& scene, StoneManager& table) {
                            &table.defaultBlue1, &table.defaultBlue2, &table.defaultBlack1,  &table.defaultBlack2};
   for (int list = 0; list < 8; ++list) {
     for (int number = 1; number <= 13; ++number) {
-      defaults[list]->Add(&MakeStone(scene, std::to_string(number), kColours[list / 2]));
+      defaults[list]->Add(&MakeStone(scene, kNumberNames[static_cast<std::size_t>(number)], kColours[list / 2]));
     }
   }
   for (int i = 0; i < 2; ++i) table.defaultFakeok.Add(&MakeStone(scene, kFakeOk, kFakeOk));
@@ -78,12 +78,13 @@ void BuildRack(Scene& scene, WayPoints& slots) {
 // The rows of one side step down in their search order; plate j of the
 // side belongs to the side's j-th row.
 void BuildRowSide(Scene& scene, WayPoints& slots, const std::array<int, 12>& rows, float startX, SlotList& plates) {
+  static_assert(L::kRowSlots < static_cast<int>(kNumberNames.size()), "a row's slots are named by their numbers");
   for (std::size_t j = 0; j < rows.size(); ++j) {
     const int n = rows[j];
     const Vector3 start{startX, L::kFirstRowY - L::kRowStepY * static_cast<float>(j), L::kRowZ};
     for (int i = 0; i < L::kRowSlots; ++i) {
-      slots.wpRow[n].Add(
-          &Place(scene, std::to_string(i + 1), {start.x + static_cast<float>(i), start.y, start.z}, kEmpty));
+      const std::string_view number = kNumberNames[static_cast<std::size_t>(i + 1)];
+      slots.wpRow[n].Add(&Place(scene, number, {start.x + static_cast<float>(i), start.y, start.z}, kEmpty));
     }
     GameObject& plate = Place(scene, "wpRow" + std::to_string(n) + "Bg", {start.x + 6.0f, start.y, start.z});
     AddLook(plate, L::kRowPlateWidth, L::kRowPlateHeight);
@@ -107,8 +108,8 @@ void BuildPairSide(Scene& scene, Numbered<SlotList, 1, 12>& columns, float start
   }
 }
 
-GameObject& MakeCover(Scene& scene, std::string name, const Vector3& position, const char* tag) {
-  GameObject& cover = Place(scene, std::move(name), position, tag);
+GameObject& MakeCover(Scene& scene, std::string_view name, const Vector3& position, const char* tag) {
+  GameObject& cover = Place(scene, name, position, tag);
   cover.collider = platform::BoxCollider{{}, {L::kCoverWidth, L::kCoverHeight, L::kCoverThickness}};
   AddLook(cover, L::kCoverWidth, L::kCoverHeight);
   return cover;

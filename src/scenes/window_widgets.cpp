@@ -12,21 +12,21 @@ namespace okey::widgets {
 
 using platform::GameObject;
 
-GameObject& HiddenPanel(platform::Scene& scene, std::string name, GameObject& parent, const UiBox& box) {
-  GameObject& panel = UiElement(scene, std::move(name), parent, box);
+GameObject& HiddenPanel(platform::Scene& scene, std::string_view name, GameObject& parent, const UiBox& box) {
+  GameObject& panel = UiElement(scene, name, parent, box);
   panel.AddComponent<platform::Image>().color = kWindowFace;
   panel.transform().SetLocalScale({});
   return panel;
 }
 
-GameObject& PressButton(platform::Scene& scene, std::string name, GameObject& parent, const UiBox& box,
+GameObject& PressButton(platform::Scene& scene, std::string_view name, GameObject& parent, const UiBox& box,
                         std::function<void()> press, platform::Color face, int fontSize, std::string captionName) {
-  if (captionName.empty()) captionName = name + "Txt";
-  GameObject& button = UiElement(scene, std::move(name), parent, box);
+  if (captionName.empty()) captionName = std::string(name) + "Txt";
+  GameObject& button = UiElement(scene, name, parent, box);
   button.AddComponent<platform::Image>().color = face;
   auto& control = button.AddComponent<platform::Button>();
   if (press) control.onClick.AddListener(std::move(press));
-  UiLabel(scene, std::move(captionName), button, {{}, box.size}, fontSize);
+  UiLabel(scene, captionName, button, {{}, box.size}, fontSize);
   return button;
 }
 
@@ -38,23 +38,23 @@ platform::Text& CaptionOf(GameObject& button) {
   throw std::logic_error(button.name + " has no caption");
 }
 
-platform::Toggle& LabelledToggle(platform::Scene& scene, std::string name, GameObject& parent, const UiBox& box,
+platform::Toggle& LabelledToggle(platform::Scene& scene, std::string_view name, GameObject& parent, const UiBox& box,
                                  int fontSize) {
-  std::string labelName = name + "Label";
-  GameObject& choice = UiElement(scene, std::move(name), parent, box);
+  std::string labelName = std::string(name) + "Label";
+  GameObject& choice = UiElement(scene, name, parent, box);
   choice.AddComponent<platform::Image>().color = kChoiceFace;
   const platform::Vector2 room{box.size.x - box.size.y, box.size.y};
-  UiLabel(scene, std::move(labelName), choice, {{box.size.y / 2, 0.0f}, room}, fontSize);
+  UiLabel(scene, labelName, choice, {{box.size.y / 2, 0.0f}, room}, fontSize);
   return choice.AddComponent<platform::Toggle>();
 }
 
-platform::InputField& TextInput(platform::Scene& scene, std::string name, GameObject& parent, const UiBox& box) {
-  return UiElement(scene, std::move(name), parent, box).AddComponent<platform::InputField>();
+platform::InputField& TextInput(platform::Scene& scene, std::string_view name, GameObject& parent, const UiBox& box) {
+  return UiElement(scene, name, parent, box).AddComponent<platform::InputField>();
 }
 
-platform::Text& Line(platform::Scene& scene, std::string name, GameObject& parent, const UiBox& box, int fontSize,
+platform::Text& Line(platform::Scene& scene, std::string_view name, GameObject& parent, const UiBox& box, int fontSize,
                      platform::TextAnchor alignment) {
-  platform::Text& text = UiLabel(scene, std::move(name), parent, box, fontSize);
+  platform::Text& text = UiLabel(scene, name, parent, box, fontSize);
   text.alignment = alignment;
   return text;
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/game_object.h"
 #include "platform/ui/color.h"
@@ -26,25 +27,25 @@ inline constexpr platform::Color kHeading{1.0f, 0.84f, 0.3f, 1.0f};
 inline constexpr platform::Color kLink{0.55f, 0.78f, 1.0f, 1.0f};
 
 // A panel hidden at scale 0 until it is opened.
-platform::GameObject& HiddenPanel(platform::Scene& scene, std::string name, platform::GameObject& parent,
+platform::GameObject& HiddenPanel(platform::Scene& scene, std::string_view name, platform::GameObject& parent,
                                   const UiBox& box);
 
 // A button of that face, its caption a child text named `captionName`
 // (empty: `name` + "Txt").
-platform::GameObject& PressButton(platform::Scene& scene, std::string name, platform::GameObject& parent,
+platform::GameObject& PressButton(platform::Scene& scene, std::string_view name, platform::GameObject& parent,
                                   const UiBox& box, std::function<void()> press, platform::Color face = kButtonFace,
                                   int fontSize = 32, std::string captionName = "");
 platform::Text& CaptionOf(platform::GameObject& button);
 
 // A toggle with its check box at the left end and its label beside it.
-platform::Toggle& LabelledToggle(platform::Scene& scene, std::string name, platform::GameObject& parent,
+platform::Toggle& LabelledToggle(platform::Scene& scene, std::string_view name, platform::GameObject& parent,
                                  const UiBox& box, int fontSize = 30);
 
-platform::InputField& TextInput(platform::Scene& scene, std::string name, platform::GameObject& parent,
+platform::InputField& TextInput(platform::Scene& scene, std::string_view name, platform::GameObject& parent,
                                 const UiBox& box);
 
 // A line of text, aligned as asked.
-platform::Text& Line(platform::Scene& scene, std::string name, platform::GameObject& parent, const UiBox& box,
+platform::Text& Line(platform::Scene& scene, std::string_view name, platform::GameObject& parent, const UiBox& box,
                      int fontSize, platform::TextAnchor alignment = platform::TextAnchor::MiddleLeft);
 
 }  // namespace okey::widgets

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,11 @@ inline constexpr const char* kFull = "Full";
 inline constexpr const char* kColours[4] = {kRed, kYellow, kBlue, kBlack};
 static_assert(std::char_traits<char>::length(kRed) == 3 && std::char_traits<char>::length(kYellow) == 6 &&
               std::char_traits<char>::length(kBlue) == 4 && std::char_traits<char>::length(kBlack) == 5);
+
+// The numbers 0 to 13 as a stone's name spells them, as std::to_string
+// would: the table's build and every reset name stones by the hundred.
+inline constexpr std::array<std::string_view, 14> kNumberNames = {"0", "1", "2",  "3",  "4",  "5",  "6",
+                                                                  "7", "8", "9", "10", "11", "12", "13"};
 
 // A colour's place in kColours, -1 for any other text. The four differ in
 // length, so the length picks the one to compare: it is asked for stones by

@@ -28,13 +28,14 @@ constexpr std::string_view kFakeOkName = kFakeOk;
 constexpr std::array<std::string_view, 4> kColourTags = {kRed, kYellow, kBlue, kBlack};
 
 // A stone's number written as its name, without a string of its own: a
-// pool's thirteen from a table, any further as its digits in `digits`.
+// pool's thirteen from the table of names, any further as its digits in
+// `digits`.
 // The digits are left unset until a number needs them, as the reset asks
 // for a name for each of its 104 stones.
 std::string_view NumberName(int number, std::array<char, 12>& digits) {
-  static constexpr std::array<std::string_view, 14> kWritten = {"0", "1", "2", "3",  "4",  "5",  "6",
-                                                                "7", "8", "9", "10", "11", "12", "13"};
-  if (number >= 0 && number < static_cast<int>(kWritten.size())) return kWritten[static_cast<std::size_t>(number)];
+  if (number >= 0 && number < static_cast<int>(kNumberNames.size())) {
+    return kNumberNames[static_cast<std::size_t>(number)];
+  }
   const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
   return {digits.data(), static_cast<std::size_t>(end - digits.data())};
 }

@@ -7,8 +7,8 @@
 
 namespace platform {
 
-GameObject::GameObject(Scene& scene, int id, std::string&& objectName)
-    : name(std::move(objectName)), scene_(&scene), id_(id), transform_(*this, scene.memory_) {}
+GameObject::GameObject(Scene& scene, int id, std::string_view objectName)
+    : name(objectName), scene_(&scene), id_(id), transform_(*this, scene.memory_) {}
 
 GameObject::~GameObject() {
   for (std::uint32_t i = 0; i < componentCount_; ++i) components_[i]->~Component();
@@ -56,17 +56,10 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::RefreshActiveInHierarchy() {
-  const Transform* parent = transform_.parent();
-  const bool now = active_ && (parent == nullptr || parent->gameObject().activeInHierarchy_);
+  const bool now = ActiveInHierarchyNow();
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
   for (int i = 0; i < transform_.childCount(); ++i) transform_.GetChild(i).gameObject().RefreshActiveInHierarchy();
-}
-
-void GameObject::MarkPerFrameHooks(Component& component, bool update, bool fixedUpdate, bool lateUpdate) {
-  component.overridden_ = static_cast<std::uint8_t>((update ? Component::Bit(Hook::Update) : 0) |
-                                                   (fixedUpdate ? Component::Bit(Hook::FixedUpdate) : 0) |
-                                                   (lateUpdate ? Component::Bit(Hook::LateUpdate) : 0));
 }
 
 void* GameObject::SceneMemory(std::size_t size, std::size_t alignment) {

@@ -7,6 +7,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -125,7 +126,7 @@ struct Renderer {
 
 class GameObject {
  public:
-  GameObject(Scene& scene, int id, std::string&& name);
+  GameObject(Scene& scene, int id, std::string_view name);
   ~GameObject();
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
@@ -146,8 +147,11 @@ class GameObject {
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
   // The object's parent changed: it and its descendants take their answer
-  // from the new parent.
-  void ParentChanged() { RefreshActiveInHierarchy(); }
+  // from the new parent. Most objects are made under an active parent,
+  // which leaves the answer as it was: that is asked inline.
+  void ParentChanged() {
+    if (ActiveInHierarchyNow() != activeInHierarchy_) RefreshActiveInHierarchy();
+  }
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
@@ -185,7 +189,16 @@ class GameObject {
   static constexpr bool OverridesHook(void (Owner::*)()) {
     return !std::is_same_v<Owner, Component>;
   }
-  static void MarkPerFrameHooks(Component& component, bool update, bool fixedUpdate, bool lateUpdate);
+  // Inline, where the three answers are known when compiling: one store.
+  static void MarkPerFrameHooks(Component& component, bool update, bool fixedUpdate, bool lateUpdate) {
+    component.overridden_ = static_cast<std::uint8_t>((update ? Component::Bit(Hook::Update) : 0) |
+                                                     (fixedUpdate ? Component::Bit(Hook::FixedUpdate) : 0) |
+                                                     (lateUpdate ? Component::Bit(Hook::LateUpdate) : 0));
+  }
+  bool ActiveInHierarchyNow() const {
+    const Transform* parent = transform_.parent();
+    return active_ && (parent == nullptr || parent->gameObject().activeInHierarchy_);
+  }
   void RefreshActiveInHierarchy();
   // Room for a component in the scene's memory.
   void* SceneMemory(std::size_t size, std::size_t alignment);

@@ -9,9 +9,9 @@ namespace platform {
 
 Scene::~Scene() { Unload(); }
 
-GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
+GameObject& Scene::CreateObject(std::string_view name, GameObject* parent) {
   InScene<GameObject> object(new (memory_.Take(sizeof(GameObject), alignof(GameObject)))
-                                 GameObject(*this, static_cast<int>(objects_.size()), std::move(name)));
+                                 GameObject(*this, static_cast<int>(objects_.size()), name));
   GameObject& ref = *object;
   objects_.push_back(std::move(object));
   if (parent) ref.transform().SetFirstParent(parent->transform());

@@ -29,7 +29,9 @@ class Scene {
 
   int index() const { return index_; }
 
-  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  // The object copies its name: a string made only to be moved in, as the
+  // builders made one for each of the scene's objects, cost a copy more.
+  GameObject& CreateObject(std::string_view name, GameObject* parent = nullptr);
   // The first object of that name, or none.
   GameObject* Find(std::string_view name) const;
   const std::vector<InScene<GameObject>>& objects() const { return objects_; }
