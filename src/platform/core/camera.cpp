@@ -64,25 +64,24 @@ class SlabRay {
   }
 
   // For each group of the first `count` lanes, one bit for each lane whose
-  // box Hit may accept, kept as what the cast found of the group (see
-  // ColliderLanes::Keep); the others Hit refuses. A group none of whose
-  // lanes `moved` keeps what it found, when `moved` is given: the same
-  // ray finds the same there. The same test on a vector of boxes at
-  // once: on numbers that are never NaN (a finite ray, lanes holding no NaN)
-  // every step gives Hit's values, up to the sign of a zero, which no
-  // comparison sees, and leaving out Hit's early way out changes no answer
-  // because its interval only ever narrows. So for such a ray and lane the
+  // box Hit may accept, written to the lanes' found bits; the others Hit
+  // refuses. The same test on a vector of boxes at once: on numbers that
+  // are never NaN (a finite ray, lanes holding no NaN) every step gives
+  // Hit's values, up to the sign of a zero, which no comparison sees, and
+  // leaving out Hit's early way out changes no answer because its interval
+  // only ever narrows. So for such a ray and lane the
   // bit is Hit's answer, and the entry distance each lane's step ends with,
   // kept as the lane's entry, is Hit's distance once a zero is made +0,
   // the only zero Hit gives; a step's eight lanes that all miss leave their
   // entries as they were, as does any other ray, which may hit everything.
-  void MayHit(ColliderLanes& lanes, std::size_t count, const std::uint8_t* moved) const {
+  void MayHit(ColliderLanes& lanes, std::size_t count) const {
     const std::size_t groups = (count + ColliderLanes::kGroup - 1) / ColliderLanes::kGroup;
+    std::uint32_t* found = lanes.foundBits();
     if (!numbers_) {
-      for (std::size_t group = 0; group < groups; ++group) lanes.Keep(group, kAllOfGroup);
+      for (std::size_t group = 0; group < groups; ++group) found[group] = kAllOfGroup;
       return;
     }
-    const Groups all{lanes.group(0), lanes.entries(), lanes.foundBits(), moved, groups};
+    const Groups all{lanes.group(0), lanes.entries(), found, groups};
     if (anyParallel_) {
       MayHitGroups<true>(all, origin_, dir_, parallel_);
     } else {
@@ -102,7 +101,6 @@ class SlabRay {
     const float* corners;
     float* entries;
     std::uint32_t* found;
-    const std::uint8_t* moved;
     std::size_t count;
   };
 
@@ -126,7 +124,6 @@ class SlabRay {
     // lanes taken gives them all, split between the two halves of the word.
     const LaneAnswers bits{1, 2, 4, 8, 16, 32, 64, 128};
     for (std::size_t group = 0; group < all.count; ++group) {
-      if (all.moved != nullptr && all.moved[group] == 0) continue;
       all.found[group] = MayHitGroup<kAnyParallel>(all.corners + 6 * ColliderLanes::kGroup * group,
                                                    all.entries + ColliderLanes::kGroup * group, origin, dir,
                                                    parallel, bits);
@@ -192,47 +189,6 @@ void RefreshLane(ColliderLanes& lanes, std::size_t lane, const GameObject& objec
     lanes.Set(lane, bounds.low, bounds.high);
   }
   if (!collider || object.transform().parent() == nullptr) lanes.Settle(lane);
-}
-
-// The last cast's hit again, for a cast along its ray when only the hit's
-// box may have moved since (see ColliderLanes::LastHit). No box that takes
-// part was entered before the hit last time, within that cast's limit or
-// beyond it, so the hit stands while its box takes part and is entered
-// within this cast's limit before any other box, the first listed of
-// equals. Its box is entered by the exact test, as a cast's test of its
-// group would enter it, and its lane is written as that test would leave
-// it. Otherwise nothing is written, and the cast goes its usual way.
-std::optional<RaycastHit> HitAgain(ColliderLanes& lanes, const std::vector<GameObject*>& objects, const SlabRay& slab,
-                                   const Ray& ray, float maxDistance) {
-  ColliderLanes::LastHit& last = lanes.lastHit();
-  // A collider joining the list raises the flag of every lane it moves on,
-  // its own included: the hit's lane still holds the hit.
-  if (!last.known || !lanes.NoneStaleBut(last.lane, objects.size())) return std::nullopt;
-  GameObject* object = objects[last.lane];
-  const ColliderSlot& collider = object->collider;
-  if (!collider || !collider->enabled || !object->activeInHierarchy()) return std::nullopt;
-  float distance = last.distance;
-  const bool moved = lanes.stale(last.lane);
-  ColliderBounds box{};
-  if (moved) {
-    box = collider.WorldBounds();
-    const std::optional<float> entered = slab.Hit(box.low, box.high);
-    if (!entered) return std::nullopt;
-    distance = *entered + 0.0f;
-  }
-  if (distance > maxDistance) return std::nullopt;
-  if (last.otherDistance < distance || (last.otherDistance == distance && last.otherLane < last.lane)) {
-    return std::nullopt;
-  }
-  if (moved) {
-    // What its group found of it stands: it was entered last time too.
-    lanes.Set(last.lane, box.low, box.high);
-    if (object->transform().parent() == nullptr) lanes.Settle(last.lane);
-    lanes.entries()[last.lane] = distance;
-    last.distance = distance;
-  }
-  // A box switched on since may now lie behind it: what does is not known.
-  return RaycastHit{object, ray.origin + ray.direction * distance, distance};
 }
 
 // The listed colliders' objects tagged `tag`, in the list's order. Few
@@ -315,42 +271,27 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance) {
   if (!scene) return std::nullopt;
   const std::vector<GameObject*>& objects = scene->colliderObjects();
   ColliderLanes& lanes = scene->colliderLanes();
-  const bool sameRay = lanes.SameRayAsLast(
-      {std::bit_cast<std::uint32_t>(ray.origin.x), std::bit_cast<std::uint32_t>(ray.origin.y),
-       std::bit_cast<std::uint32_t>(ray.origin.z), std::bit_cast<std::uint32_t>(ray.direction.x),
-       std::bit_cast<std::uint32_t>(ray.direction.y), std::bit_cast<std::uint32_t>(ray.direction.z)});
   const SlabRay slab(ray);
-  if (sameRay) {
-    if (std::optional<RaycastHit> again = HitAgain(lanes, objects, slab, ray, maxDistance)) return again;
-  }
-  // The hit so far, and the two nearest boxes entered, taking part or not,
-  // the first listed of equals first: the nearer of those two that is not
-  // the hit is the one ColliderLanes::LastHit keeps beside it.
+  // The hit so far and the nearest other box that takes part behind it.
   constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
   constexpr float kUnmet = std::numeric_limits<float>::infinity();
   std::size_t bestLane = kNone;
   float bestDistance = kUnmet;
   std::size_t behindLane = kNone;
   float behindDistance = kUnmet;
-  std::size_t nearestLane = kNone;
-  float nearestDistance = kUnmet;
-  std::size_t nextLane = kNone;
-  float nextDistance = kUnmet;
   // Only the lanes raised stale since the last cast work out their corners
-  // again, and then every group is tested in one go, but that a group none
-  // of them is in answers as it did for the same ray, entries and all. Only
-  // the few boxes the ray may hit are looked at one by one, in the list's
-  // order as before, and only they are asked whether they take part at
-  // all; the vector test has already entered most of them exactly.
+  // again, and then every group is tested in one go. Only the few boxes the
+  // ray may hit are looked at one by one, in the list's order as before,
+  // and only they are asked whether they take part at all; the vector test
+  // has already entered most of them exactly.
   constexpr std::size_t kWidth = ColliderLanes::kGroup;
   const std::size_t count = objects.size();
-  std::uint8_t* moved = lanes.movedGroups();
   for (std::size_t first = 0; first < count; first += kWidth) {
-    const bool any = lanes.AnyStale(first);
-    moved[first / kWidth] = any ? 1 : 0;
-    if (any) lanes.ForEachStale(first, [&](std::size_t lane) { RefreshLane(lanes, lane, *objects[lane]); });
+    if (lanes.AnyStale(first)) {
+      lanes.ForEachStale(first, [&](std::size_t lane) { RefreshLane(lanes, lane, *objects[lane]); });
+    }
   }
-  slab.MayHit(lanes, count, sameRay ? moved : nullptr);
+  slab.MayHit(lanes, count);
   for (std::size_t first = 0; first < count; first += kWidth) {
     std::uint32_t may = lanes.found(first / kWidth);
     if (count - first < kWidth) may &= (1u << (count - first)) - 1u;
@@ -368,15 +309,6 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance) {
         if (!entered) continue;
         distance = *entered;
       }
-      if (distance < nearestDistance) {
-        nextLane = nearestLane;
-        nextDistance = nearestDistance;
-        nearestLane = lane;
-        nearestDistance = distance;
-      } else if (distance < nextDistance) {
-        nextLane = lane;
-        nextDistance = distance;
-      }
       // The hit so far and the one behind it, each the first listed of
       // equals: a box as near as the hit comes behind it.
       if (!(distance < behindDistance) || distance > maxDistance) continue;
@@ -392,14 +324,7 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance) {
       }
     }
   }
-  ColliderLanes::LastHit& last = lanes.lastHit();
-  last.known = bestLane != kNone;
-  if (!last.known) return std::nullopt;
-  const bool nearestIsHit = nearestLane == bestLane;
-  last.lane = bestLane;
-  last.distance = bestDistance;
-  last.otherLane = nearestIsHit ? nextLane : nearestLane;
-  last.otherDistance = nearestIsHit ? nextDistance : nearestDistance;
+  if (bestLane == kNone) return std::nullopt;
   return RaycastHit{objects[bestLane], ray.origin + ray.direction * bestDistance, bestDistance,
                     RaycastHit::Behind{true, behindLane == kNone ? nullptr : objects[behindLane]}};
 }

@@ -14,7 +14,6 @@ void ColliderLanes::Reserve(std::size_t count) {
   entries_.resize(rounded, 0.0f);
   stale_.resize(rounded, 0);
   found_.resize(rounded / kGroup, 0);
-  movedGroups_.resize(rounded / kGroup, 0);
 }
 
 }  // namespace platform

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -64,7 +63,6 @@ class ColliderLanes {
   std::uint8_t* staleFlag(std::size_t lane) { return &stale_[lane]; }
   // Where the flags are kept: a Reserve may move them.
   const std::uint8_t* staleFlags() const { return stale_.data(); }
-  bool stale(std::size_t lane) const { return stale_[lane] != 0; }
   // Whether any lane of the group from `first` (a multiple of kGroup) is
   // stale: its flags read as two words.
   bool AnyStale(std::size_t first) const {
@@ -88,53 +86,13 @@ class ColliderLanes {
     }
   }
 
-  // What a cast found of each group of lanes, for the ray it was cast along:
-  // a cast along the same ray finds the same in every group none of whose
-  // lanes was stale, as when two parts of one frame ask about the same touch.
-  // True when `ray` (its bits) is the ray of the last cast; it becomes it.
-  bool SameRayAsLast(const std::array<std::uint32_t, 6>& ray) {
-    const bool same = lastRayKnown_ && lastRay_ == ray;
-    lastRay_ = ray;
-    lastRayKnown_ = true;
-    return same;
-  }
+  // Room for what a cast finds of each group of lanes: one bit for each
+  // lane whose box its ray may enter.
   std::uint32_t found(std::size_t group) const { return found_[group]; }
-  void Keep(std::size_t group, std::uint32_t mayHit) { found_[group] = mayHit; }
-  // Where what was found is kept, group after group.
   std::uint32_t* foundBits() { return found_.data(); }
-  // Room for a cast to mark, group by group, whether any lane of the group
-  // was stale when it began.
-  std::uint8_t* movedGroups() { return movedGroups_.data(); }
 
-  // What the last cast hit, and the nearest other box its tests entered,
-  // whether that box took part or not and however far (none: infinitely
-  // far). While only the hit's own box moves, no other box can be entered
-  // before that one along the same ray: a box that did not move is entered
-  // where it was, one switched on again among them. One touch is often
-  // cast twice, as the hand and the buttons each ask what it meets, with
-  // only the lifted stone moved in between.
-  struct LastHit {
-    bool known = false;
-    std::size_t lane = 0;
-    float distance = 0;
-    std::size_t otherLane = 0;
-    float otherDistance = 0;
-  };
-  LastHit& lastHit() { return lastHit_; }
-  // Whether no lane but `lane` is stale, among the first `count`.
-  bool NoneStaleBut(std::size_t lane, std::size_t count) const {
-    for (std::size_t first = 0; first < count; first += kGroup) {
-      if (!AnyStale(first)) continue;
-      if (first != lane / kGroup * kGroup) return false;
-      bool others = false;
-      ForEachStale(first, [&](std::size_t stale) { others = others || stale != lane; });
-      if (others) return false;
-    }
-    return true;
-  }
-
-  // Writes a lane's corners; its flag stays as it is, for only a cast knows
-  // what it found along the last ray.
+  // Writes a lane's corners; its flag stays as it is, for a child's stays
+  // up (see Settle).
   void Set(std::size_t lane, const Vector3& low, const Vector3& high) {
     const bool numbers = !std::isnan(low.x) && !std::isnan(low.y) && !std::isnan(low.z) && !std::isnan(high.x) &&
                          !std::isnan(high.y) && !std::isnan(high.z);
@@ -183,10 +141,6 @@ class ColliderLanes {
   std::vector<float> entries_;
   std::vector<std::uint8_t> stale_;
   std::vector<std::uint32_t> found_;  // by group
-  std::vector<std::uint8_t> movedGroups_;
-  std::array<std::uint32_t, 6> lastRay_{};
-  bool lastRayKnown_ = false;
-  LastHit lastHit_;
   std::uint64_t tagChanges_ = 0;
   Tagged tagged_;
 };

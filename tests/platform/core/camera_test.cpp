@@ -654,8 +654,8 @@ TEST_F(CameraTest, ACastEntersEachBoxAtThePlainWalksDistanceToTheBit) {
     SCOPED_TRACE(c.what);
     GameObject& box = Box(c.what, c.at);
     box.transform().SetLocalScale(c.scale);
-    // Twice: the second cast along the same ray answers from what the
-    // first found.
+    // Twice: what the first cast leaves behind must not change the
+    // second's answer.
     ExpectTheWalksHit(scene(), c.ray, 1e30f);
     ExpectTheWalksHit(scene(), c.ray, 1e30f);
     ASSERT_TRUE(Physics::Raycast(c.ray).has_value());
