@@ -234,35 +234,45 @@ float Camera::aspect() const {
   return static_cast<float>(engine.screenWidth()) / static_cast<float>(engine.screenHeight());
 }
 
-Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
-  const Vector3 d = world - transform().position();
+// Inline, as the touch code converts points many times a frame: the
+// component's own transform() is out of line.
+inline Vector3 Camera::Place() const { return gameObject().transform().position(); }
+
+inline Vector3 Camera::WorldToViewport(const Vector3& world) const {
+  const Vector3 d = world - Place();
   const float tanHalf = TanHalfFov();
   return {0.5f + 0.5f * d.x / (d.z * tanHalf * aspect()), 0.5f + 0.5f * d.y / (d.z * tanHalf), d.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
-  const Vector3 v = WorldToViewportPoint(world);
-  const Engine& engine = Engine::Current();
-  return {v.x * static_cast<float>(engine.screenWidth()), v.y * static_cast<float>(engine.screenHeight()), v.z};
-}
-
-Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
+inline Vector3 Camera::ViewportToWorld(const Vector3& viewport) const {
   const float tanHalf = TanHalfFov();
   const float depth = viewport.z;
   const Vector3 offset{(viewport.x - 0.5f) * 2.0f * depth * tanHalf * aspect(),
                        (viewport.y - 0.5f) * 2.0f * depth * tanHalf, depth};
-  return transform().position() + offset;
+  return Place() + offset;
 }
 
-Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
+inline Vector3 Camera::ScreenToWorld(const Vector3& screen) const {
   const Engine& engine = Engine::Current();
-  return ViewportToWorldPoint({screen.x / static_cast<float>(engine.screenWidth()),
-                               screen.y / static_cast<float>(engine.screenHeight()), screen.z});
+  return ViewportToWorld({screen.x / static_cast<float>(engine.screenWidth()),
+                          screen.y / static_cast<float>(engine.screenHeight()), screen.z});
 }
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const { return WorldToViewport(world); }
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+  const Vector3 v = WorldToViewport(world);
+  const Engine& engine = Engine::Current();
+  return {v.x * static_cast<float>(engine.screenWidth()), v.y * static_cast<float>(engine.screenHeight()), v.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const { return ViewportToWorld(viewport); }
+
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const { return ScreenToWorld(screen); }
 
 Ray Camera::ScreenPointToRay(const Vector2& screen) const {
-  const Vector3 origin = ScreenToWorldPoint({screen.x, screen.y, nearClipPlane});
-  const Vector3 towards = origin - transform().position();
+  const Vector3 origin = ScreenToWorld({screen.x, screen.y, nearClipPlane});
+  const Vector3 towards = origin - Place();
   return {origin, towards * (1.0f / towards.Length())};
 }
 

@@ -58,6 +58,13 @@ class Camera : public Component {
   // tan(fieldOfView / 2), kept for the field of view it was worked out for:
   // the touch and layout code converts points many times a frame.
   float TanHalfFov() const;
+  // The conversions' steps, defined and called inline in camera.cpp only:
+  // the camera's place read through its object, and the conversions' shared
+  // arithmetic, which one conversion would otherwise call out of line.
+  inline Vector3 Place() const;
+  inline Vector3 WorldToViewport(const Vector3& world) const;
+  inline Vector3 ViewportToWorld(const Vector3& viewport) const;
+  inline Vector3 ScreenToWorld(const Vector3& screen) const;
 
   static inline Camera* mainCamera = nullptr;
   mutable std::uint32_t tanHalfFovOf_ = 0;  // the bits of that field of view
