@@ -314,6 +314,24 @@ void TweenManager::Detach(const Tween* tween) {
   std::erase_if(running_, [tween](const Running& r) { return r.tween.get() == tween; });
 }
 
+void TweenManager::ListLast(const TweenPtr& tween, double now) {
+  KeepPassCopy();
+  const Tween* const listed = tween.get();
+  std::size_t at = running_.size();
+  while (at > 0 && running_[at - 1].tween.get() != listed) --at;
+  if (at == 0) {
+    running_.push_back({tween, now});
+  } else {
+    // Swapped up one by one: a swap of two pointers moves no count.
+    for (; at < running_.size(); ++at) {
+      running_[at - 1].tween.swap(running_[at].tween);
+      std::swap(running_[at - 1].start, running_[at].start);
+    }
+    running_.back().start = now;
+  }
+  if (!tween->IsActive()) ++tweenEndings;
+}
+
 void TweenManager::CopyPass() {
   // Growing the list of copies moves the copies, never their items, which
   // the outer passes read.

@@ -275,6 +275,11 @@ class TweenManager {
   void Add(const TweenPtr& tween, double now);
   // Takes a tween out of the top level (a sequence now drives it).
   void Detach(const Tween* tween);
+  // Lists a tween, listed once at most, last, starting at `now`, as Detach
+  // and then Add would.
+  // A tween restarted again and again mostly stands near the end already:
+  // it is looked for from there, and the tweens after it move up by one.
+  void ListLast(const TweenPtr& tween, double now);
   // Steps every running tween. Inline for the frames with none, where the
   // pass would save its registers for nothing.
   void Update(double now) {

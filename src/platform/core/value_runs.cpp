@@ -11,8 +11,6 @@ bool ValueRunsTween::TakeRunOn(TweenManager& tweens) {
     Kill();
     return false;
   }
-  // Listed still, if its runs ended in the pass in progress.
-  tweens.Detach(this);
   if (!IsActive()) {
     showing_ = false;
     runOver_.clear();

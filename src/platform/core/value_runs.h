@@ -33,9 +33,9 @@ double RunningTime();
 // begun wait for the first pass that reaches them.
 class ValueRunsTween : public Tween {
  public:
-  // Readies the tween for a run started on `tweens`: put last among them,
-  // and active again, with no runs, if its runs had all ended. False, and
-  // the tween killed, when it ran on other tweens, which keep it.
+  // Readies the tween for a run started on `tweens`, to be put last among
+  // them: active again, with no runs, if its runs had all ended. False,
+  // and the tween killed, when it ran on other tweens, which keep it.
   bool TakeRunOn(TweenManager& tweens);
   void AddRun(float end, double now) {
     waiting_.push_back({now, tweens_->PassesBegun(), 0.0f, end, false});
@@ -140,7 +140,7 @@ class ValueRuns {
     TweenManager& tweens = RunningTweens();
     if (!runs_ || !runs_->TakeRunOn(tweens)) runs_ = std::make_shared<Runs>(access_, seconds_, tweens);
     runs_->AddRun(end, RunningTime());
-    tweens.Add(runs_, 0.0);
+    tweens.ListLast(runs_, 0.0);
   }
   // To be told whenever something else writes the value or what shows it:
   // the steps of a run that stays where it stands, which would set it

@@ -7,6 +7,7 @@
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -527,6 +528,65 @@ TEST_F(TweenTest, TweensEndingInOneFrameCompleteInTheOrderTheyStarted) {
   EXPECT_EQ(log, (std::vector<std::string>{"long", "short", "middle", "late"}));
   EXPECT_EQ(other.transform().position(), (Vector3{0, 2, 0}));
   EXPECT_EQ(engine.tweens().ActiveCount(), 0);
+}
+
+// Listed last, a tween steps after every other from the next pass on, as
+// one detached and added again does: whether it stood first, in the
+// middle, last or not at all, and when it is listed last from a completion
+// within a pass, whose remaining steps still take it where it stood.
+TEST_F(TweenTest, ATweenListedLastStepsAsOneDetachedAndAddedAgain) {
+  struct Case {
+    const char* what;
+    std::size_t moved;
+    bool detachedBefore;
+    bool fromCompletion;
+  };
+  const std::vector<Case> cases = {
+      {"the first", 0, false, false},
+      {"the middle one", 1, false, false},
+      {"the last", 2, false, false},
+      {"one not listed", 1, true, false},
+      {"the first, from a completion", 0, false, true},
+      {"the last, from a completion", 2, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto play = [&](bool listLast) {
+      log.clear();
+      const auto logging = [this](std::string name) {
+        return [this, name](float) { log.push_back(name); };
+      };
+      // The tween whose completion lists one last steps before them all.
+      const TweenPtr ending = ValueTo([] { return 0.0f; }, logging("ending"), 1.0f, 0.02f);
+      std::vector<TweenPtr> tweens;
+      for (const char* name : {"a", "b", "c"}) tweens.push_back(ValueTo([] { return 0.0f; }, logging(name), 1.0f, 1.0f));
+      TweenManager& manager = engine.tweens();
+      const TweenPtr moved = tweens[c.moved];
+      if (c.detachedBefore) manager.Detach(moved.get());
+      const auto relist = [&manager, moved, this, listLast] {
+        const double now = engine.clock().time();
+        if (listLast) {
+          manager.ListLast(moved, now);
+        } else {
+          manager.Detach(moved.get());
+          manager.Add(moved, now);
+        }
+      };
+      if (c.fromCompletion) {
+        ending->OnComplete(relist);
+      } else {
+        relist();
+      }
+      for (int frame = 0; frame < 4; ++frame) {
+        Step();
+        log.push_back("|");
+      }
+      KillAllTweens();
+      return log;
+    };
+    const std::vector<std::string> listedLast = play(true);
+    EXPECT_EQ(listedLast, play(false));
+  }
 }
 
 TEST_F(TweenTest, TheNextEndTimeFollowsStartsEndsKillsAndLaterSettings) {
