@@ -30,7 +30,9 @@ double RunningTime();
 // latest begun run is the one shown; a run that a later begun one runs over
 // does nothing but end, as its own tween would have set nothing that the
 // later one did not set over before anything read it; and the runs not yet
-// begun wait for the first pass that reaches them.
+// begun wait for the first pass that reaches them, but for a still run
+// restarted where a still shown one stands, which that pass would begin
+// without a change anyone sees.
 class ValueRunsTween : public Tween {
  public:
   // Readies the tween for a run started on `tweens`, to be put last among
@@ -38,6 +40,17 @@ class ValueRunsTween : public Tween {
   // and the tween killed, when it ran on other tweens, which keep it.
   bool TakeRunOn(TweenManager& tweens);
   void AddRun(float end, double now) {
+    if (RestartsStill(end)) {
+      // Begun at once, as the next pass would begin it: it starts where the
+      // value stands, which every step of the shown run sets again, or, if
+      // the value was written elsewhere meanwhile, the shown run's step in
+      // that pass, woken by the write, sets back before the run begins.
+      // Until then it rests as the shown run did.
+      RunOver();
+      shown_.start = now;
+      shown_.passesBefore = tweens_->PassesBegun();
+      return;
+    }
     waiting_.push_back({now, tweens_->PassesBegun(), 0.0f, end, false});
     Wake();
   }
@@ -68,6 +81,14 @@ class ValueRunsTween : public Tween {
   static bool Still(float from, float end) {
     return std::bit_cast<std::uint32_t>(from) == std::bit_cast<std::uint32_t>(end) && end - from == 0.0f &&
            std::bit_cast<std::uint32_t>(end) != std::bit_cast<std::uint32_t>(-0.0f);
+  }
+  // Whether a run to `end` is a still run from where the shown one, still
+  // too, stands, with no run waiting: most restarts are to the number
+  // counted before. (Runs so short that they end at their first step are
+  // never shown between steps.)
+  bool RestartsStill(float end) const {
+    return waiting_.empty() && showing_ && shown_.still &&
+           std::bit_cast<std::uint32_t>(shown_.end) == std::bit_cast<std::uint32_t>(end);
   }
   // While the shown run is still and no run waits, its steps set the value
   // it already holds: the passes skip them up to a time short of its end,

@@ -150,6 +150,10 @@ TEST(ValueRunsTest, ARunStandingStillTakesUpEveryChangeMeanwhile) {
       {"a write of the value it holds", [](PlayStep& step) { step.written = 20.0f; }},
       {"a run", [](PlayStep& step) { step.restarts = {7.0f}; }},
       {"a run where it stands", [](PlayStep& step) { step.restartWhereItStands = true; }},
+      {"a write and a run to where it stood", [](PlayStep& step) {
+         step.written = 3.0f;
+         step.restarts = {20.0f};
+       }},
       {"a run from a completion", [](PlayStep& step) { step.restartInPassAfter = 0.05f; }},
       {"a kill", [](PlayStep& step) { step.killAll = true; }},
       {"a kill and a run", [](PlayStep& step) {
