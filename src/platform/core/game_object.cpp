@@ -49,8 +49,7 @@ void ColliderSlot::JoinSceneList() {
   }
 }
 
-void GameObject::SetActive(bool active) {
-  if (active_ == active) return;
+void GameObject::SwitchActive(bool active) {
   active_ = active;
   RefreshActiveInHierarchy();
 }

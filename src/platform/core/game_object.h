@@ -145,7 +145,11 @@ class GameObject {
 
   bool activeSelf() const { return active_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
-  void SetActive(bool active);
+  // Most calls find the object as asked already (a search shows and hides
+  // each stone's marks on every look): that is answered inline.
+  void SetActive(bool active) {
+    if (active_ != active) SwitchActive(active);
+  }
   // The object's parent changed: it and its descendants take their answer
   // from the new parent. Most objects are made under an active parent,
   // which leaves the answer as it was: that is asked inline.
@@ -199,6 +203,7 @@ class GameObject {
     const Transform* parent = transform_.parent();
     return active_ && (parent == nullptr || parent->gameObject().activeInHierarchy_);
   }
+  void SwitchActive(bool active);
   void RefreshActiveInHierarchy();
   // Room for a component in the scene's memory.
   void* SceneMemory(std::size_t size, std::size_t alignment);
