@@ -1,5 +1,7 @@
 #include "platform/store/memory_preferences.h"
 
+#include "platform/store/key_words.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -10,31 +12,10 @@ namespace platform {
 
 namespace {
 
-std::uint64_t Word8(const char* at) {
-  std::uint64_t read;
-  std::memcpy(&read, at, sizeof read);
-  return read;
-}
-
-std::uint32_t Word4(const char* at) {
-  std::uint32_t read;
-  std::memcpy(&read, at, sizeof read);
-  return read;
-}
-
-constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
-
-// A key's bytes as one word, for keys of up to eight bytes; longer keys
-// give their first and last eight bytes. Loads may overlap: with the
-// length beside it, keys of up to eight bytes that differ give different
-// words.
-std::uint64_t EndsWord(const char* bytes, std::size_t size) {
-  if (size >= 8) return Word8(bytes) ^ std::rotl(Word8(bytes + size - 8), 29);
-  if (size >= 4) return Word4(bytes) | static_cast<std::uint64_t>(Word4(bytes + size - 4)) << 32;
-  if (size == 0) return 0;
-  const auto byte = [bytes](std::size_t at) { return static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[at])); };
-  return byte(0) | byte(size / 2) << 8 | byte(size - 1) << 16;
-}
+using key_words::EndsWord;
+using key_words::kMultiplier;
+using key_words::Word4;
+using key_words::Word8;
 
 // The keys are the game's short names: compared in place, eight bytes at a
 // time and the last eight overlapping, instead of through a call to the

@@ -33,15 +33,16 @@ int PlayerPrefs::GetInt(const std::string& key, int missing) {
 }
 
 int PlayerPrefs::ReadAndKeep(const char* key, int missing) {
+  const auto group = static_cast<std::uint16_t>(Preferences::KeyGroupOf(key));
   // Counted before the read: a change meanwhile leaves the answer kept as
   // older than the count, to be read again.
-  const std::uint64_t seen = Preferences::ChangeCount();
+  const std::uint64_t seen = Preferences::GroupChangeCount(group);
   Preferences& store = Current();
   if (!store.AnswersStayUntilChanged()) return store.GetInt(key, missing);
   // A missing key and one of another type both give `missing`, whichever it
   // is at the next read: kept as holding no int.
   const std::optional<int> held = store.FindInt(key);
-  keptInts_[KeptSlot(key)] = {key, seen, held.value_or(0), held.has_value()};
+  keptInts_[KeptSlot(key)] = {key, seen, held.value_or(0), group, held.has_value()};
   return held.value_or(missing);
 }
 

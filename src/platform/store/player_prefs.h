@@ -25,15 +25,18 @@ class PlayerPrefs {
   // A key named by a literal or another constant array that lives as long
   // as the program: a match reads a few of them thousands of times ("sound"
   // on every pick and drop), and with a store whose answers stay until
-  // something changes, the answer for the array is kept until then. Its text
-  // never changes, so the array's address names the key; a constant array
-  // of a function's own may share its address with another key's later, and
-  // is to be read through a string. Inline, as most reads find the kept
-  // answer.
+  // something changes, the answer for the array is kept until its key's
+  // group of changes moves on, which writes of most other keys leave alone
+  // (a hand writes its scores between two discards). Its text never
+  // changes, so the array's address names the key; a constant array of a
+  // function's own may share its address with another key's later, and is
+  // to be read through a string. Inline, as most reads find the kept answer.
   template <std::size_t N>
   static int GetInt(const char (&key)[N], int missing = 0) {
     const KeptInt& kept = keptInts_[KeptSlot(key)];
-    if (kept.key == key && kept.seen == Preferences::ChangeCount()) return kept.held ? kept.value : missing;
+    if (kept.key == key && kept.seen == Preferences::GroupChangeCount(kept.group)) {
+      return kept.held ? kept.value : missing;
+    }
     return ReadAndKeep(key, missing);
   }
   // A key in an array that may be written to is read afresh every time.
@@ -52,15 +55,17 @@ class PlayerPrefs {
   static void Batch(const std::function<void()>& sets);
 
  private:
-  // The answer for `key` as ChangeCount stood at `seen`: whether it held an
-  // int, and which.
+  // The answer for `key` as the count of its key's group stood at `seen`:
+  // whether it held an int, and which.
   struct KeptInt {
     const char* key = nullptr;
     std::uint64_t seen = 0;
     int value = 0;
+    std::uint16_t group = 0;
     bool held = false;
   };
-  static constexpr int kKeptBits = 6;
+  static_assert(Preferences::kKeyGroupBits <= 16);
+  static constexpr int kKeptBits = 8;
   static std::size_t KeptSlot(const char* key) {
     return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(key) * 0x9E3779B97F4A7C15ull) >>
                                     (64 - kKeptBits));

@@ -2,7 +2,27 @@
 
 #include <utility>
 
+#include "platform/store/key_words.h"
+
 namespace platform {
+
+void Preferences::NoteChange() {
+  changes_.fetch_add(1, std::memory_order_acq_rel);
+  for (std::atomic<std::uint64_t>& group : groupChanges_) group.fetch_add(1, std::memory_order_acq_rel);
+}
+
+void Preferences::NoteChangeOf(const std::string& key) {
+  changes_.fetch_add(1, std::memory_order_acq_rel);
+  groupChanges_[KeyGroupOf(key)].fetch_add(1, std::memory_order_acq_rel);
+}
+
+// By the key's length and ends, which tell the game's keys apart well
+// enough: keys that share a group only take each other's changes for their
+// own.
+std::size_t Preferences::KeyGroupOf(std::string_view key) {
+  const std::uint64_t word = key_words::EndsWord(key.data(), key.size()) ^ key.size();
+  return static_cast<std::size_t>((word * key_words::kMultiplier) >> (64 - kKeyGroupBits));
+}
 
 template <typename T>
 std::optional<T> Preferences::FindAs(const std::string& key) {
@@ -32,17 +52,17 @@ std::string Preferences::GetString(const std::string& key, const std::string& mi
 
 // Counted before the change: a reader racing the change reads again.
 void Preferences::SetInt(const std::string& key, int value) {
-  NoteChange();
+  NoteChangeOf(key);
   Write(key, value);
 }
 
 void Preferences::SetFloat(const std::string& key, float value) {
-  NoteChange();
+  NoteChangeOf(key);
   Write(key, value);
 }
 
 void Preferences::SetString(const std::string& key, const std::string& value) {
-  NoteChange();
+  NoteChangeOf(key);
   Write(key, value);
 }
 
@@ -52,7 +72,7 @@ bool Preferences::HasKey(const std::string& key) {
 }
 
 void Preferences::DeleteKey(const std::string& key) {
-  NoteChange();
+  NoteChangeOf(key);
   Erase(key);
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace platform {
@@ -42,8 +45,19 @@ class Preferences {
   // every store put in place: a reader that saw the same count before has
   // nothing new to read.
   static std::uint64_t ChangeCount() { return changes_.load(std::memory_order_acquire); }
-  static void NoteChange() { changes_.fetch_add(1, std::memory_order_acq_rel); }
-  // Whether every key reads the same until ChangeCount moves, so that a
+  // A change that may have touched any key: one more for ChangeCount and for
+  // every group's count.
+  static void NoteChange();
+  // The keys fall into groups by their text, and a group's count grows with
+  // every change of one of its keys and every change that may have touched
+  // any key: a reader of a key whose group's count stands where it stood has
+  // nothing new to read for that key, whatever other keys were changed.
+  static std::size_t KeyGroupOf(std::string_view key);
+  static std::uint64_t GroupChangeCount(std::size_t group) {
+    return groupChanges_[group].load(std::memory_order_acquire);
+  }
+  static constexpr int kKeyGroupBits = 8;
+  // Whether every key reads the same until its group's count moves, so that a
   // reader may keep its answers until then. Not so for a store that some
   // other process may change.
   virtual bool AnswersStayUntilChanged() const { return false; }
@@ -70,7 +84,12 @@ class Preferences {
   template <typename T>
   T ReadAs(const std::string& key, const T& missing);
 
+  // One more for ChangeCount and for the group of `key`, whose value or
+  // presence changes.
+  static void NoteChangeOf(const std::string& key);
+
   static inline std::atomic<std::uint64_t> changes_{0};
+  static inline std::array<std::atomic<std::uint64_t>, std::size_t{1} << kKeyGroupBits> groupChanges_{};
 };
 
 }  // namespace platform

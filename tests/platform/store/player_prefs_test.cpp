@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -93,6 +94,92 @@ TEST_F(PlayerPrefsTest, ALiteralKeyReadsEveryKindOfChange) {
   }
 }
 
+// Each literal in one place, so that every read asks by the same address.
+std::array<int, 4> ReadFourKeptKeys() {
+  return {PlayerPrefs::GetInt("sound", -1), PlayerPrefs::GetInt("music", -1), PlayerPrefs::GetInt("goldCount", -1),
+          PlayerPrefs::GetInt("betAmount", -1)};
+}
+
+// Answers kept for several keys at once: a change of one key must reach its
+// own answer and leave the others' right, through every path a change takes.
+TEST_F(PlayerPrefsTest, KeptAnswersOfSeveralKeysEachFollowTheirOwnKey) {
+  MemoryPreferences backend;
+  MemoryPreferences other;
+  PlayerPrefs::Install(&backend);
+  PlayerPrefs::SetInt("sound", 0);
+  PlayerPrefs::SetInt("music", 3);
+  PlayerPrefs::SetInt("goldCount", 500);
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    std::array<int, 4> expected;  // sound, music, goldCount, betAmount
+  };
+  const auto takenBack = [](const std::function<void()>& sets) {
+    try {
+      PlayerPrefs::Batch([&] {
+        sets();
+        throw std::runtime_error("failed");
+      });
+    } catch (const std::runtime_error&) {
+    }
+  };
+  const Change changes[] = {
+      {"nothing changed yet", [] {}, {0, 3, 500, -1}},
+      {"one key set", [] { PlayerPrefs::SetInt("sound", 1); }, {1, 3, 500, -1}},
+      {"another key set straight on the store", [&] { backend.SetInt("music", 4); }, {1, 4, 500, -1}},
+      {"a missing key added", [] { PlayerPrefs::SetInt("betAmount", 50); }, {1, 4, 500, 50}},
+      {"a key set to what it holds", [] { PlayerPrefs::SetInt("betAmount", 50); }, {1, 4, 500, 50}},
+      {"two keys set in a batch",
+       [] {
+         PlayerPrefs::Batch([] {
+           PlayerPrefs::SetInt("goldCount", 600);
+           PlayerPrefs::SetInt("sound", 0);
+         });
+       },
+       {0, 4, 600, 50}},
+      {"a batch taken back after its change was read",
+       [&] {
+         takenBack([] {
+           PlayerPrefs::SetInt("music", 9);
+           EXPECT_EQ(ReadFourKeptKeys(), (std::array<int, 4>{0, 9, 600, 50}));
+         });
+       },
+       {0, 4, 600, 50}},
+      {"a key added in a batch taken back", [&] { takenBack([] { PlayerPrefs::SetInt("bgColor", 2); }); },
+       {0, 4, 600, 50}},
+      {"an inner batch taken back inside an outer one that lands",
+       [&] {
+         PlayerPrefs::Batch([&] {
+           PlayerPrefs::SetInt("goldCount", 700);
+           takenBack([] { PlayerPrefs::SetInt("sound", 5); });
+         });
+       },
+       {0, 4, 700, 50}},
+      {"a key erased", [] { PlayerPrefs::DeleteKey("betAmount"); }, {0, 4, 700, -1}},
+      {"a key erased straight on the store", [&] { backend.DeleteKey("sound"); }, {-1, 4, 700, -1}},
+      {"an erase taken back", [&] { takenBack([] { PlayerPrefs::DeleteKey("music"); }); }, {-1, 4, 700, -1}},
+      {"a key set as another type", [] { PlayerPrefs::SetString("music", "loud"); }, {-1, -1, 700, -1}},
+      {"a float set beside", [] { PlayerPrefs::SetFloat("GameFast", 1.0f); }, {-1, -1, 700, -1}},
+      {"everything erased", [] { PlayerPrefs::DeleteAll(); }, {-1, -1, -1, -1}},
+      {"everything set again", [&] { backend.SetInt("sound", 1); backend.SetInt("betAmount", 20); },
+       {1, -1, -1, 20}},
+      {"another store installed",
+       [&] {
+         other.SetInt("goldCount", 9);
+         PlayerPrefs::Install(&other);
+       },
+       {-1, -1, 9, -1}},
+      {"the other store changed while installed", [&] { other.SetInt("music", 8); }, {-1, 8, 9, -1}},
+      {"the first store changed while not installed", [&] { backend.SetInt("music", 1); }, {-1, 8, 9, -1}},
+      {"the first store back", [&] { PlayerPrefs::Install(&backend); }, {1, 1, -1, 20}},
+  };
+  for (const Change& change : changes) {
+    change.make();
+    EXPECT_EQ(ReadFourKeptKeys(), change.expected) << change.what;
+    EXPECT_EQ(ReadFourKeptKeys(), change.expected) << change.what << ", read again";
+  }
+}
+
 TEST_F(PlayerPrefsTest, AKeptMissingKeyGivesEachReadsOwnDefault) {
   MemoryPreferences backend;
   PlayerPrefs::Install(&backend);
@@ -124,6 +211,14 @@ TEST_F(PlayerPrefsTest, ManyConstantKeysReadApart) {
   for (int i = 0; i < kKeys; ++i) PlayerPrefs::SetInt(kNames.text[i], i);
   for (int pass = 0; pass < 2; ++pass) {
     for (int i = 0; i < kKeys; ++i) ASSERT_EQ(PlayerPrefs::GetInt(kNames.text[i], -1), i) << kNames.text[i];
+  }
+  // More keys than groups of changes, too: after each key's set, every key
+  // reads its own value, those that share the set key's group as well.
+  for (int set = 0; set < kKeys; ++set) {
+    PlayerPrefs::SetInt(kNames.text[set], -set);
+    for (int i = 0; i < kKeys; ++i) {
+      ASSERT_EQ(PlayerPrefs::GetInt(kNames.text[i], 0), i <= set ? -i : i) << kNames.text[i] << " after " << set;
+    }
   }
 }
 
