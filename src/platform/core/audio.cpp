@@ -1,5 +1,11 @@
 #include "platform/core/audio.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/core/game_object.h"
+
 namespace platform {
 namespace {
 
@@ -9,35 +15,68 @@ void Forward(const std::string& clip, float volume) {
   if (backend) backend->PlaySound(clip, volume);
 }
 
+std::uint64_t Word8(const char* at) {
+  std::uint64_t read;
+  std::memcpy(&read, at, sizeof read);
+  return read;
+}
+
+// Clip names are a word or two ("leaveStone", "confetti"): those of eight
+// to sixteen bytes compare by the eight bytes at each end, which may
+// overlap, instead of through the library's memcmp.
+bool SameName(const std::string& a, const std::string& b) {
+  const std::size_t size = a.size();
+  if (size != b.size()) return false;
+  if (size < 8 || size > 16) return a == b;
+  return Word8(a.data()) == Word8(b.data()) && Word8(a.data() + size - 8) == Word8(b.data() + size - 8);
+}
+
 }  // namespace
 
 void AudioBackend::Install(AudioBackend* installedBackend) { backend = installedBackend; }
 
 AudioBackend* AudioBackend::installed() { return backend; }
 
+// Most sources only ever hear their own clip, the one name in their list:
+// the list's front is compared without a call, so that the request saves
+// no registers for the search.
 const std::string& AudioSource::Heard(const std::string& name) {
+  if (!heard_.empty() && SameName(heard_.front(), name)) [[likely]] {
+    return heard_.front();
+  }
+  return HeardAnew(name);
+}
+
+const std::string& AudioSource::HeardAnew(const std::string& name) {
   for (const std::string& known : heard_) {
-    if (known == name) return known;
+    if (SameName(known, name)) return known;
   }
   return heard_.emplace_front(name);
 }
 
+void AudioSource::KeepGrowing(const Record& record) {
+  calls.reserve(std::max<std::size_t>(kFirstRoom, 2 * calls.capacity()));
+  calls.push_back(record);
+}
+
 void AudioSource::Play() {
   const bool audible = isActiveAndEnabled();
-  calls.push_back({Call::Play, Heard(clip), volume, audible});
+  Keep({Call::Play, Heard(clip), volume, audible});
   if (!audible) return;
   playing_ = true;
   Forward(clip, volume);
 }
 
 void AudioSource::PlayOneShot(const std::string& oneShotClip, float volumeScale) {
-  const bool audible = isActiveAndEnabled();
-  calls.push_back({Call::PlayOneShot, Heard(oneShotClip), volumeScale, audible});
+  // isActiveAndEnabled, spelt out so that it inlines: the game asks for a
+  // sound on most picks and drops.
+  const bool audible = enabled && gameObject().activeInHierarchy();
+  Keep({Call::PlayOneShot, Heard(oneShotClip), volumeScale, audible});
   if (audible) Forward(oneShotClip, volume * volumeScale);
 }
 
 void AudioSource::Stop() {
-  calls.push_back({Call::Stop, Heard(clip), volume, isActiveAndEnabled()});
+  Keep({Call::Stop, Heard(clip), volume, isActiveAndEnabled()});
   playing_ = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <forward_list>
 #include <string>
 #include <string_view>
@@ -51,8 +52,26 @@ class AudioSource : public Component {
   bool isPlaying() const { return playing_; }
 
  private:
+  // Most sources play their clip tens or hundreds of times a match: their
+  // records start with room for a few hundred, instead of doubling their
+  // way up from one.
+  static constexpr std::size_t kFirstRoom = 256;
+
   // The source's copy of `name`, made the first time it is heard.
   const std::string& Heard(const std::string& name);
+  // Heard for a name other than the list's front: found further on, or
+  // copied in.
+  [[gnu::noinline]] const std::string& HeardAnew(const std::string& name);
+  // A request with room left is kept without a call, so that the request
+  // saves no registers for the growth it rarely needs.
+  void Keep(const Record& record) {
+    if (calls.size() == calls.capacity()) [[unlikely]] {
+      KeepGrowing(record);
+      return;
+    }
+    calls.push_back(record);
+  }
+  [[gnu::noinline]] void KeepGrowing(const Record& record);
 
   bool playing_ = false;
   // Never moves an element, so that the records' views stay valid.

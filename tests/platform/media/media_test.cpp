@@ -68,11 +68,13 @@ TEST_F(MediaTest, AudioRecordsKeepTheClipsTheyNamedWhateverThenPlays) {
   source.clip = "leaveStone";
   source.Play();
   std::vector<std::string> asked{"leaveStone"};
-  // Enough names that any store of them would have to grow, each asked
-  // from a temporary that is gone before the records are read.
-  for (int i = 0; i < 40; ++i) {
-    std::string name = "clip number ";
-    name.append(std::to_string(i % 20));
+  // Enough requests and names that the records and any store of the names
+  // would have to grow, each asked from a temporary that is gone before the
+  // records are read. The names come back in turns, and go in pairs that
+  // differ in one byte inside ("clip a number 3", "clip b number 3").
+  for (int i = 0; i < 600; ++i) {
+    std::string name = i % 2 == 0 ? "clip a number " : "clip b number ";
+    name.append(std::to_string(i % 20 / 2));
     source.PlayOneShot(std::string(name));
     asked.push_back(name);
   }
