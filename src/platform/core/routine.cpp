@@ -36,12 +36,8 @@ void NextFrame::await_suspend(Routine::Handle handle) const {
 
 std::uint32_t RoutineSlots::TakeNew(RoutineState& state) {
   slots_.push_back({&state, 0});
+  free_.push_back(0);
   return static_cast<std::uint32_t>(slots_.size() - 1);
-}
-
-void RoutineSlots::Release(std::uint32_t slot) {
-  slots_[slot] = {nullptr, slots_[slot].generation + 1};
-  free_.push_back(slot);
 }
 
 RoutineState* RoutineHandle::Find() const {
@@ -56,7 +52,7 @@ bool RoutineHandle::IsRunning() const {
 
 RoutineScheduler::~RoutineScheduler() { StopAll(); }
 
-inline void RoutineScheduler::Resume(RoutineState& state) {
+inline bool RoutineScheduler::Resume(RoutineState& state) {
   // Before, for a look from within the routine; after, for what it waits
   // for now.
   ++changes_;
@@ -68,7 +64,10 @@ inline void RoutineScheduler::Resume(RoutineState& state) {
   ++changes_;
   if (state.frame.done()) state.done = true;
   if (state.failure) [[unlikely]] ReportFailureOf(state);
-  if (state.done || state.stopped) reapDue_ = true;
+  if (!state.done && !state.stopped) return false;
+  const bool alone = !reapDue_;
+  reapDue_ = true;
+  return alone;
 }
 
 void RoutineScheduler::ReportFailureOf(RoutineState& state) {
@@ -135,7 +134,34 @@ void RoutineScheduler::StopAll() {
   Reap();
 }
 
+inline void RoutineScheduler::ReapEnded(std::size_t at) {
+  // As the full reap would: the frame is taken, the rest close up and the
+  // frame is destroyed last. Mostly the one that ended is the last listed,
+  // or it started one routine as it ended.
+  RoutineState& state = *routines_[at];
+  reapDue_ = false;
+  const std::size_t after = routines_.size() - at - 1;
+  if (after == 1) routines_[at] = routines_[at + 1];
+  if (after <= 1) {
+    routines_.pop_back();
+  } else {
+    routines_.erase(routines_.begin() + static_cast<std::ptrdiff_t>(at));
+  }
+  state.done = true;
+  slots_->Release(state.slot);
+  std::exchange(state.frame, nullptr).destroy();
+}
+
 void RoutineScheduler::TickDue(double time, std::int64_t frame) {
+  // Whether a routine ended in its resume while no other waited to be
+  // reaped, its place, and the count of changes its resume left: while the
+  // count stays, nothing started, resumed or stopped since, so the reap
+  // after the tick would take its frame alone. A tick within a tick leaves
+  // the reap to the full one, which keeps the places of the outer tick.
+  bool oneEnded = false;
+  std::size_t endedAt = 0;
+  std::uint64_t changesAfterEnd = 0;
+  const bool outermost = ticking_ == 0;
   {
     // Over the routines running when the tick began, so routines started by
     // resumed ones wait a frame. The soonest wake-up is worked out again
@@ -160,15 +186,31 @@ void RoutineScheduler::TickDue(double time, std::int64_t frame) {
         continue;
       }
       if (state.done || state.stopped || state.running) continue;
-      if (state.suspendedFrame >= frame || (state.wait == WaitKind::Until && !(state.until && state.until()))) {
+      if (state.suspendedFrame >= frame) {
         NoteWait(state);
         continue;
       }
-      if (!state.stopped) Resume(state);
+      if (state.wait == WaitKind::Until) {
+        // A condition may do anything, even reap.
+        oneEnded = false;
+        if (!(state.until && state.until())) {
+          NoteWait(state);
+          continue;
+        }
+      }
+      if (!state.stopped && Resume(state)) {
+        oneEnded = true;
+        endedAt = i;
+        changesAfterEnd = changes_;
+      }
       NoteWait(state);
     }
   }
-  Reap();
+  if (oneEnded && outermost && changes_ == changesAfterEnd) {
+    ReapEnded(endedAt);
+  } else {
+    Reap();
+  }
 }
 
 void RoutineScheduler::ReadWaits() const {

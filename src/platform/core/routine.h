@@ -51,13 +51,17 @@ class RoutineSlots {
  public:
   // Inline, as every start takes one: mostly a slot let go before.
   std::uint32_t Take(RoutineState& state) {
-    if (free_.empty()) return TakeNew(state);
-    const std::uint32_t slot = free_.back();
-    free_.pop_back();
+    if (freeCount_ == 0) return TakeNew(state);
+    const std::uint32_t slot = free_[--freeCount_];
     slots_[slot].state = &state;
     return slot;
   }
-  void Release(std::uint32_t slot);
+  // Inline, as every reap lets one go; the list of free slots always has
+  // room for all of them.
+  void Release(std::uint32_t slot) {
+    slots_[slot] = {nullptr, slots_[slot].generation + 1};
+    free_[freeCount_++] = slot;
+  }
   std::uint64_t generation(std::uint32_t slot) const { return slots_[slot].generation; }
   // The routine's state while its frame lives, else null.
   RoutineState* Find(std::uint32_t slot, std::uint64_t generation) const {
@@ -71,7 +75,10 @@ class RoutineSlots {
   };
   std::uint32_t TakeNew(RoutineState& state);
   std::vector<Slot> slots_;
+  // The slots let go, the last let go at freeCount_ - 1; as long as
+  // slots_.
   std::vector<std::uint32_t> free_;
+  std::size_t freeCount_ = 0;
 };
 
 // The storage of routine frames, by size. A match starts about two
@@ -236,7 +243,9 @@ class RoutineScheduler {
   static bool StillToCome(double time, double wakeTime) { return time + kTimeTolerance < wakeTime; }
   // Inline in the start and the tick, its only callers: nearly every tick
   // resumes one. The failure's report, rarely taken, stays out of line.
-  void Resume(RoutineState& state);
+  // True when the routine ended or was stopped in it while no other
+  // waited to be reaped.
+  bool Resume(RoutineState& state);
   [[gnu::noinline]] static void ReportFailureOf(RoutineState& state);
   void TickDue(double time, std::int64_t frame);
   // Lowers the soonest wake-up to what `state` now waits for.
@@ -246,6 +255,9 @@ class RoutineScheduler {
     if (reapDue_) ReapFinished();
   }
   void ReapFinished();
+  // The reap after a tick in which the routine listed at `at` alone ended
+  // and nothing changed after: most ticks end just one routine.
+  void ReapEnded(std::size_t at);
   // Reads what the routines wait for into waits_.
   void ReadWaits() const;
 

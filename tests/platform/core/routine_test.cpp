@@ -9,6 +9,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine_fixture.h"
@@ -313,6 +314,140 @@ TEST_F(RoutineTest, AStoppedRoutinesLocalsMayStartAndStopRoutinesAsTheyGo) {
   Step(2);
   EXPECT_EQ(log, (std::vector<std::string>{"victim", "started", "started"}));
   EXPECT_EQ(engine.routines().RunningCount(), 1);
+}
+
+// A routine's frame, and the arguments it keeps, go when it is reaped: at
+// the first start or stop after its end, or after the tick that ended it.
+TEST_F(RoutineTest, EndedRoutinesGoInTheirOrderAtTheFirstReapAfterTheirEnd) {
+  std::vector<std::string> log;
+  // Kept by a routine as an argument, it notes when the routine's frame goes.
+  struct Farewell {
+    std::vector<std::string>* log;
+    const char* name;
+    Farewell(std::vector<std::string>& to, const char* of) : log(&to), name(of) {}
+    Farewell(Farewell&& other) noexcept : log(std::exchange(other.log, nullptr)), name(other.name) {}
+    ~Farewell() {
+      if (log) log->push_back(std::string("~") + name);
+    }
+  };
+  const auto say = [&](const char* name, const char* what) { log.push_back(std::string(name) + " " + what); };
+  auto ticker = [&](Farewell f) -> Routine {
+    for (;;) {
+      co_await NextFrame{};
+      log.push_back(f.name);
+    }
+  };
+  auto twoSteps = [&](Farewell f) -> Routine {
+    say(f.name, "first");
+    co_await NextFrame{};
+    say(f.name, "second");
+  };
+  auto ends = [&](Farewell f) -> Routine {
+    co_await NextFrame{};
+    say(f.name, "ends");
+  };
+  auto endsStarting = [&](Farewell f, const char* started) -> Routine {
+    co_await NextFrame{};
+    say(f.name, "ends");
+    owner.StartCoroutine(twoSteps(Farewell(log, started)));
+  };
+  auto startsThenGoesOn = [&](const char* name, const char* started) -> Routine {
+    co_await NextFrame{};
+    say(name, "starts");
+    owner.StartCoroutine(twoSteps(Farewell(log, started)));
+    say(name, "goes on");
+    for (;;) co_await NextFrame{};
+  };
+  RoutineHandle victim;
+  auto stopsTheVictim = [&](const char* name) -> Routine {
+    co_await NextFrame{};
+    owner.StopCoroutine(victim);
+    say(name, "stopped it");
+    for (;;) co_await NextFrame{};
+  };
+  auto runsAFrame = [&](const char* name) -> Routine {
+    co_await NextFrame{};
+    say(name, "runs a frame");
+    engine.Frame(kFrame);
+    say(name, "goes on");
+    for (;;) co_await NextFrame{};
+  };
+  using Log = std::vector<std::string>;
+  struct Case {
+    const char* what;
+    std::function<void()> start;
+    Log firstFrame;
+    Log secondFrame;
+  };
+  const Case cases[] = {
+      {"one ends between two that go on",
+       [&] {
+         owner.StartCoroutine(ticker(Farewell(log, "t1")));
+         owner.StartCoroutine(ends(Farewell(log, "A")));
+         owner.StartCoroutine(ticker(Farewell(log, "t2")));
+       },
+       {"t1", "A ends", "t2", "~A"},
+       {"t1", "t2"}},
+      {"the last one starts another as it ends",
+       [&] {
+         owner.StartCoroutine(ticker(Farewell(log, "t")));
+         owner.StartCoroutine(endsStarting(Farewell(log, "A"), "B"));
+       },
+       {"t", "A ends", "B first", "~A"},
+       {"t", "B second", "~B"}},
+      {"the first one starts another as it ends",
+       [&] {
+         owner.StartCoroutine(endsStarting(Farewell(log, "A"), "B"));
+         owner.StartCoroutine(ticker(Farewell(log, "t")));
+       },
+       {"A ends", "B first", "t", "~A"},
+       {"t", "B second", "~B"}},
+      {"two end in one frame",
+       [&] {
+         owner.StartCoroutine(ends(Farewell(log, "A")));
+         owner.StartCoroutine(ends(Farewell(log, "B")));
+       },
+       {"A ends", "B ends", "~A", "~B"},
+       {}},
+      {"a later one starts a routine after the end",
+       [&] {
+         owner.StartCoroutine(ends(Farewell(log, "A")));
+         owner.StartCoroutine(startsThenGoesOn("S", "C"));
+       },
+       {"A ends", "S starts", "C first", "~A", "S goes on"},
+       {"C second", "~C"}},
+      {"a later one stops an earlier one after the end",
+       [&] {
+         victim = owner.StartCoroutine(ticker(Farewell(log, "V")));
+         owner.StartCoroutine(ends(Farewell(log, "A")));
+         owner.StartCoroutine(stopsTheVictim("S"));
+       },
+       {"V", "A ends", "~V", "~A", "S stopped it"},
+       {}},
+      {"one ends in a frame run by another",
+       [&] {
+         owner.StartCoroutine(ticker(Farewell(log, "t1")));
+         owner.StartCoroutine(runsAFrame("N"));
+         owner.StartCoroutine(ends(Farewell(log, "A")));
+         owner.StartCoroutine(ticker(Farewell(log, "t2")));
+       },
+       {"t1", "N runs a frame", "t1", "A ends", "t2", "~A", "N goes on"},
+       {"t1", "t2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    owner.StopAllCoroutines();
+    Step();
+    c.start();
+    log.clear();
+    Step();
+    EXPECT_EQ(log, c.firstFrame);
+    log.clear();
+    Step();
+    EXPECT_EQ(log, c.secondFrame);
+  }
+  // Their arguments note into the log as their frames go.
+  owner.StopAllCoroutines();
 }
 
 TEST_F(RoutineTest, RoutinesStartedByARoutineWaitForTheNextFrame) {
