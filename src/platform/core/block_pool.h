@@ -28,14 +28,11 @@ class BlockPool {
     return block;
   }
   // Never throws, as it is called from releases: with no memory to keep
-  // one more block, the block goes back to the heap.
+  // one more block, the block goes back to the heap. The list's growth is
+  // out of line, so that the usual give-back saves no registers for it.
   static void GiveBack(void* block) noexcept {
-    if (free_.count == free_.capacity && !Grow()) {
-      ::operator delete(block);
-      return;
-    }
-    MarkKeptMemoryInUse(block, Size, false);
-    free_.blocks[free_.count++] = block;
+    if (free_.count == free_.capacity) return GiveBackGrowing(block);
+    Keep(block);
   }
 
  private:
@@ -48,6 +45,17 @@ class BlockPool {
     std::size_t capacity = 0;
   };
 
+  static void Keep(void* block) noexcept {
+    MarkKeptMemoryInUse(block, Size, false);
+    free_.blocks[free_.count++] = block;
+  }
+  [[gnu::noinline]] static void GiveBackGrowing(void* block) noexcept {
+    if (!Grow()) {
+      ::operator delete(block);
+      return;
+    }
+    Keep(block);
+  }
   static bool Grow() noexcept {
     const std::size_t capacity = free_.capacity == 0 ? 64 : free_.capacity * 2;
     void** blocks = new (std::nothrow) void*[capacity];
