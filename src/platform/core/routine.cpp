@@ -47,7 +47,7 @@ RoutineState* RoutineHandle::Find() const {
 
 bool RoutineHandle::IsRunning() const {
   const RoutineState* state = Find();
-  return state && !state->done && !state->stopped;
+  return state && !state->Over();
 }
 
 RoutineScheduler::~RoutineScheduler() { StopAll(); }
@@ -56,22 +56,20 @@ inline bool RoutineScheduler::Resume(RoutineState& state) {
   // Before, for a look from within the routine; after, for what it waits
   // for now.
   ++changes_;
-  state.wait = WaitKind::None;
-  state.until = nullptr;
-  state.running = true;
+  state.marks |= RoutineState::kRunning;
   state.frame.resume();
-  state.running = false;
+  state.marks &= static_cast<std::uint8_t>(~RoutineState::kRunning);
   ++changes_;
-  if (state.frame.done()) state.done = true;
+  if (state.frame.done()) state.marks |= RoutineState::kDone;
   if (state.failure) [[unlikely]] ReportFailureOf(state);
-  if (!state.done && !state.stopped) return false;
+  if (!state.Over()) return false;
   const bool alone = !reapDue_;
   reapDue_ = true;
   return alone;
 }
 
 void RoutineScheduler::ReportFailureOf(RoutineState& state) {
-  state.done = true;
+  state.marks |= RoutineState::kDone;
   auto failure = std::exchange(state.failure, nullptr);
   try {
     std::rethrow_exception(failure);
@@ -100,14 +98,14 @@ void RoutineScheduler::NoteWait(const RoutineState& state) {
   // A routine done or stopped is reaped, which the reap flag sees to. A
   // timed wait of no number resumes on the next frame, as no time is
   // before it.
-  if (state.done || state.stopped) return;
+  if (state.Over()) return;
   const bool timed = state.wait == WaitKind::Seconds && !std::isnan(state.wakeTime);
   soonest_ = std::min(soonest_, timed ? state.wakeTime : -std::numeric_limits<double>::infinity());
 }
 
 void RoutineScheduler::Stop(const RoutineHandle& handle) {
   if (RoutineState* state = handle.Find()) {
-    state->stopped = true;
+    state->marks |= RoutineState::kStopped;
     reapDue_ = true;
     ++changes_;
   }
@@ -117,7 +115,7 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 void RoutineScheduler::StopOwnedBy(const Component* owner) {
   for (RoutineState* state : routines_) {
     if (state && state->owner == owner) {
-      state->stopped = true;
+      state->marks |= RoutineState::kStopped;
       reapDue_ = true;
       ++changes_;
     }
@@ -127,7 +125,7 @@ void RoutineScheduler::StopOwnedBy(const Component* owner) {
 
 void RoutineScheduler::StopAll() {
   for (RoutineState* state : routines_) {
-    if (state) state->stopped = true;
+    if (state) state->marks |= RoutineState::kStopped;
   }
   reapDue_ = true;
   ++changes_;
@@ -147,7 +145,7 @@ inline void RoutineScheduler::ReapEnded(std::size_t at) {
   } else {
     routines_.erase(routines_.begin() + static_cast<std::ptrdiff_t>(at));
   }
-  state.done = true;
+  state.marks |= RoutineState::kDone;
   slots_->Release(state.slot);
   std::exchange(state.frame, nullptr).destroy();
 }
@@ -185,7 +183,8 @@ void RoutineScheduler::TickDue(double time, std::int64_t frame) {
         soonest_ = std::min(soonest_, state.wakeTime);
         continue;
       }
-      if (state.done || state.stopped || state.running) continue;
+      // Over, or being resumed by the tick this one runs within.
+      if (state.marks != 0) continue;
       if (state.suspendedFrame >= frame) {
         NoteWait(state);
         continue;
@@ -198,7 +197,11 @@ void RoutineScheduler::TickDue(double time, std::int64_t frame) {
           continue;
         }
       }
-      if (!state.stopped && Resume(state)) {
+      // Its condition may have stopped it.
+      if (state.Over()) continue;
+      state.wait = WaitKind::None;
+      state.until = nullptr;
+      if (Resume(state)) {
         oneEnded = true;
         endedAt = i;
         changesAfterEnd = changes_;
@@ -216,7 +219,7 @@ void RoutineScheduler::TickDue(double time, std::int64_t frame) {
 void RoutineScheduler::ReadWaits() const {
   waits_ = {};
   for (const RoutineState* s : routines_) {
-    if (!s || s->done || s->stopped) continue;
+    if (!s || s->Over()) continue;
     if (s->wait == WaitKind::NextFrame || s->wait == WaitKind::None ||
         (s->wait == WaitKind::Seconds && std::isnan(s->wakeTime))) {
       waits_.nextFrame = true;
@@ -231,20 +234,20 @@ void RoutineScheduler::ReadWaits() const {
 
 int RoutineScheduler::RunningCount() const {
   return static_cast<int>(std::count_if(routines_.begin(), routines_.end(),
-                                        [](const RoutineState* s) { return s && !s->done && !s->stopped; }));
+                                        [](const RoutineState* s) { return s && !s->Over(); }));
 }
 
 void RoutineScheduler::ReapFinished() {
   // A routine that stops itself (or its owner) keeps its frame until it has
   // suspended; only then is it destroyed (its resume ending marks it due).
-  auto finished = [](const RoutineState& s) { return (s.done || s.stopped) && !s.running; };
+  auto finished = [](const RoutineState& s) { return s.Over() && (s.marks & RoutineState::kRunning) == 0; };
   // The frames are taken first and destroyed last, as destroying one may
   // start, stop or reap routines. A routine is marked done and its slot let
   // go as its frame is taken: it was stopped or done already, which is all
   // that anything asks of it, and its state goes with its frame.
   std::vector<std::coroutine_handle<>> dead = std::move(spare_);
   const auto takeFrame = [this, &dead](RoutineState& state) {
-    state.done = true;
+    state.marks |= RoutineState::kDone;
     slots_->Release(state.slot);
     dead.push_back(std::exchange(state.frame, nullptr));
   };

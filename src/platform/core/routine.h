@@ -34,9 +34,14 @@ struct RoutineState {
   double wakeTime = 0;
   std::function<bool()> until;
   std::int64_t suspendedFrame = 0;
-  bool done = false;
-  bool stopped = false;
-  bool running = false;
+  // Whether the routine ended, was stopped, or is being resumed: bits of
+  // one byte, as most looks at a routine ask two or all of them at once.
+  static constexpr std::uint8_t kDone = 1;
+  static constexpr std::uint8_t kStopped = 2;
+  static constexpr std::uint8_t kRunning = 4;
+  std::uint8_t marks = 0;
+  // Done or stopped: all that anything asks of a routine that is over.
+  bool Over() const { return (marks & (kDone | kStopped)) != 0; }
   std::exception_ptr failure;
   std::uint32_t slot = 0;
 };
@@ -244,7 +249,8 @@ class RoutineScheduler {
   // Inline in the start and the tick, its only callers: nearly every tick
   // resumes one. The failure's report, rarely taken, stays out of line.
   // True when the routine ended or was stopped in it while no other
-  // waited to be reaped.
+  // waited to be reaped. The tick clears what the routine waited for
+  // before; a routine just started waits for nothing yet.
   bool Resume(RoutineState& state);
   [[gnu::noinline]] static void ReportFailureOf(RoutineState& state);
   void TickDue(double time, std::int64_t frame);

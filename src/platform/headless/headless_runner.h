@@ -1,7 +1,6 @@
 #pragma once
 
-#include <algorithm>
-#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -85,11 +84,20 @@ class HeadlessRunner {
     // More frames to the event than the longest frame holds: its whole
     // frames would come to more, told before the ceiling is taken.
     if (toEvent > longestFrames_) return longest_;
-    const double frames = std::max(1.0, std::ceil(toEvent));
-    const double length = frames * frameSeconds_;
+    const double length = WholeFramesOf(toEvent) * frameSeconds_;
     if (length > longest_) return longest_;
     landsOnEvent_ = true;
     return length;
+  }
+
+  // The ceiling of `frames`, at least one. Worked out by hand below 2^52,
+  // above which every double is whole: the library's ceiling is a call
+  // here, asked before most look-aheads that land on an event.
+  static double WholeFramesOf(double frames) {
+    if (!(frames > 1.0)) return 1.0;
+    if (!(frames < 0x1p52)) return frames;
+    const double whole = static_cast<double>(static_cast<std::int64_t>(frames));
+    return whole < frames ? whole + 1.0 : whole;
   }
 
   Engine& engine_;
