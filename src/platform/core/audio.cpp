@@ -1,10 +1,9 @@
 #include "platform/core/audio.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 
 #include "platform/core/game_object.h"
+#include "platform/core/same_text.h"
 
 namespace platform {
 namespace {
@@ -13,22 +12,6 @@ AudioBackend* backend = nullptr;
 
 void Forward(const std::string& clip, float volume) {
   if (backend) backend->PlaySound(clip, volume);
-}
-
-std::uint64_t Word8(const char* at) {
-  std::uint64_t read;
-  std::memcpy(&read, at, sizeof read);
-  return read;
-}
-
-// Clip names are a word or two ("leaveStone", "confetti"): those of eight
-// to sixteen bytes compare by the eight bytes at each end, which may
-// overlap, instead of through the library's memcmp.
-bool SameName(const std::string& a, const std::string& b) {
-  const std::size_t size = a.size();
-  if (size != b.size()) return false;
-  if (size < 8 || size > 16) return a == b;
-  return Word8(a.data()) == Word8(b.data()) && Word8(a.data() + size - 8) == Word8(b.data() + size - 8);
 }
 
 }  // namespace
@@ -41,7 +24,7 @@ AudioBackend* AudioBackend::installed() { return backend; }
 // the list's front is compared without a call, so that the request saves
 // no registers for the search.
 const std::string& AudioSource::Heard(const std::string& name) {
-  if (!heard_.empty() && SameName(heard_.front(), name)) [[likely]] {
+  if (!heard_.empty() && SameText(heard_.front(), name)) [[likely]] {
     return heard_.front();
   }
   return HeardAnew(name);
@@ -49,7 +32,7 @@ const std::string& AudioSource::Heard(const std::string& name) {
 
 const std::string& AudioSource::HeardAnew(const std::string& name) {
   for (const std::string& known : heard_) {
-    if (SameName(known, name)) return known;
+    if (SameText(known, name)) return known;
   }
   return heard_.emplace_front(name);
 }
